@@ -19,7 +19,6 @@ helvon_library(sound openal sndfile)
 helvon_library(lua luajit)
 helvon_library(protobuf protobuf)
 helvon_library(gtest gtest gmock)
-helvon_library(benchmark benchmark)
 
 # By name, because the .pc files of these modules would pull in a second Lua.
 set(HELVON_LUA_MODULES lua5.1-cjson lua5.1-lpeg lua5.1-socket)
