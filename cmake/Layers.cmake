@@ -7,6 +7,7 @@ function(helvon_layer name)
     list(TRANSFORM LAYER_FOLDERS APPEND "/*.cpp")
     list(TRANSFORM LAYER_USES PREPEND "helvon::")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${LAYER_FOLDERS})
+    list(FILTER sources EXCLUDE REGEX "/(app|drive)/Main.cpp$")
 
     add_library(${name}_layer INTERFACE)
     add_library(helvon::${name} ALIAS ${name}_layer)

@@ -67,7 +67,8 @@ int main(int count, char** arguments) {
     for (const std::string& name : names) {
         const auto found = helvon::Benchmarks().find(name);
         if (found != helvon::Benchmarks().end() && helvon::RunInOwnProcess(found->second)) continue;
-        helvon::Log::Error("the benchmark {} {}", name, found == helvon::Benchmarks().end() ? "does not exist" : "failed");
+        helvon::Log::Error("the benchmark {} {}", name,
+                           found == helvon::Benchmarks().end() ? "does not exist" : "failed");
         status = EXIT_FAILURE;
     }
     return status;

@@ -26,7 +26,7 @@ struct BenchEntry {
 
 }  // namespace helvon
 
-#define BENCH(Name)                                                        \
-    static void Bench##Name();                                             \
-    static const ::helvon::BenchEntry kBench##Name(#Name, &Bench##Name);   \
+#define BENCH(Name)                                                      \
+    static void Bench##Name();                                           \
+    static const ::helvon::BenchEntry kBench##Name(#Name, &Bench##Name); \
     static void Bench##Name()
