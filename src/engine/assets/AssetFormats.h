@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/reflect/ContentReader.h"
+
+namespace helvon {
+
+// The second half of loading an asset, for the main thread. It runs once. For a scene it gives the list of described
+// objects; for a template, the object.
+using AssetMaker = std::function<Value(const ContentReader::Resolver& resolve)>;
+
+// The first half, for any thread: decodes or parses the bytes of a bundle's entry. A type without a format of its own
+// is a class of assets whose Content fields are stored as JSON.
+AssetMaker DecodeAsset(const std::string& type, std::string bytes);
+
+}  // namespace helvon
