@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace helvon {
+
+enum class Reachability { None, Mobile, Local };
+
+// What the app can learn of the machine that stands in for the phone.
+struct Device {
+    // Drawn at the first use and kept in the home folder, so it says nothing about the machine.
+    static std::string UniqueId();
+    static std::string Model();
+    static std::string OperatingSystem();
+    static int ProcessorCount();
+    static int MemoryMegabytes();
+
+    static Reachability GetReachability();
+    // Of the first network interface that has one, as six pairs of hexadecimal digits; empty when none has.
+    static std::string MacAddress();
+};
+
+}  // namespace helvon
