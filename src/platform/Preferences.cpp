@@ -101,9 +101,12 @@ bool Preferences::HasKey(const std::string& key) {
 }
 
 REFLECT(Preferences) {
-    type.method("GetString", &Preferences::GetString, Lua).defaults("")
-        .method("GetInt", &Preferences::GetInt, Lua).defaults(0)
-        .method("GetFloat", &Preferences::GetFloat, Lua).defaults(0.0F)
+    type.method("GetString", &Preferences::GetString, Lua)
+        .defaults("")
+        .method("GetInt", &Preferences::GetInt, Lua)
+        .defaults(0)
+        .method("GetFloat", &Preferences::GetFloat, Lua)
+        .defaults(0.0F)
         .method("SetString", &Preferences::SetString, Lua)
         .method("SetInt", &Preferences::SetInt, Lua)
         .method("SetFloat", &Preferences::SetFloat, Lua)

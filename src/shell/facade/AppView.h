@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "shell/facade/Base.h"
+
+namespace helvon {
+
+// A developer's view of the latest update notice.
+class AppView : public View {
+public:
+    void OnMessage(const Message& notice) override;
+
+    std::string message;
+
+protected:
+    void OnCreate() override;
+};
+
+}  // namespace helvon

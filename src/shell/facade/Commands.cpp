@@ -1,0 +1,22 @@
+#include "shell/facade/Commands.h"
+
+#include "shell/facade/AppFacade.h"
+#include "shell/facade/AppView.h"
+#include "shell/util/Util.h"
+
+namespace helvon {
+
+void InitCommand::Execute(const Message&) {
+    if (!Util::CheckEnvironment()) return;
+    if (const Ref<SceneObject> generator = SceneObject::Find("GlobalGenerator")) generator->AddComponent<AppView>();
+
+    // The order is fixed: Lua, Panel, Sound, Timer, Network, Resource, Thread, ObjectPool, Config.
+    AppFacade& facade = AppFacade::Instance();
+    facade.AppGameManager();
+}
+
+void StartUpCommand::Execute(const Message&) {
+    if (!Util::CheckEnvironment()) return;
+}
+
+}  // namespace helvon
