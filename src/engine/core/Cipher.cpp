@@ -22,7 +22,8 @@ unsigned char* Out(std::string& bytes) {
 
 std::string RunAes(std::string_view input, std::string_view key, bool encrypt) {
     if (key.size() != kAesBytes) throw Error("an AES key has {} bytes, not {}", kAesBytes, key.size());
-    const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(EVP_CIPHER_CTX_new(),
+                                                                             &EVP_CIPHER_CTX_free);
     std::string output(input.size() + kAesBytes, '\0');
     int body = 0;
     int tail = 0;

@@ -23,7 +23,7 @@ private:
 
 struct Patience {
     std::stop_token stop;
-    double seconds = 0;  // 0 for no limit.
+    double seconds = 0;       // 0 for no limit.
     bool endsAtQuit = false;  // For calls on the main thread.
 };
 

@@ -20,7 +20,8 @@ void UntilLinkFails(const std::function<void()>& work) {
 }  // namespace
 
 TcpServer::TcpServer(int port, Handler handler)
-    : handler_(std::move(handler)), listener_(Socket::Listen(port)),
+    : handler_(std::move(handler)),
+      listener_(Socket::Listen(port)),
       thread_([this](const std::stop_token& stop) { UntilLinkFails([&] { AcceptAll({stop}); }); }) {}
 
 void TcpServer::AcceptAll(const Patience& patience) {

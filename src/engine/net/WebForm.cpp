@@ -48,7 +48,12 @@ std::string WebForm::Multipart(const std::string& boundary) const {
 REFLECT(WebForm, Object) {
     type.constructor<>()
         .method("AddField", &WebForm::AddField, Lua)
-        .extension("AddField", [](WebForm& form, std::string name, int64_t value) { form.AddField(std::move(name), std::to_string(value)); }, Lua)
+        .extension(
+            "AddField",
+            [](WebForm& form, std::string name, int64_t value) {
+                form.AddField(std::move(name), std::to_string(value));
+            },
+            Lua)
         .method("AddBinaryData", &WebForm::AddBinaryData, Lua)
         .defaults(std::string(), std::string());
 }

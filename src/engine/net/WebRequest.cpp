@@ -24,15 +24,18 @@ void WebRequest::Abort() {
 REFLECT(WebRequest, Operation) {
     type.constructor([](std::string url) { return WebRequest::Get(std::move(url)); })
         .constructor([](std::string url, WebForm& form) { return WebRequest::Send(form.PostTo(std::move(url))); })
-        .constructor([](std::string url, std::string body) { return WebRequest::Send({std::move(url), std::move(body)}); })
+        .constructor(
+            [](std::string url, std::string body) { return WebRequest::Send({std::move(url), std::move(body)}); })
         .constructor([](std::string url, std::string body, WebHeaders headers) {
             return WebRequest::Send({std::move(url), std::move(body), std::move(headers)});
         })
         .property("url", &WebRequest::Url, Lua)
         .property("text", &WebRequest::Text, Lua)
         .property("bytes", &WebRequest::Bytes, Lua)
-        .property("responseCode", [](WebRequest& self) { return self.Reply().status; }, Lua)
-        .property("responseHeaders", [](WebRequest& self) { return self.Reply().headers; }, Lua)
+        .property(
+            "responseCode", [](WebRequest& self) { return self.Reply().status; }, Lua)
+        .property(
+            "responseHeaders", [](WebRequest& self) { return self.Reply().headers; }, Lua)
         .method("Abort", &WebRequest::Abort, Lua);
 }
 

@@ -26,8 +26,11 @@ bool IsLoopback(std::string_view url) {
 }  // namespace
 
 WebTransfer::WebTransfer(WebQuery query)
-    : query_(std::move(query)), curlError_(CURL_ERROR_SIZE, '\0'), lastHeard_(MachineSeconds()),
-      headers_(nullptr, &curl_slist_free_all), handle_(curl_easy_init(), &curl_easy_cleanup) {
+    : query_(std::move(query)),
+      curlError_(CURL_ERROR_SIZE, '\0'),
+      lastHeard_(MachineSeconds()),
+      headers_(nullptr, &curl_slist_free_all),
+      handle_(curl_easy_init(), &curl_easy_cleanup) {
     CURL* curl = handle_.get();
     curl_easy_setopt(curl, CURLOPT_URL, ReplaceAll(query_.url, " ", "%20").c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
