@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Task.h"
+#include "engine/reflect/Object.h"
+
+namespace helvon {
+
+class Component;
+
+// A native step function as Lua holds it. It does nothing until a script starts it, once: with `step:Start(host)`,
+// with `StartCoroutine(step)`, or from a coroutine that waits for it with `Yield(step)`.
+class StepFunction : public Object {
+public:
+    // The task must keep alive, or hold by Ref, whatever it uses: it may run on any host.
+    static std::shared_ptr<StepFunction> Of(Task task) { return std::make_shared<StepFunction>(std::move(task)); }
+
+    explicit StepFunction(Task task) : task_(std::move(task)) {}
+
+    void Start(Component& host);
+    void Stop();
+    bool IsDone() const { return !task_ && !started_.IsRunning(); }
+
+private:
+    std::optional<Task> task_;
+    TaskHandle started_;
+};
+
+}  // namespace helvon
