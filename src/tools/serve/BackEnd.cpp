@@ -31,8 +31,12 @@ std::string LookUpAccount(BackEnd::Query& query) {
     const std::string& token = query["tokenkey"];
     if (token.empty()) return Written({{"ErrorNo", 1}, {"ErrorMsg", "no token"}});
     const std::string id = Md5::Of(token);
-    return Written({{"ErrorNo", 0}, {"ErrorMsg", ""}, {"GUID", id}, {"UserName", "player-" + id.substr(0, 6)},
-                    {"IsRealUser", true}, {"IsEighteen", true}});
+    return Written({{"ErrorNo", 0},
+                    {"ErrorMsg", ""},
+                    {"GUID", id},
+                    {"UserName", "player-" + id.substr(0, 6)},
+                    {"IsRealUser", true},
+                    {"IsEighteen", true}});
 }
 
 // Clients skip the first two characters.
@@ -49,7 +53,8 @@ int LanguageFor(BackEnd::Query& query) {
 }  // namespace
 
 BackEnd::BackEnd(BackEndOptions options)
-    : options_(std::move(options)), game_(options_.gamePort),
+    : options_(std::move(options)),
+      game_(options_.gamePort),
       main_(options_.mainPort, [this](httplib::Server& server) { AddMainRoutes(server); }),
       config_(options_.configPort, [this](httplib::Server& server) { AddConfigRoutes(server); }) {}
 
@@ -94,7 +99,8 @@ void BackEnd::AddConfigRoutes(httplib::Server& server) {
         return Base64Encode(AesEncrypt(Configuration(query), options_.packageConfigKey));
     });
     AddRoute(server, kRecordPath, [this](Query& query) {
-        if (options_.logReports) Log::Info("point {}/{} {}", query["recordPoint"], query["pointParam"], query["reason"]);
+        if (options_.logReports)
+            Log::Info("point {}/{} {}", query["recordPoint"], query["pointParam"], query["reason"]);
         return "ok";
     });
     AddRoute(server, "md5error", [this](Query& query) {
@@ -105,7 +111,8 @@ void BackEnd::AddConfigRoutes(httplib::Server& server) {
 
 void BackEnd::AddRoute(httplib::Server& server, const std::string& path, Responder respond) {
     // The client begins some of its paths with two slashes.
-    server.Get("/+" + path, [this, path, respond = std::move(respond)](const httplib::Request& request, httplib::Response& response) {
+    server.Get("/+" + path, [this, path, respond = std::move(respond)](const httplib::Request& request,
+                                                                       httplib::Response& response) {
         response.set_content(Answer(path, {request.params.begin(), request.params.end()}, respond), "text/plain");
     });
 }

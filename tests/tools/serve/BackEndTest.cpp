@@ -71,7 +71,8 @@ TEST_F(BackEndTest, TakesReportsAndAnswersLookUps) {
 }
 
 TEST_F(BackEndTest, RefusesAPortThatIsTaken) {
-    EXPECT_THAT(ErrorOf([&] { BackEnd({.mainPort = backEnd.MainPort()}); }), testing::HasSubstr("cannot listen on port"));
+    EXPECT_THAT(ErrorOf([&] { BackEnd({.mainPort = backEnd.MainPort()}); }),
+                testing::HasSubstr("cannot listen on port"));
 }
 
 TEST_F(BackEndTest, TheGameServerEchoesAndChats) {
