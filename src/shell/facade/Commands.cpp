@@ -2,6 +2,10 @@
 
 #include "shell/facade/AppFacade.h"
 #include "shell/facade/AppView.h"
+#include "shell/lua/LuaManager.h"
+#include "shell/network/NetworkManager.h"
+#include "shell/network/SocketCommand.h"
+#include "shell/timers/TimerManager.h"
 #include "shell/util/Util.h"
 
 namespace helvon {
@@ -12,7 +16,10 @@ void InitCommand::Execute(const Message&) {
 
     // The order is fixed: Lua, Panel, Sound, Timer, Network, Resource, Thread, ObjectPool, Config.
     AppFacade& facade = AppFacade::Instance();
-    facade.AppGameManager();
+    facade.RegisterCommand<SocketCommand>(NotiConst::DISPATCH_MESSAGE);
+    facade.AddManager<LuaManager>(ManagerName::Lua);
+    facade.AddManager<TimerManager>(ManagerName::Timer);
+    facade.AddManager<NetworkManager>(ManagerName::Network);
 }
 
 void StartUpCommand::Execute(const Message&) {

@@ -13,6 +13,7 @@
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
+#include "shell/lua/LuaManager.h"
 #include "shell/util/ServiceField.h"
 
 namespace helvon {
@@ -52,6 +53,12 @@ std::string Util::AppContentPath() {
 
 std::string Util::GetRelativePath(bool inExternalStorage) {
     return inExternalStorage ? DataPath() : AppContentPath();
+}
+
+std::optional<Value::List> Util::TryCallMethod(std::string_view module, std::string_view function,
+                                               const Value::List& arguments) {
+    const auto manager = AppFacade::Instance().GetManager<LuaManager>(ManagerName::Lua);
+    return manager ? manager->TryCallFunction(fmt::format("{}.{}", module, function), arguments) : std::nullopt;
 }
 
 std::string Util::md5(std::string_view source) {
@@ -179,6 +186,8 @@ REFLECT(Util) {
         .property("IsWifi", &Util::IsWifi, Lua)
         .method("AppContentPath", &Util::AppContentPath, Lua)
         .method("GetRelativePath", &Util::GetRelativePath, Lua)
+        .method("CallMethod", &Util::TryCallMethod, Lua)
+        .defaults(Value())
         .method("md5", &Util::md5, Lua)
         .method("ZuMD5File", &Util::ZuMD5File, Lua)
         .method("SaveStrInLocal", &Util::SaveStrInLocal, Lua)

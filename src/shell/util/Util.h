@@ -3,6 +3,7 @@
 // Small services for all of the client and for the Lua game.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,14 @@ struct Util {
     static std::string DataPath();
     static std::string AppContentPath();
     static std::string GetRelativePath(bool inExternalStorage);
+
+    // Calls the Lua function module.function. Gives nothing when there is no such function, or no Lua state.
+    static std::optional<Value::List> TryCallMethod(std::string_view module, std::string_view function,
+                                                    const Value::List& arguments = {});
+    static Value::List CallMethod(std::string_view module, std::string_view function,
+                                  const Value::List& arguments = {}) {
+        return TryCallMethod(module, function, arguments).value_or(Value::List());
+    }
 
     static std::string md5(std::string_view source);
     static std::string ZuMD5File(const std::string& file);
