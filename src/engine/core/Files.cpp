@@ -53,6 +53,10 @@ public:
         if (fsync(descriptor_) != 0) Fail("sync", path_);
     }
 
+    void SyncFileSystem() {
+        if (syncfs(descriptor_) != 0) Fail("sync", path_);
+    }
+
 private:
     std::string path_;
     int descriptor_;
@@ -125,6 +129,10 @@ void MakeFolders(const std::string& path) {
     std::error_code cause;
     fs::create_directories(path, cause);
     if (cause) Fail("make the folder", path, cause);
+}
+
+void SyncFileSystem(const std::string& folder) {
+    OpenFile(folder, O_RDONLY | O_DIRECTORY).SyncFileSystem();
 }
 
 void RemoveFile(const std::string& path) {

@@ -27,6 +27,8 @@ void AppendToFile(const std::string& path, std::string_view bytes);
 void ReplaceFile(const std::string& path, std::string_view bytes);
 void RenameFile(const std::string& from, const std::string& to);
 void MakeFolders(const std::string& path);
+// Waits until all that was written to the folder's file system is on the disk: one wait in place of one for each file.
+void SyncFileSystem(const std::string& folder);
 
 // Neither minds that there is nothing to remove.
 void RemoveFile(const std::string& path);

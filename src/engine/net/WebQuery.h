@@ -36,6 +36,8 @@ struct WebReply {
     std::string Text() const;
 };
 
+// Percent-encodes what may not stand in an address, such as spaces and letters beyond ASCII, and leaves the rest.
+std::string EscapeUrl(std::string_view url);
 // The address at which a request finds that local file.
 std::string FileUrl(const std::string& path);
 

@@ -32,7 +32,7 @@ WebTransfer::WebTransfer(WebQuery query)
       headers_(nullptr, &curl_slist_free_all),
       handle_(curl_easy_init(), &curl_easy_cleanup) {
     CURL* curl = handle_.get();
-    curl_easy_setopt(curl, CURLOPT_URL, ReplaceAll(query_.url, " ", "%20").c_str());
+    curl_easy_setopt(curl, CURLOPT_URL, EscapeUrl(query_.url).c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);

@@ -1,0 +1,38 @@
+#pragma once
+
+// The folder that holds downloaded content, as far as the running app knows it: the open local manifest, and a thread
+// for the slow work on its files.
+
+#include <optional>
+#include <vector>
+
+#include "engine/assets/AssetWorker.h"
+#include "engine/core/Task.h"
+#include "engine/scene/World.h"
+#include "updater/manifest/ZuFilesInfo.h"
+
+namespace helvon {
+
+class DataFolder : public Service {
+public:
+    static DataFolder& Current() { return World::Current().Get<DataFolder>(); }
+
+    // Whether that content file is read from here, and not from the package.
+    bool IsOutside(const std::string& name) const { return manifest && manifest->IsOutside(name); }
+
+    // Runs `work` on another thread and waits for it. What it throws is thrown on to the awaiting task.
+    Task InBackground(std::function<void()> work);
+    // Waits until all that has been written here is on the disk.
+    Task Sync();
+
+    void OnPhase(Phase phase) override;
+    bool IsBusy() const override { return worker_.IsBusy(); }
+
+    std::optional<ZuFilesInfo> manifest;  // Empty until the update check opens it.
+    std::vector<std::string> extracted;   // What this run has copied here from the package.
+
+private:
+    AssetWorker worker_;
+};
+
+}  // namespace helvon
