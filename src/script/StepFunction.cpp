@@ -4,6 +4,17 @@
 #include "engine/scene/Component.h"
 
 namespace helvon {
+namespace {
+
+Task RunOn(Ref<Component> owner, Task task) {
+    co_await owner->StartTask(std::move(task));
+}
+
+}  // namespace
+
+std::shared_ptr<StepFunction> StepFunction::On(Component& owner, Task task) {
+    return Of(RunOn(owner, std::move(task)));
+}
 
 void StepFunction::Start(Component& host) {
     if (!task_) return;

@@ -15,6 +15,8 @@ class StepFunction : public Object {
 public:
     // The task must keep alive, or hold by Ref, whatever it uses: it may run on any host.
     static std::shared_ptr<StepFunction> Of(Task task) { return std::make_shared<StepFunction>(std::move(task)); }
+    // For a task that is a member of `owner`: whoever starts it, it runs on the owner and so ends with it.
+    static std::shared_ptr<StepFunction> On(Component& owner, Task task);
 
     explicit StepFunction(Task task) : task_(std::move(task)) {}
 

@@ -22,7 +22,9 @@ http {{
 
 Nginx::Nginx(const std::string& root, bool secure) {
     if (secure) {
-        Process({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=127.0.0.1", "-keyout", folder_ / "key", "-out", folder_ / "certificate"}).Wait();
+        Process({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=127.0.0.1", "-keyout",
+                 folder_ / "key", "-out", folder_ / "certificate"})
+            .Wait();
     }
     // It cannot choose a port itself, and another test may take the one that was free a moment ago.
     for (int tries = 0; tries < 3; ++tries) {
@@ -33,7 +35,8 @@ Nginx::Nginx(const std::string& root, bool secure) {
 
 bool Nginx::TryStart(const std::string& root, bool secure) {
     const int port = Socket::Listen(0).LocalPort();
-    const std::string tls = fmt::format("ssl; ssl_protocols TLSv1.3; ssl_certificate {0}/certificate; ssl_certificate_key {0}/key", folder_.Path());
+    const std::string tls = fmt::format(
+        "ssl; ssl_protocols TLSv1.3; ssl_certificate {0}/certificate; ssl_certificate_key {0}/key", folder_.Path());
     url_ = fmt::format("{}://127.0.0.1:{}/", secure ? "https" : "http", port);
     WriteFile(folder_ / "conf", fmt::format(kConfiguration, folder_.Path(), port, secure ? tls : "", root));
     process_.emplace(std::vector<std::string>{"/usr/sbin/nginx", "-e", "stderr", "-c", folder_ / "conf"});

@@ -26,7 +26,8 @@ protected:
 TEST(ServerManifest, KeepsOnlyGoodLinesThatStayInsideTheFolder) {
     LogCapture log;
     const ServerManifest manifest = ResourceData::GetResourceDataByFile(
-        "b/x | 11 | 5 |extra\r\n\r\nshort|22\nsize|33|many\nneg|33|-1\n/etc/passwd|44|1\na/../../up|55|1\nb/x|66|6\na|77|0");
+        "b/x | 11 | 5 "
+        "|extra\r\n\r\nshort|22\nsize|33|many\nneg|33|-1\n/etc/passwd|44|1\na/../../up|55|1\nb/x|66|6\na|77|0");
     EXPECT_THAT(manifest.Keys(), testing::ElementsAre("b/x", "a"));
     EXPECT_EQ(manifest.At("b/x").Parse2String(), "b/x|11|5");
     EXPECT_EQ(log.Take(LogType::Error, "GetFromString 失败："), 1);
@@ -56,8 +57,9 @@ TEST_F(LocalManifestTest, WritesEachRecordIntoItsOwnSlot) {
 TEST_F(LocalManifestTest, ConvertsOtherForms) {
     WriteFile(folder / "here", "x");
     const std::string converted = kHeader + Slot("here|aa|1|1|0&") + "packaged|bb|2|0|1&";
-    for (const std::string& form : {std::string("here|aa|1\r\npackaged|bb|2\r\n"),
-                                    "Headers\nLineMaxSize:200\n\r\n" + Slot("here|aa|1|1|0&", 200) + "packaged|bb|2|0|1&"}) {
+    for (const std::string& form :
+         {std::string("here|aa|1\r\npackaged|bb|2\r\n"),
+          "Headers\nLineMaxSize:200\n\r\n" + Slot("here|aa|1|1|0&", 200) + "packaged|bb|2|0|1&"}) {
         // The backup of an interrupted rewrite wins.
         WriteFile(path, "half written");
         WriteFile(path + ".bak", form);
@@ -68,7 +70,8 @@ TEST_F(LocalManifestTest, ConvertsOtherForms) {
 }
 
 TEST_F(LocalManifestTest, DamagedSlotsHarmNoOthers) {
-    WriteFile(path, kHeader + Slot("a|11|1|1|99&") + Slot("no end") + Slot("a|22|1|1|2&") + Slot("../x|33|1|1|3&") + "b|44|1|1|4&");
+    WriteFile(path, kHeader + Slot("a|11|1|1|99&") + Slot("no end") + Slot("a|22|1|1|2&") + Slot("../x|33|1|1|3&") +
+                        "b|44|1|1|4&");
     ZuFilesInfo manifest(path);
     EXPECT_EQ(log.Take(LogType::Error, "文件可能损坏：no end"), 1);
     EXPECT_EQ(log.Take(LogType::Error, "文件名重复:a"), 1);

@@ -44,7 +44,8 @@ protected:
     int timeOut = 60'000;
 };
 
-INSTANTIATE_TEST_SUITE_P(Both, WebClientTest, testing::Values(WebClientType::KwWebClient, WebClientType::DerivedWebClient));
+INSTANTIATE_TEST_SUITE_P(Both, WebClientTest,
+                         testing::Values(WebClientType::KwWebClient, WebClientType::DerivedWebClient));
 
 TEST_P(WebClientTest, FetchesFromARealServer) {
     WriteFile(folder / "www/界 面.bin", std::string(1'000'000, 'a'));
@@ -68,8 +69,9 @@ TEST_P(WebClientTest, FailsOnCutStalledAndEndlessReplies) {
     EXPECT_NE(DownloadFrom(Raw("")).error, "");
     EXPECT_NE(DownloadFrom(Raw("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nabc")).error, "");
 
-    for (const std::string start : {"HTTP/1.1 200 OK\r\n\r\n", "HTTP/1.1 200 OK\r\nContent-Length: 2000000000\r\n\r\n",
-                                    "HTTP/1.1 500 Oops\r\nContent-Length: 2000000000\r\n\r\n", "HTTP/1.1 200 OK\r\nEndless: "}) {
+    for (const std::string start :
+         {"HTTP/1.1 200 OK\r\n\r\n", "HTTP/1.1 200 OK\r\nContent-Length: 2000000000\r\n\r\n",
+          "HTTP/1.1 500 Oops\r\nContent-Length: 2000000000\r\n\r\n", "HTTP/1.1 200 OK\r\nEndless: "}) {
         const ZuDownloadResult endless = DownloadFrom([&](const Exchange& exchange) {
             exchange.Send(start);
             exchange.Flood();
@@ -78,20 +80,23 @@ TEST_P(WebClientTest, FailsOnCutStalledAndEndlessReplies) {
         EXPECT_LE(FileSize(file).value_or(0), 16 * kMegabyte + 5);
     }
     EXPECT_NE(DownloadFrom([](const Exchange& exchange) {
-        exchange.Send("HTTP/1.1 200 OK\r\n");
-        for (int i = 0;; ++i) exchange.Send(fmt::format("Field{}: {:0100}\r\n", i, i));
-    }).error, "");
+                  exchange.Send("HTTP/1.1 200 OK\r\n");
+                  for (int i = 0;; ++i) exchange.Send(fmt::format("Field{}: {:0100}\r\n", i, i));
+              }).error,
+              "");
 
     timeOut = 100;
     EXPECT_THAT(DownloadFrom([](const Exchange& exchange) {
-        exchange.Send("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nabc");
-        exchange.Stall();
-    }).error, testing::ContainsRegex("time(d )?out"));
+                    exchange.Send("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nabc");
+                    exchange.Stall();
+                }).error,
+                testing::ContainsRegex("time(d )?out"));
 }
 
 TEST_P(WebClientTest, ReportsAFullDisk) {
     file = "/dev/full";
-    EXPECT_THAT(DownloadFrom([](const Exchange& exchange) { exchange.Answer("hello"); }).error, HasSubstr("No space left"));
+    EXPECT_THAT(DownloadFrom([](const Exchange& exchange) { exchange.Answer("hello"); }).error,
+                HasSubstr("No space left"));
 }
 
 TEST_P(WebClientTest, ClosingBreaksOffAStalledDownload) {
@@ -117,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(Only, SocketClientTest, testing::Values(WebClientType::
 TEST_P(SocketClientTest, SendsAFixedRequestAndTakesAReplyInAnyPieces) {
     const ScriptedServer server([](const Exchange& exchange) {
         EXPECT_EQ(exchange.head, "GET /a%20b?v=1 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: keep-alive\r\n\r\n");
-        for (const char byte : std::string_view("HTTP/1.1 200 OK\r\ncontent-LENGTH: 5\r\n\r\nhello, and more")) exchange.Send({&byte, 1});
+        for (const char byte : std::string_view("HTTP/1.1 200 OK\r\ncontent-LENGTH: 5\r\n\r\nhello, and more"))
+            exchange.Send({&byte, 1});
     });
     EXPECT_EQ(Download(server.Url("a b?v=1")).error, "");
     EXPECT_EQ(ReadFile(file), "hello");

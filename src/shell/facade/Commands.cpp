@@ -1,5 +1,6 @@
 #include "shell/facade/Commands.h"
 
+#include "resources/ResourceManager.h"
 #include "shell/facade/AppFacade.h"
 #include "shell/facade/AppView.h"
 #include "shell/lua/LuaManager.h"
@@ -20,6 +21,7 @@ void InitCommand::Execute(const Message&) {
     facade.AddManager<LuaManager>(ManagerName::Lua);
     facade.AddManager<TimerManager>(ManagerName::Timer);
     facade.AddManager<NetworkManager>(ManagerName::Network);
+    facade.AddManager<ResourceManager>(ManagerName::Resource);
 }
 
 void StartUpCommand::Execute(const Message&) {

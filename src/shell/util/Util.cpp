@@ -13,6 +13,8 @@
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
+#include "resources/ResourceManager.h"
+#include "shell/lua/LuaHelper.h"
 #include "shell/lua/LuaManager.h"
 #include "shell/util/ServiceField.h"
 
@@ -172,6 +174,10 @@ void Util::XOREncryption(const std::string& path, std::string_view key) {
     ReplaceFile(path, XOREncryptionData(ReadFile(path), key));
 }
 
+void Util::ClearMemory() {
+    if (const Ref<ResourceManager> resources = LuaHelper::GetResManager()) resources->UnloadResource();
+}
+
 int Util::CheckRuntimeFile() {
     const Settings& settings = Settings::Current();
     return settings.platform == Platform::Desktop && !FolderExists(settings.packagedContent) ? -1 : 0;
@@ -218,6 +224,7 @@ REFLECT(Util) {
         .method("GetWinMacAddress", &Device::MacAddress, Lua)
         .method("XOREncryptionData", &Util::XOREncryptionData, Lua)
         .method("XOREncryption", &Util::XOREncryption, Lua)
+        .method("ClearMemory", &Util::ClearMemory, Lua)
         .method("CheckEnvironment", &Util::CheckEnvironment, Lua)
         .method("CheckRuntimeFile", &Util::CheckRuntimeFile, Lua);
 }

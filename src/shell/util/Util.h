@@ -63,6 +63,9 @@ struct Util {
     static std::string XOREncryptionData(std::string data, std::string_view key);
     static void XOREncryption(const std::string& path, std::string_view key);
 
+    // Starts a release pass, if there is a resource manager.
+    static void ClearMemory();
+
     static bool CheckEnvironment() { return true; }
     // 0 when all is well, -1 on a desktop without packaged content.
     static int CheckRuntimeFile();

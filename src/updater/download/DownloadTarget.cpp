@@ -8,7 +8,8 @@
 namespace helvon {
 
 void DownloadTarget::CheckLength(int64_t length) const {
-    if (length - kAllowedExcess > expectedLength_) throw Error("the body is far longer than the {} bytes expected", expectedLength_);
+    if (length - kAllowedExcess > expectedLength_)
+        throw Error("the body is far longer than the {} bytes expected", expectedLength_);
 }
 
 void DownloadTarget::Write(std::string_view bytes) {

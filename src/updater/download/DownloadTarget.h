@@ -16,7 +16,8 @@ public:
     // How far a body may run past the size that the manifest gives.
     static constexpr int64_t kAllowedExcess = 16 << 20;
 
-    DownloadTarget(std::string path, int64_t expectedLength) : path_(std::move(path)), expectedLength_(expectedLength) {}
+    DownloadTarget(std::string path, int64_t expectedLength)
+        : path_(std::move(path)), expectedLength_(expectedLength) {}
 
     // Throws if a body of that length is too long.
     void CheckLength(int64_t length) const;

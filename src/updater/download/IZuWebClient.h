@@ -47,7 +47,8 @@ protected:
 
     // Both throw on a failure. The first runs on the caller's thread, the second on the worker.
     virtual void Prepare(const std::string& /*url*/) {}
-    virtual void Transfer(const std::string& url, const DownloadTarget& target, const Sink& sink, const std::stop_token& stop) = 0;
+    virtual void Transfer(const std::string& url, const DownloadTarget& target, const Sink& sink,
+                          const std::stop_token& stop) = 0;
 
     double TimeOutSeconds() const { return TimeOut / 1000.0; }
 

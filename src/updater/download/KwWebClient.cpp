@@ -32,11 +32,13 @@ Address ParseAddress(const std::string& url) {
 
 void KwWebClient::Prepare(const std::string& url) {
     const Address address = ParseAddress(url);
-    request_ = fmt::format("GET {} HTTP/1.1\r\nHost: {}\r\nConnection: keep-alive\r\n\r\n", address.pathAndQuery, address.host);
+    request_ = fmt::format("GET {} HTTP/1.1\r\nHost: {}\r\nConnection: keep-alive\r\n\r\n", address.pathAndQuery,
+                           address.host);
     socket_ = Socket::Connect(address.host, address.port, {.seconds = TimeOutSeconds(), .endsAtQuit = true});
 }
 
-void KwWebClient::Transfer(const std::string&, const DownloadTarget& target, const Sink& sink, const std::stop_token& stop) {
+void KwWebClient::Transfer(const std::string&, const DownloadTarget& target, const Sink& sink,
+                           const std::stop_token& stop) {
     const Socket socket = std::move(socket_);
     const Patience patience{stop, TimeOutSeconds()};
     socket.Send(request_, patience);

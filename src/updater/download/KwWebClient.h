@@ -17,7 +17,8 @@ private:
     static constexpr size_t kBufferBytes = 256 << 10;
 
     void Prepare(const std::string& url) override;
-    void Transfer(const std::string& url, const DownloadTarget& target, const Sink& sink, const std::stop_token& stop) override;
+    void Transfer(const std::string& url, const DownloadTarget& target, const Sink& sink,
+                  const std::stop_token& stop) override;
 
     // Throws `ifClosed` when the server has closed the connection.
     std::string_view Receive(const Socket& socket, const Patience& patience, const char* ifClosed);

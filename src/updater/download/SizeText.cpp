@@ -18,7 +18,8 @@ double CutToHundredths(double value) {
 
 std::string GetFileSize(double bytes) {
     const double megabytes = CutToHundredths(bytes / kMegabyte);
-    return megabytes > 0 ? fmt::format("{:.2f}MB", megabytes) : fmt::format("{:.2f}KB", CutToHundredths(bytes / kKilobyte));
+    return megabytes > 0 ? fmt::format("{:.2f}MB", megabytes)
+                         : fmt::format("{:.2f}KB", CutToHundredths(bytes / kKilobyte));
 }
 
 std::string GetDownLoadSpeed(int64_t bytesPerSecond) {

@@ -21,7 +21,9 @@ std::string GetRandomString() {
 }
 
 ZuDownLoadFile::ZuDownLoadFile(ResourceData wanted)
-    : data(std::move(wanted)), url(GetResFileWebUrl(data.FileName, false)), file(Util::DataPath() + data.FileName),
+    : data(std::move(wanted)),
+      url(GetResFileWebUrl(data.FileName, false)),
+      file(Util::DataPath() + data.FileName),
       partFile(file + ".download") {}
 
 void ZuDownLoadFile::OnError() {
@@ -34,7 +36,8 @@ void ZuDownLoadFile::OnError() {
         forceback = true;
     }
     const std::string& base = At(config->CDNUpdateURL, cdnIndex);
-    const std::string query = forceback ? fmt::format("?v={}&r={}", AppConst::Current().ResVersion, GetRandomString()) : "";
+    const std::string query =
+        forceback ? fmt::format("?v={}&r={}", AppConst::Current().ResVersion, GetRandomString()) : "";
     const std::string oldUrl = std::exchange(url, base + data.FileName + query);
     Log::Error("切换CDN：{}，文件：{}，老地址{}，新地址{}", base, data.FileName, oldUrl, url);
 }

@@ -11,7 +11,8 @@ public:
     ~ZuWebClient() override { Close(); }
 
 private:
-    void Transfer(const std::string& url, const DownloadTarget& target, const Sink& sink, const std::stop_token& stop) override;
+    void Transfer(const std::string& url, const DownloadTarget& target, const Sink& sink,
+                  const std::stop_token& stop) override;
 
     WebSession session_;
 };

@@ -52,7 +52,8 @@ std::optional<LocalResourceData> LocalResourceData::GetFromString(std::string_vi
     const std::vector<std::string> fields = Split(text, '|');
     try {
         if (fields.size() >= kLocalFields) {
-            return LocalResourceData{FromFields(fields), Required(ParseInt(fields[3]), fields[3]) == 1, Required(ParseInt(fields[4]), fields[4])};
+            return LocalResourceData{FromFields(fields), Required(ParseInt(fields[3]), fields[3]) == 1,
+                                     Required(ParseInt(fields[4]), fields[4])};
         }
         Log::Error("LocalResourceData.GetFromString 失败:{}", text);
     } catch (const Error& error) {

@@ -98,7 +98,8 @@ void ZuFilesInfo::LoadBody(std::string_view body, size_t slotSize) {
 }
 
 void ZuFilesInfo::ConvertOldForm(std::string_view text) {
-    for (const auto& [name, data] : ResourceData::GetResourceDataByFile(text)) Add({data, FileExists(PathOf(name)), nextSlot_});
+    for (const auto& [name, data] : ResourceData::GetResourceDataByFile(text))
+        Add({data, FileExists(PathOf(name)), nextSlot_});
     ReWriteAll();
 }
 

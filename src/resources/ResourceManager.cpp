@@ -1,0 +1,55 @@
+#include "resources/ResourceManager.h"
+
+#include "engine/reflect/Reflect.h"
+#include "script/StepFunction.h"
+
+namespace helvon {
+
+void ResourceManager::Initialize(const std::string& manifestName, std::function<void()> initOK) {
+    LoadAsset<BundleManifest>(manifestName, {BundleManifest::kAssetName},
+                              [this, initOK = std::move(initOK)](const Value::List& assets) {
+                                  if (assets.front().IsNil()) return;
+                                  bundles_.SetManifest(Unbox<std::shared_ptr<BundleManifest>>(assets.front()));
+                                  if (initOK) initOK();
+                              });
+}
+
+REFLECT(ResourceManager, Manager) {
+    using Self = ResourceManager;
+    using Name = const std::string&;
+    using Names = const std::vector<std::string>&;
+    type.exported("Helvon")
+        .property(
+            "m_LoadedAssetBundles", [](Self& self) { return self.bundles_.loaded; },
+            [](Self& self, decltype(BundleTable::loaded) loaded) { self.bundles_.loaded = std::move(loaded); }, Lua)
+        .property(
+            "m_UnloadAssetBundle", [](Self& self) { return self.bundles_.unloadQueue; },
+            [](Self& self, decltype(BundleTable::unloadQueue) queue) { self.bundles_.unloadQueue = std::move(queue); },
+            Lua)
+        .field("gcTimeTick", &Self::gcTimeTick, Lua)
+        .method("Initialize", &Self::Initialize, Lua)
+        .method("GetRealAssetPath", &Self::GetRealAssetPath, Lua);
+
+    type.method("LoadPrefab", Overload<Name, Name, AssetsCallback>(&Self::LoadPrefab), Lua)
+        .method("LoadPrefab", Overload<Name, Names, AssetsCallback>(&Self::LoadPrefab), Lua)
+        .method("LoadPrefab", Overload<Names, Names, AssetsCallback>(&Self::LoadPrefab), Lua)
+        .method("LoadAudioClip", &Self::LoadAudioClip, Lua)
+        .method("LoadMoreAssetBundle", &Self::LoadMoreAssetBundle, Lua)
+        .method("SetDontDestroyOnLoad", &Self::SetDontDestroyOnLoad, Lua);
+
+    type.method("UnloadAssetBundle", &Self::UnloadAssetBundle, Lua)
+        .method("UnloadResource", &Self::UnloadResource, Lua)
+        .defaults(Value())
+        .method("IsNeedWaitGC", &Self::IsNeedWaitGC, Lua)
+        .extension(
+            "TestUnloadResource", [](Self&) {}, Lua)
+        .extension(
+            "Release", [](Self& self) { return StepFunction::On(self, self.Release()); }, Lua)
+        .extension(
+            "Close", [](Self& self) { return StepFunction::On(self, self.Close()); }, Lua)
+        .extension(
+            "IsGCEnd", [](Self& self) { return StepFunction::On(self, self.IsGCEnd()); }, Lua)
+        .extension("IsLoadingAsset", [](Self& self) { return StepFunction::On(self, self.IsLoadingAsset()); }, Lua);
+}
+
+}  // namespace helvon
