@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/Vertex.h"
+#include "engine/render/gl/GlName.h"
+
+namespace helvon {
+
+struct MeshVertex {
+    Vertex base;
+    Vector3 normal;
+};
+
+// Indexed triangles that stay on the graphics card between frames, for models. It needs no window.
+class MeshBuffer {
+public:
+    // Throws for an index that names no vertex.
+    void Assign(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices);
+    // For changing them in place, as skinning does.
+    std::span<MeshVertex> EditVertices();
+
+    const std::vector<MeshVertex>& GetVertices() const { return vertices_; }
+    const std::vector<uint32_t>& GetIndices() const { return indices_; }
+
+    // For the painter.
+    void Draw();
+
+private:
+    std::vector<MeshVertex> vertices_;
+    std::vector<uint32_t> indices_;
+    GlName array_{GlName::Kind::VertexArray};
+    GlName vertexBuffer_{GlName::Kind::Buffer};
+    GlName indexBuffer_{GlName::Kind::Buffer};
+    bool isStale_ = true;
+};
+
+}  // namespace helvon
