@@ -1,10 +1,37 @@
 #include <CLI/CLI.hpp>
 
+#include "app/PlayOptions.h"
 #include "engine/core/Log.h"
+#include "tools/serve/Serve.h"
+
+namespace helvon {
+namespace {
+
+void AddPlay(CLI::App& commands) {
+    const auto options = std::make_shared<PlayOptions>();
+    CLI::App* play = commands.add_subcommand("play", "Run the client");
+    options->AddTo(*play);
+    play->callback([options] {
+        QuitOnSignals();
+        App(options->Setup()).Run(!options->unpaced);
+    });
+}
+
+void AddServe(CLI::App& commands) {
+    CLI::App* serve = commands.add_subcommand("serve", "Run the back end for development, on this machine only");
+    const CLI::Option* settings = serve->add_option("--settings", "The settings file")->type_name("FILE");
+    const CLI::Option* folder = serve->add_option("OUT", "What `helvon pack` wrote")->required();
+    serve->callback([=] { ServeUntilSignalled(LoadSettings(settings->as<std::string>()), folder->as<std::string>()); });
+}
+
+}  // namespace
+}  // namespace helvon
 
 int main(int count, char** arguments) {
     CLI::App commands("Helvon, the native client of a Lua-driven game", "helvon");
     commands.require_subcommand(1);
+    helvon::AddPlay(commands);
+    helvon::AddServe(commands);
 
     try {
         commands.parse(count, arguments);

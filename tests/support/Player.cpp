@@ -39,7 +39,8 @@ Ref<SceneObject> Player::TryFind(std::string_view path) {
     const std::vector<Ref<SceneObject>> children = parent ? ActiveChildren(*parent) : std::vector<Ref<SceneObject>>();
     const int number = ParseInt(rest.substr(0, slash)).value_or(0);
     if (number < 1 || number > Count(children)) return nullptr;
-    const Ref<SceneObject> found = children[number - 1]->FindChild(slash == std::string_view::npos ? "" : rest.substr(slash + 1));
+    const Ref<SceneObject> found =
+        children[number - 1]->FindChild(slash == std::string_view::npos ? "" : rest.substr(slash + 1));
     return found && found->IsActiveInHierarchy() ? found : nullptr;
 }
 
@@ -56,7 +57,8 @@ Vector2 Player::PointOf(const SceneObject& object) {
 }
 
 void Player::Press(Vector2 point) {
-    if (!Rect::FromCorners({}, Screen::Size()).Contains(point)) throw Error("({}, {}) is not on the screen", point.x, point.y);
+    if (!Rect::FromCorners({}, Screen::Size()).Contains(point))
+        throw Error("({}, {}) is not on the screen", point.x, point.y);
     Act({Kind::PointerDown, point});
 }
 

@@ -28,6 +28,11 @@ void StepFrames(int frames) {
     }
 }
 
+void PassTime(double seconds) {
+    Clock& clock = World::Current().GetClock();
+    clock.SetUnixMilliseconds(clock.UnixMilliseconds() + std::llround(seconds * 1000));
+}
+
 bool StepFramesUntil(const std::function<bool()>& condition, double seconds) {
     for (int frames = FramesIn(seconds); !condition(); --frames) {
         if (frames <= 0) return false;

@@ -15,5 +15,7 @@ int FramesIn(double seconds);
 void StepFrames(int frames);
 // Says whether the condition came to hold within that much game time.
 [[nodiscard]] bool StepFramesUntil(const std::function<bool()>& condition, double seconds);
+// Sets the wall clock forward without running a frame.
+void PassTime(double seconds);
 
 }  // namespace helvon

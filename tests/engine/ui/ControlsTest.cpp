@@ -117,7 +117,8 @@ TEST_F(ControlsTest, AGroupKeepsExactlyOneToggleOn) {
     for (const auto& [name, x] : {std::pair{"A", -100.0F}, {"B", 100.0F}}) {
         const auto toggle = Panel(name, {80, 80}, nullptr, {x, 0}).AddComponent<Toggle>();
         toggle->SetGroup(group);
-        toggle->onValueChanged.AddListener(toggle, [&, toggle](bool on) { changes.push_back(toggle->Name() + (on ? "+" : "-")); });
+        toggle->onValueChanged.AddListener(
+            toggle, [&, toggle](bool on) { changes.push_back(toggle->Name() + (on ? "+" : "-")); });
     }
     for (const char* name : {"A", "A", "B"}) Player::Tap(name);
     EXPECT_THAT(changes, ElementsAre("A+", "A-", "B+"));

@@ -114,12 +114,14 @@ void InputField::Replace(size_t from, size_t to, std::string_view with) {
 }
 
 size_t InputField::Before(size_t offset) const {
-    while (offset > 0 && IsContinuation(text_[--offset])) {}
+    while (offset > 0 && IsContinuation(text_[--offset])) {
+    }
     return offset;
 }
 
 size_t InputField::After(size_t offset) const {
-    while (offset < text_.size() && IsContinuation(text_[++offset])) {}
+    while (offset < text_.size() && IsContinuation(text_[++offset])) {
+    }
     return offset;
 }
 

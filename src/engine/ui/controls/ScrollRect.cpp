@@ -103,7 +103,8 @@ void ScrollRect::OnEndDrag(const PointerEvent&) {
 void ScrollRect::OnScroll(const PointerEvent& event) {
     if (!content || (!horizontal && !vertical)) return;
     const int axis = vertical ? 1 : 0;
-    const float move = (vertical ? -event.scrollDelta.y : event.scrollDelta.y - event.scrollDelta.x) * scrollSensitivity;
+    const float move =
+        (vertical ? -event.scrollDelta.y : event.scrollDelta.y - event.scrollDelta.x) * scrollSensitivity;
     MoveBy(axis, move - Overshoot(axis, move));
     velocity = {};
 }
@@ -119,7 +120,8 @@ void ScrollRect::OnLateUpdate() {
     if (!isDragging_) {
         for (const int axis : {0, 1}) Coast(axis, seconds);
     } else if (inertia) {
-        velocity = Lerp(velocity, (content->AnchoredPosition() - lastPlacement_.Min()) / seconds, seconds * kSpeedResponse);
+        velocity =
+            Lerp(velocity, (content->AnchoredPosition() - lastPlacement_.Min()) / seconds, seconds * kSpeedResponse);
     }
 
     const Vector2 position = content->AnchoredPosition();

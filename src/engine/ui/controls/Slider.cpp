@@ -2,8 +2,8 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/graphics/ScreenPoints.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/ScreenPoints.h"
 
 namespace helvon {
 namespace {

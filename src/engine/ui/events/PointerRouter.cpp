@@ -77,7 +77,8 @@ void PointerRouter::Select(Ref<SceneObject> object) {
 
 void PointerRouter::Hover() {
     event_.hit = Raycast(event_.position);
-    const Ref<SceneObject> before = std::exchange(hovered_, Nearest<PointerEnterHandler, PointerExitHandler>(event_.hit));
+    const Ref<SceneObject> before =
+        std::exchange(hovered_, Nearest<PointerEnterHandler, PointerExitHandler>(event_.hit));
     if (before == hovered_) return;
     Send(before, &PointerExitHandler::OnPointerExit, event_);
     Send(hovered_, &PointerEnterHandler::OnPointerEnter, event_);

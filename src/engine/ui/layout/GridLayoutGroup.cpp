@@ -28,7 +28,8 @@ float GridLayoutGroup::PreferredSize(int axis) const {
 int GridLayoutGroup::Columns(int members) const {
     int columns = constraintCount;
     if (constraint == Constraint::FixedRowCount) columns = DivideRoundingUp(members, constraintCount);
-    if (constraint == Constraint::Flexible) columns = FloorToInt((Room(0) + spacing.x + 1e-3F) / (cellSize + spacing).x);
+    if (constraint == Constraint::Flexible)
+        columns = FloorToInt((Room(0) + spacing.x + 1e-3F) / (cellSize + spacing).x);
     return Clamp(columns, 1, std::max(1, members));
 }
 

@@ -26,7 +26,9 @@ protected:
     // The children that take part. Good until the next call.
     const std::vector<Transform*>& Members() const;
 
-    float PaddingAlong(int axis) const { return axis == 0 ? padding.left + padding.right : padding.top + padding.bottom; }
+    float PaddingAlong(int axis) const {
+        return axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
+    }
     float Room(int axis) const { return GetTransform().GetRect().Size()[axis] - PaddingAlong(axis); }
     // How far from the left or top edge something of that size begins, by padding and alignment.
     float AlignedStart(int axis, float size) const;

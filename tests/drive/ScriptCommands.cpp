@@ -1,0 +1,98 @@
+#include "drive/ScriptCommands.h"
+
+#include "engine/scene/World.h"
+#include "engine/ui/graphics/Text.h"
+#include "script/LuaState.h"
+#include "support/Player.h"
+#include "support/Stepping.h"
+
+namespace helvon {
+namespace {
+
+using Arguments = std::span<const Value>;
+
+constexpr double kDefaultPatience = 30;
+
+// A path or an object.
+SceneObject& ObjectOf(const Value& target) {
+    if (target.GetTag() == Value::Tag::String) return Player::Find(target.AsString());
+    return Unbox<Ref<SceneNode>>(target)->GetObject();
+}
+
+// A path, an object or a screen point {x, y}.
+Vector2 PointOf(const Value& target) {
+    const bool isObject = target.GetTag() == Value::Tag::String || target.GetTag() == Value::Tag::Entity;
+    return isObject ? Player::PointOf(ObjectOf(target)) : Unbox<Vector2>(target);
+}
+
+template <class Result, class... Args>
+void Add(LuaState& lua, const char* name, Result (*command)(Args...)) {
+    lua.SetGlobal(name, Box(std::function(command)));
+}
+
+Value Drag(Arguments targets) {
+    std::vector<Vector2> points;
+    for (const Value& target : targets) points.push_back(PointOf(target));
+    Player::Drag(points);
+    return {};
+}
+
+Value WaitUntil(Arguments arguments) {
+    const Value& awaited = At(arguments, 0);
+    const double seconds = arguments.size() > 1 ? arguments[1].AsNumber() : kDefaultPatience;
+    const bool isPath = awaited.GetTag() == Value::Tag::String;
+    const auto holds = [&] {
+        if (isPath) return Player::IsVisible(awaited.AsString());
+        const Value result = Unbox<LuaFunction>(awaited).Call();
+        return result.GetTag() == Value::Tag::Bool ? result.AsBool() : !result.IsNil();
+    };
+    if (Player::WaitUntil(holds, seconds)) return true;
+    throw Error("{} within {} seconds", isPath ? awaited.AsString() + " did not appear" : "it did not come true",
+                seconds);
+}
+
+bool Visible(const Value& target) {
+    if (target.GetTag() == Value::Tag::String) return Player::IsVisible(target.AsString());
+    return target.InstanceType() && Player::IsVisible(ObjectOf(target));
+}
+
+std::vector<std::string> Children(const Value& target) {
+    std::vector<std::string> names;
+    for (const Ref<SceneObject> child : Player::ActiveChildren(ObjectOf(target))) names.push_back(child->Name());
+    return names;
+}
+
+std::vector<std::string> ClippedTexts() {
+    std::vector<std::string> paths;
+    for (const Ref<Text> label : SceneObject::FindAllOfType<Text>()) {
+        if (label->IsEnabled() && Player::IsVisible(label->GetObject()) && !label->Fits())
+            paths.push_back(label->Path());
+    }
+    return paths;
+}
+
+}  // namespace
+
+void AddScriptCommands(LuaState& lua) {
+    Add(lua, "tap", +[](const Value& target) { Player::Tap(PointOf(target)); });
+    Add(lua, "swipe", +[](const Value& target, float dx, float dy) { Player::Swipe(PointOf(target), {dx, dy}); });
+    Add(lua, "press", +[](const Value& target) { Player::Press(PointOf(target)); });
+    Add(lua, "move", +[](const Value& target) { Player::MoveTo(PointOf(target), 3); });
+    Add(lua, "release", &Player::Release);
+    Add(lua, "enter", +[](const std::string& path, const std::string& text) { Player::Enter(path, text); });
+    Add(lua, "back", +[] { Player::PressKey(KeyCode::Escape); });
+    Add(lua, "wait", &Player::Wait);
+    Add(lua, "pass_time", &PassTime);
+    Add(lua, "quit_requested", &World::QuitRequested);
+    Add(lua, "find", +[](const std::string& path) { return Player::TryFind(path); });
+    Add(lua, "point", &PointOf);
+    Add(lua, "visible", &Visible);
+    Add(lua, "text", +[](const Value& target) { return Player::TextOf(ObjectOf(target)); });
+    Add(lua, "children", &Children);
+    Add(lua, "clipped_texts", &ClippedTexts);
+    Add(lua, "screenshot", &Player::Screenshot);
+    lua.SetFunction("drag", &Drag);
+    lua.SetFunction("wait_until", &WaitUntil);
+}
+
+}  // namespace helvon

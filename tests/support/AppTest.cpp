@@ -1,0 +1,27 @@
+#include "support/AppTest.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Random.h"
+#include "engine/reflect/Json.h"
+
+namespace helvon {
+
+Settings TestSettings(const std::string& home) {
+    Settings settings = Settings::Load(SourceFolder() + "/content/sample/settings.json");
+    settings.home = home;
+    settings.packagedContent = BuildFolder() + "/content/packaged";
+    settings.centerServerPort = settings.packageConfigPort = "0";
+    return settings;
+}
+
+void WriteSettings(const std::string& file, const Settings& settings) {
+    WriteFile(file, ToJson(settings));
+}
+
+void AppTest::Launch(uint64_t seed) {
+    app.reset();
+    Random::Seed(seed);
+    app.emplace(setup);
+}
+
+}  // namespace helvon

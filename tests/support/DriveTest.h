@@ -1,0 +1,22 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "support/AppTest.h"
+
+namespace helvon {
+
+// Runs scripts of tests/play with helvon-drive. The runs of one test share a home folder, so each is a restart.
+class DriveTest : public testing::Test {
+protected:
+    // Fails the test, with the log, on a script error or an exception record. Gives the log.
+    std::string Drive(const std::string& script, const std::vector<std::string>& options = {});
+
+    TemporaryFolder home;
+    Settings settings = TestSettings(home.Path());
+};
+
+}  // namespace helvon
