@@ -17,6 +17,7 @@ public:
     static LuaVm& Of(lua_State* L);
 
     LuaVm();
+    ~LuaVm() { Close(); }
     LuaVm(const LuaVm&) = delete;
     LuaVm& operator=(const LuaVm&) = delete;
 

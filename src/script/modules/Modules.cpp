@@ -13,6 +13,9 @@ namespace helvon::lua {
 void OpenModules(lua_State* L) {
     // `bit` is one of LuaJIT's standard libraries.
     constexpr luaL_Reg kModules[] = {
+        {"pb", &OpenPb},
+        {"sproto.core", &OpenSproto},
+        {"protobuf.c", &OpenProtobuf},
         {"lpeg", &luaopen_lpeg},
         {"socket.core", &luaopen_socket_core},
         {"cjson", &luaopen_cjson},
