@@ -104,7 +104,7 @@ TEST_F(ControlsTest, AFlungListCoastsToItsEndAndItsButtonsHearNoClick) {
     StepSeconds(2);
     EXPECT_NEAR(list->VerticalNormalizedPosition(), 1, 1e-4);
 
-    Player::Swipe(kMiddle, {50, 150});
+    Player::Swipe(kMiddle, {50, 250});
     EXPECT_GT(list->VerticalNormalizedPosition(), 0);
     StepSeconds(4);
     EXPECT_LT(Distance(list->content->AnchoredPosition(), Vector2{0, 300}), 0.1);
