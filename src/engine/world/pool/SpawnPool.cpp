@@ -130,7 +130,8 @@ void SpawnPool::Cull(PrefabPool& pool) {
 }
 
 bool SpawnPool::IsSpawned(Ref<Transform> instance) const {
-    return std::any_of(pools_.begin(), pools_.end(), [&](const PrefabPool& pool) { return Holds(pool.spawned, instance); });
+    return std::any_of(pools_.begin(), pools_.end(),
+                       [&](const PrefabPool& pool) { return Holds(pool.spawned, instance); });
 }
 
 int SpawnPool::SpawnedCount() const {

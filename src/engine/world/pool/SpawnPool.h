@@ -36,7 +36,8 @@ public:
 
     // An active instance at that place in the world, as the last child of `parent` or of the pool's object. A
     // template without a pool gets one with the default settings.
-    Ref<Transform> Spawn(Transform& prefab, Vector3 position = {}, Quaternion rotation = {}, Ref<Transform> parent = nullptr);
+    Ref<Transform> Spawn(Transform& prefab, Vector3 position = {}, Quaternion rotation = {},
+                         Ref<Transform> parent = nullptr);
     void Despawn(Transform& instance);
     void DespawnAll();
     bool IsSpawned(Ref<Transform> instance) const;
