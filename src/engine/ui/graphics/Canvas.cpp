@@ -31,11 +31,13 @@ Canvas& Canvas::Root() const {
 
 void Canvas::OnCreate() {
     Canvases::Current().Add(*this);
-    Fit();
 }
 
 void Canvas::OnEnable() {
-    Fit();
+    // A panel is often made first and given its parent afterwards. Fitting it now would wipe out its layout.
+    const Transform& transform = GetTransform();
+    const bool hasLayout = transform.SizeDelta() != Vector2{} || transform.AnchorMin() != transform.AnchorMax();
+    if (!hasLayout || GetComponent<CanvasScaler>()) Fit();
 }
 
 void Canvas::OnDestroy() {
