@@ -33,6 +33,7 @@ int64_t BigEndian(std::string_view bytes, size_t offset, size_t count) {
 
 Dimensions PngDimensions(std::string_view bytes) {
     if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") throw Error("the PNG has no header");
+    if (bytes.rfind("IEND") == std::string_view::npos) throw Error("the PNG is cut short");
     return {BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)};
 }
 
