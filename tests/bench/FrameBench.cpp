@@ -3,11 +3,11 @@
 #include "bench/Bench.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Stage.h"
 #include "engine/render/Window.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Canvas.h"
-#include "engine/render/Stage.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "support/SystemFonts.h"
@@ -24,7 +24,8 @@ std::shared_ptr<Sprite> MakeDisc() {
     Bitmap bitmap(kSide, kSide);
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
-            bitmap.At(x, y) = Color32::From({1, 0.6F, 0.2F, 1.2F - std::hypot(x - kSide / 2.0F, y - kSide / 2.0F) / (kSide / 2.0F)});
+            bitmap.At(x, y) =
+                Color32::From({1, 0.6F, 0.2F, 1.2F - std::hypot(x - kSide / 2.0F, y - kSide / 2.0F) / (kSide / 2.0F)});
         }
     }
     return Sprite::Create(std::make_shared<Texture>(std::move(bitmap)));
@@ -33,7 +34,8 @@ std::shared_ptr<Sprite> MakeDisc() {
 // Spread over the screen, and never beyond its edges.
 Vector2 PlaceOf(int index, int frame) {
     const Vector2 room = Screen::Size() - Vector2::One() * kSide;
-    return Vector2{PingPong(index * 37.3F + frame * 1.5F, room.x), PingPong(index * 91.7F + frame * 2.5F, room.y)} - room / 2;
+    return Vector2{PingPong(index * 37.3F + frame * 1.5F, room.x), PingPong(index * 91.7F + frame * 2.5F, room.y)} -
+           room / 2;
 }
 
 class BusyScreen {
@@ -69,7 +71,8 @@ private:
 // The same quads from one prepared buffer, with the blending and the samplers that the engine's frame leaves set.
 class BareScreen {
 public:
-    explicit BareScreen(const BusyScreen& screen) : disc_(*screen.graphics.front()->MainTexture()), glyphs_(*screen.graphics.back()->MainTexture()) {
+    explicit BareScreen(const BusyScreen& screen)
+        : disc_(*screen.graphics.front()->MainTexture()), glyphs_(*screen.graphics.back()->MainTexture()) {
         Vertices vertices;
         for (Graphic* graphic : screen.graphics) {
             for (Vertex vertex : graphic->GetMesh()) {

@@ -6,7 +6,9 @@
 namespace helvon {
 
 void UseSystemFonts() {
-    const auto load = [](const std::string& file) { return std::make_shared<Font>(ReadFile("/usr/share/fonts/truetype/" + file), file); };
+    const auto load = [](const std::string& file) {
+        return std::make_shared<Font>(ReadFile("/usr/share/fonts/truetype/" + file), file);
+    };
     const std::shared_ptr<Font> regular = load("quicksand/Quicksand-Medium.ttf");
     regular->fallbacks = {load("wqy/wqy-microhei.ttc")};
     Font::SetDefault(regular, load("quicksand/Quicksand-Bold.ttf"));
