@@ -1,0 +1,10 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+namespace helvon {
+
+std::string EncodeMp3(std::span<const float> monoSamples, int rate);
+
+}  // namespace helvon
