@@ -4,7 +4,10 @@
 
 #include "engine/assets/BundleIndex.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/reflect/Json.h"
+#include "engine/render/Font.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -19,24 +22,38 @@ AssetMaker Ready(std::shared_ptr<Asset> asset) {
     return [asset = std::move(asset)](const Resolver&) { return Box(asset); };
 }
 
-AssetMaker DecodeText(std::string bytes) {
+AssetMaker DecodeText(StoredAsset& stored) {
     auto asset = std::make_shared<TextAsset>();
-    asset->text = std::move(bytes);
+    asset->text = std::move(stored.bytes);
     return Ready(asset);
 }
 
-AssetMaker DecodeScene(std::string bytes) {
-    return [descriptions = ParseJson(bytes)](const Resolver&) { return descriptions; };
+AssetMaker DecodeTexture(StoredAsset& stored) {
+    return Ready(std::make_shared<Texture>(Bitmap::Decode(stored.bytes, stored.name)));
 }
 
-AssetMaker DecodeTemplate(std::string bytes) {
-    return [description = ParseJson(bytes)](const Resolver& resolve) {
+AssetMaker DecodeFont(StoredAsset& stored) {
+    return Ready(std::make_shared<Font>(std::move(stored.bytes), stored.name));
+}
+
+AssetMaker DecodeSound(StoredAsset& stored) {
+    auto clip = std::make_shared<AudioClip>(stored.name, std::move(stored.bytes));
+    if (stored.isInBackground) clip->Decode();
+    return Ready(clip);
+}
+
+AssetMaker DecodeScene(StoredAsset& stored) {
+    return [descriptions = ParseJson(stored.bytes)](const Resolver&) { return descriptions; };
+}
+
+AssetMaker DecodeTemplate(StoredAsset& stored) {
+    return [description = ParseJson(stored.bytes)](const Resolver& resolve) {
         return Box(BuildObjects(Value::List{description}, Scenes::Current().Templates(), resolve).front());
     };
 }
 
-AssetMaker DecodeFields(const std::string& className, const std::string& bytes) {
-    return [className, fields = ParseJson(bytes)](const Resolver& resolve) {
+AssetMaker DecodeFields(const StoredAsset& stored) {
+    return [className = stored.type, fields = ParseJson(stored.bytes)](const Resolver& resolve) {
         const Type& type = Registry::Get(className);
         if (!type.IsA(TypeOf<Asset>()) || !type.makeValue) throw Error("{} is not a class of assets", className);
         Value asset = type.makeValue();
@@ -45,17 +62,20 @@ AssetMaker DecodeFields(const std::string& className, const std::string& bytes) 
     };
 }
 
-const std::map<std::string, AssetMaker (*)(std::string)> kFormats = {
+const std::map<std::string, AssetMaker (*)(StoredAsset&)> kFormats = {
     {BundleIndex::kScene, DecodeScene},
     {BundleIndex::kTemplate, DecodeTemplate},
+    {"AudioClip", DecodeSound},
+    {"Font", DecodeFont},
     {"TextAsset", DecodeText},
+    {"Texture", DecodeTexture},
 };
 
 }  // namespace
 
-AssetMaker DecodeAsset(const std::string& type, std::string bytes) {
-    const auto format = kFormats.find(type);
-    return format == kFormats.end() ? DecodeFields(type, bytes) : format->second(std::move(bytes));
+AssetMaker DecodeAsset(StoredAsset stored) {
+    const auto format = kFormats.find(stored.type);
+    return format == kFormats.end() ? DecodeFields(stored) : format->second(stored);
 }
 
 }  // namespace helvon

@@ -3,6 +3,7 @@
 #include "engine/assets/TemplateSweep.h"
 #include "engine/assets/ZipReader.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/Font.h"
 #include "engine/scene/SceneObject.h"
 
 namespace helvon {
@@ -19,7 +20,8 @@ void Assets::OpenBuiltIn(const std::string& packagedFolder) {
     const std::string path = packagedFolder + (packagedFolder.ends_with('/') ? "" : "/") + kBuiltIn;
     auto bundle = std::make_shared<Bundle>();
     bundle->ReadIndex(path, [&] { return ZipReader::OfFile(path); });
-    Add(std::move(bundle));
+    Add(bundle);
+    if (const auto font = bundle->Load<Font>(kDefaultFont)) Font::SetDefault(font);
 }
 
 Value Assets::Resource(const std::string& name, const Type& type) {

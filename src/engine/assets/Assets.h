@@ -18,6 +18,7 @@ class Assets : public Service {
 public:
     // Its name, and that of its file in the packaged content.
     static constexpr const char* kBuiltIn = "builtin.bundle";
+    static constexpr const char* kDefaultFont = "font/Default";
 
     struct Counts {
         int bundles = 0;  // Apart from the built-in one.
@@ -29,7 +30,7 @@ public:
 
     Assets();
 
-    // Throws when the folder holds no sound built-in bundle.
+    // Also sets the default font. Throws when the folder holds no sound built-in bundle.
     void OpenBuiltIn(const std::string& packagedFolder);
     // A built-in resource, such as "login" or "mat/NumberMaterial1"; empty when there is none.
     template <std::derived_from<Asset> T>

@@ -20,11 +20,12 @@ struct Bundle::Reading {
     std::shared_ptr<ZipReader> archive;
     std::string file;
     std::string type;
+    std::string name;
     AssetMaker decoded;
 
     void Decode() {
         try {
-            decoded = DecodeAsset(type, archive->Read(file));
+            decoded = DecodeAsset({type, name, archive->Read(file), true});
         } catch (const std::exception& error) {
             decoded = [cause = std::string(error.what())](const auto&) -> Value { throw Error(cause); };
         }
@@ -136,8 +137,12 @@ Value Bundle::Make(Slot& slot) {
     slot.isLoading = true;
     try {
         AssetMaker make = std::exchange(slot.decoded, nullptr);
-        if (!make) make = DecodeAsset(slot.entry.type, archive_->Read(slot.entry.File()));
+        if (!make) make = DecodeAsset({slot.entry.type, slot.entry.name, archive_->Read(slot.entry.File())});
         Value made = make(Resolver());
+        if (!slot.entry.fields.IsNil()) {
+            const Type& type = Registry::Get(slot.entry.type);
+            ContentReader(Resolver()).SetFields(type, made.AsInstance(type), slot.entry.fields);
+        }
         slot.isLoading = false;
         return made;
     } catch (const std::exception& error) {
@@ -201,7 +206,7 @@ void Bundle::Prepare(Slot* slot, std::function<void()> then) {
 void Bundle::ListReadings(Slot& slot, std::vector<Reading>& readings) {
     const auto isListed = [&](const Reading& reading) { return reading.slot == &slot; };
     if (!slot.Loaded().IsNil() || std::any_of(readings.begin(), readings.end(), isListed)) return;
-    readings.push_back({Shared(), &slot, archive_, slot.entry.File(), slot.entry.type});
+    readings.push_back({Shared(), &slot, archive_, slot.entry.File(), slot.entry.type, slot.entry.name});
     for (const AssetAddress& address : slot.entry.uses) {
         Bundle* home = HomeOf(address);
         if (Slot* used = home ? home->FindExactly(address.name, address.type) : nullptr)

@@ -18,7 +18,8 @@ REFLECT(BundleIndex::Entry) {
     type.field("name", &BundleIndex::Entry::name, Content)
         .field("type", &BundleIndex::Entry::type, Content)
         .field("extension", &BundleIndex::Entry::extension, Content)
-        .field("uses", &BundleIndex::Entry::uses, Content);
+        .field("uses", &BundleIndex::Entry::uses, Content)
+.field("fields", &BundleIndex::Entry::fields, Content);
 }
 
 REFLECT(BundleIndex) {

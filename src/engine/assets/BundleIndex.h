@@ -33,6 +33,7 @@ struct BundleIndex {
         std::string type;
         std::string extension;
         std::vector<AssetAddress> uses;
+        Value fields;  // Content fields that the entry's own format cannot hold; nil for none.
 
         std::string File() const { return type + "/" + name + extension; }
     };

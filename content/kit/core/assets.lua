@@ -1,0 +1,107 @@
+-- The words for each kind of asset.
+
+local catalogue = require "kit.core.catalogue"
+local errors = require "kit.core.errors"
+local nodes = require "kit.core.nodes"
+local project = require "kit.core.project"
+local sound = require "kit.core.sound"
+local tables = require "kit.core.tables"
+local values = require "kit.core.values"
+
+local assets = {}
+
+local LAYER_WORDS = "svg file emoji size x y saturation opacity"
+local LAYER_KEYS = tables.set(LAYER_WORDS)
+local PICTURE_KEYS = tables.set(LAYER_WORDS .. " border pivot pixels_per_unit repeats")
+local BYTES_KEYS = tables.set "file text fallbacks"
+
+local function layer(recipe)
+  local size = type(recipe.size) == "number" and { recipe.size, recipe.size } or recipe.size or {}
+  return {
+    svg = recipe.svg, file = recipe.file and project.locate(recipe.file), emoji = recipe.emoji,
+    width = size[1], height = size[2], x = recipe.x, y = recipe.y,
+    saturation = recipe.saturation, opacity = recipe.opacity,
+  }
+end
+
+local function picture(recipe)
+  tables.check_keys(recipe, PICTURE_KEYS, "a picture")
+  local layers = { (recipe.svg or recipe.file or recipe.emoji) and layer(recipe) or nil }
+  for _, above in ipairs(recipe) do
+    tables.check_keys(above, LAYER_KEYS, "a layer")
+    layers[#layers + 1] = layer(above)
+  end
+  local border = recipe.border
+  if type(border) == "number" then border = { border, border, border, border } end
+  return { layers = layers, border = border, pivot = recipe.pivot, pixelsPerUnit = recipe.pixels_per_unit }
+end
+
+local function bytes(recipe, class, extension)
+  tables.check_keys(recipe, BYTES_KEYS, "a file")
+  local settings = { file = recipe.file and project.locate(recipe.file), text = recipe.text, extension = extension }
+  return { kind = "bytes", type = class, settings = settings }
+end
+
+assets.sprite = catalogue.word("sprite", function(recipe)
+  return { kind = "sprite", type = "Sprite", settings = picture(recipe) }
+end)
+
+assets.texture = catalogue.word("texture", function(recipe)
+  return { kind = "texture", type = "Texture", settings = picture(recipe), fields = recipe.repeats and { repeats = true } }
+end)
+
+function assets.emoji(character)
+  return assets.sprite { emoji = character }
+end
+
+local function sound_word(score_of)
+  return catalogue.word("sound", function(recipe)
+    if recipe.file then return bytes(recipe, "AudioClip", recipe.file:match("%.%w+$") or "") end
+    return { kind = "sound", type = "AudioClip", settings = score_of(recipe) }
+  end)
+end
+
+assets.sound = sound_word(sound.effect)
+assets.music = sound_word(sound.music)
+
+assets.font = catalogue.word("font", function(recipe)
+  return tables.merge(bytes(recipe, "Font", ".ttf"), { fields = recipe.fallbacks and { fallbacks = recipe.fallbacks } })
+end)
+
+assets.text_asset = catalogue.word("text asset", function(recipe) return bytes(recipe, "TextAsset", ".bytes") end)
+
+assets.material = catalogue.word("material", function(fields)
+  return { kind = "described", type = "Material", settings = fields }
+end)
+
+assets.config = catalogue.word("config", function(recipe)
+  local fields = tables.merge(recipe)
+  fields.class = nil
+  return { kind = "described", type = project.class(recipe.class or errors.fail("a config needs a class")), settings = fields }
+end)
+
+local named_template = catalogue.word("template", function(children)
+  local top = nodes.new(""):add(children)
+  if #top.children ~= 1 then errors.fail("a template is one object") end
+  local settings = values.later(function(context) return nodes.describe_children(top, context)[1] end)
+  return { kind = "described", type = "SceneObject", settings = settings }
+end)
+
+-- Given an object, it declares a template of the object's name.
+function assets.template(first)
+  if type(first) == "string" then return named_template(first) end
+  if not nodes.is_node(first) then errors.fail("a template needs a name or an object") end
+  return named_template(first.name)(first)
+end
+
+function assets.scene(name)
+  local source = errors.where()
+  return function(roots)
+    tables.check_keys(roots, {}, "a scene")
+    local top = nodes.new(""):add(roots)
+    local settings = values.later(function(context) return nodes.describe_children(top, context) end)
+    catalogue.declare("scene", "/" .. name, { kind = "described", type = "Scene", settings = settings, source = source })
+  end
+end
+
+return assets

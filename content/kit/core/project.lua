@@ -1,0 +1,138 @@
+-- Finds the content folders and runs their files, each once.
+
+local job = require "job"
+local errors = require "kit.core.errors"
+local tables = require "kit.core.tables"
+local fail = errors.fail
+
+local project = {
+  folders = {}, -- By name.
+  folder = nil, -- That of the running file.
+  bundle = nil, -- Where the running file's assets go.
+  bundles = {}, -- By name.
+  scripts = {},
+}
+
+local FOLDER_KEYS = tables.set "namespace palette label button scripts files"
+local BUNDLE_EXTENSION = ".orrin3d"
+local RANDOM_SEED = 1
+local RUNNING = {}
+
+local owners, results, environment = {}, {}, nil
+
+function project.read(path)
+  local file = io.open(path:find("^/") and path or job.root .. "/" .. path, "rb")
+  if not file then fail("cannot read %s", path) end
+  local bytes = file:read("*a")
+  file:close()
+  return bytes
+end
+
+-- A path as the running file's folder means it, from the source folder.
+function project.locate(path)
+  return path:find("^/") and path or project.folder.path .. "/" .. path
+end
+
+-- The registry's name for a class; one in the folder's namespace comes first.
+function project.class(name)
+  local namespace = project.folder.namespace
+  return namespace and job.classes[namespace .. "." .. name] or job.classes[name] or fail('there is no class "%s"', name)
+end
+
+local function enter_bundle(name, cdn_only)
+  project.bundles[name] = project.bundles[name] or { name = name, assets = {}, by_key = {} }
+  project.bundle = project.bundles[name]
+  project.bundle.cdn_only = project.bundle.cdn_only or cdn_only
+end
+
+function project.choose_bundle(name, options)
+  options = options or {}
+  tables.check_keys(options, { cdn_only = true }, "a bundle")
+  if not name:find("^[%w_][%w_/%-]*$") then fail('"%s" cannot name a bundle', name) end
+  enter_bundle(name:lower() .. BUNDLE_EXTENSION, options.cdn_only)
+end
+
+local function run_file(path)
+  local chunk, cause = job.load_source(path)
+  if not chunk then error(cause, 0) end
+  return (setfenv(chunk, environment)())
+end
+
+local function run_once(path)
+  if results[path] == RUNNING then fail("%s uses itself", path) end
+  if not results[path] then
+    local folder, bundle = project.folder, project.bundle
+    results[path], project.folder = RUNNING, owners[path]
+    enter_bundle(job.builtIn)
+    results[path] = { run_file(path) }
+    project.folder, project.bundle = folder, bundle
+  end
+  return results[path][1]
+end
+
+-- What another file returns: "widgets" of this folder, or "audit/widgets".
+function project.use(name)
+  local own, other = project.locate(name .. ".lua"), name .. ".lua"
+  return run_once(owners[own] and own or owners[other] and other or fail("there is no file %s", other))
+end
+
+local function add_folder(path)
+  local settings = run_file(path .. "/folder.lua") or {}
+  errors.blame(path .. "/folder.lua:1", function()
+    tables.check_keys(settings, FOLDER_KEYS, "a folder")
+    local name = path:match("[^/]+$")
+    if project.folders[name] then fail("%s has the same name", project.folders[name].path) end
+    project.folders[name] = tables.merge(settings, { name = name, path = path })
+  end)
+end
+
+local function innermost_folder(path)
+  local found
+  for _, folder in pairs(project.folders) do
+    local is_inside = path:sub(1, #folder.path + 1) == folder.path .. "/"
+    if is_inside and (not found or #folder.path > #found.path) then found = folder end
+  end
+  return found
+end
+
+local function add_script(name, path)
+  if project.scripts[name] then fail("%s:1: another folder has the script %s too", path, name) end
+  local compiled, cause = job.load_source(path)
+  if not compiled then error(cause, 0) end
+  project.scripts[name] = project.read(path)
+end
+
+-- Says whether the file is content that runs by itself.
+local function adopt(path)
+  local folder = innermost_folder(path)
+  if not folder then fail("%s:1: no folder above it has a folder.lua", path) end
+  local name = path:sub(#folder.path + 2)
+  if folder.scripts and name:sub(1, #folder.scripts + 1) == folder.scripts .. "/" then
+    add_script(name:sub(#folder.scripts + 2), path)
+  elseif name ~= "folder.lua" then
+    owners[path] = folder
+    return not folder.files or tables.set(table.concat(folder.files, " "))[name]
+  end
+end
+
+function project.run(words)
+  environment = setmetatable({}, {
+    __index = function(_, name) return words[name] or fail('"%s" is not defined', name) end,
+    __newindex = function(_, name) fail('"%s" must be declared local', name) end,
+  })
+  enter_bundle(job.builtIn)
+  for _, path in ipairs(job.files) do
+    local folder = path:match("^(.+)/folder%.lua$")
+    if folder then add_folder(folder) end
+  end
+  local to_run = {}
+  for _, path in ipairs(job.files) do
+    if path:find("%.lua$") and adopt(path) then to_run[#to_run + 1] = path end
+  end
+  for _, path in ipairs(to_run) do
+    math.randomseed(RANDOM_SEED)
+    run_once(path)
+  end
+end
+
+return project

@@ -1,0 +1,7 @@
+-- What every folder can use.
+
+local chinese = font "/font/Chinese" { file = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc" }
+
+font "/font/Default" { file = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", fallbacks = { chinese } }
+
+for name, recipe in pairs(sounds) do sound(name)(recipe) end
