@@ -2,6 +2,7 @@
 
 #include "app/PlayOptions.h"
 #include "engine/core/Log.h"
+#include "tools/pack/Pack.h"
 #include "tools/serve/Serve.h"
 
 namespace helvon {
@@ -15,6 +16,16 @@ void AddPlay(CLI::App& commands) {
         QuitOnSignals();
         App(options->Setup()).Run(!options->unpaced);
     });
+}
+
+void AddPack(CLI::App& commands) {
+    const auto options = std::make_shared<PackOptions>();
+    CLI::App* pack = commands.add_subcommand("pack", "Compile content into OUT/packaged and OUT/cdn");
+    pack->add_option("SOURCE", options->source, "The content folder")->required();
+    pack->add_option("OUT", options->out, "Where to write")->required();
+    pack->add_option("--cache", options->cache, "Keep baked pictures and sounds here for the next run")
+        ->type_name("DIR");
+    pack->callback([options] { Pack(*options); });
 }
 
 void AddServe(CLI::App& commands) {
@@ -31,6 +42,7 @@ int main(int count, char** arguments) {
     CLI::App commands("Helvon, the native client of a Lua-driven game", "helvon");
     commands.require_subcommand(1);
     helvon::AddPlay(commands);
+    helvon::AddPack(commands);
     helvon::AddServe(commands);
 
     try {

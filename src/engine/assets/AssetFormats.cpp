@@ -63,12 +63,9 @@ AssetMaker DecodeFields(const StoredAsset& stored) {
 }
 
 const std::map<std::string, AssetMaker (*)(StoredAsset&)> kFormats = {
-    {BundleIndex::kScene, DecodeScene},
-    {BundleIndex::kTemplate, DecodeTemplate},
-    {"AudioClip", DecodeSound},
-    {"Font", DecodeFont},
-    {"TextAsset", DecodeText},
-    {"Texture", DecodeTexture},
+    {BundleIndex::kScene, DecodeScene}, {BundleIndex::kTemplate, DecodeTemplate},
+    {"AudioClip", DecodeSound},         {"Font", DecodeFont},
+    {"TextAsset", DecodeText},          {"Texture", DecodeTexture},
 };
 
 }  // namespace

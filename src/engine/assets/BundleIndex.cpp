@@ -19,7 +19,7 @@ REFLECT(BundleIndex::Entry) {
         .field("type", &BundleIndex::Entry::type, Content)
         .field("extension", &BundleIndex::Entry::extension, Content)
         .field("uses", &BundleIndex::Entry::uses, Content)
-.field("fields", &BundleIndex::Entry::fields, Content);
+        .field("fields", &BundleIndex::Entry::fields, Content);
 }
 
 REFLECT(BundleIndex) {

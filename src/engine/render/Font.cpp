@@ -37,7 +37,7 @@ const Font* Font::FindFontWith(char32_t character) const {
 }
 
 REFLECT(Font, Asset) {
-    type.exported();
+    type.exported().field("fallbacks", &Font::fallbacks, Content);
 }
 
 }  // namespace helvon

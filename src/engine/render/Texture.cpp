@@ -70,7 +70,7 @@ void Texture::UploadRows(int first, int end) const {
 REFLECT(Texture, Asset) {
     type.property("width", &Texture::Width, Lua)
         .property("height", &Texture::Height, Lua)
-        .field("repeats", &Texture::repeats, Lua)
+        .field("repeats", &Texture::repeats, Content | Lua)
         .method("GetPixel", &Texture::GetPixel, Lua);
 }
 

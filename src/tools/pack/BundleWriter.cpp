@@ -26,7 +26,8 @@ void NoteReferences(const Value& value, std::vector<AssetAddress>& uses) {
 BundleWriter::BundleWriter(std::string name) : index_{BundleIndex::kFormat, std::move(name)} {}
 
 void BundleWriter::Add(BundleIndex::Entry entry, std::string bytes) {
-    if (!files_.emplace(entry.File(), std::move(bytes)).second) throw Error("{} holds {} twice", index_.name, entry.File());
+    if (!files_.emplace(entry.File(), std::move(bytes)).second)
+        throw Error("{} holds {} twice", index_.name, entry.File());
     NoteReferences(entry.fields, entry.uses);
     index_.entries.push_back(std::move(entry));
 }

@@ -41,7 +41,8 @@ private:
 
 std::string WriteManifest(const Value::Map& dependencies) {
     BundleWriter bundle(BundleManifest::kBundleName);
-    bundle.AddDescribed({BundleManifest::kAssetName, TypeOf<BundleManifest>().name}, Value::Map{{"dependencies", dependencies}});
+    bundle.AddDescribed({BundleManifest::kAssetName, TypeOf<BundleManifest>().name},
+                        Value::Map{{"dependencies", dependencies}});
     return bundle.Finish();
 }
 

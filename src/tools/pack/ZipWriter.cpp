@@ -44,8 +44,8 @@ std::string WriteZip(const std::map<std::string, std::string>& entries) {
     // The library writes nothing at all for an archive without entries.
     if (entries.empty()) return std::string("PK\5\6").append(kEmptyArchiveSize - 4, '\0');
 
-    const std::unique_ptr<zip_source_t, void (*)(zip_source_t*)> memory(zip_source_buffer_create(nullptr, 0, 0, nullptr),
-                                                                        zip_source_free);
+    const std::unique_ptr<zip_source_t, void (*)(zip_source_t*)> memory(
+        zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
     zip_t* archive = zip_open_from_source(memory.get(), ZIP_TRUNCATE, nullptr);
     if (!archive) throw Error("cannot begin an archive");
     zip_source_keep(memory.get());

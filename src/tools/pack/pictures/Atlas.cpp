@@ -44,7 +44,8 @@ Tile Measure(const AssetRecipe& recipe, const Bakery& bakery) {
     tile.width = size[0];
     tile.height = size[1];
     const Vector4 border = tile.picture.border;
-    if (border.x + border.z > tile.width || border.y + border.w > tile.height) throw Error("the border is larger than the picture");
+    if (border.x + border.z > tile.width || border.y + border.w > tile.height)
+        throw Error("the border is larger than the picture");
     return tile;
 }
 
@@ -70,7 +71,8 @@ std::vector<Tile*> Place(const std::vector<Tile*>& tiles, int side) {
 // Takes the tiles of the next page out of `waiting`.
 std::vector<Tile*> FillPage(std::vector<Tile*>& waiting) {
     std::vector<Tile*> page;
-    for (int side = kSmallestPage; side <= kLargestPage && page.size() < waiting.size(); side *= 2) page = Place(waiting, side);
+    for (int side = kSmallestPage; side <= kLargestPage && page.size() < waiting.size(); side *= 2)
+        page = Place(waiting, side);
     std::erase_if(waiting, [&](Tile* tile) { return std::find(page.begin(), page.end(), tile) != page.end(); });
     return page;
 }
@@ -99,7 +101,8 @@ void WritePage(const std::string& name, const std::vector<Tile*>& tiles, const B
         return page.EncodePng();
     };
     bundle.Add({name, "Texture", ".png"}, bakery.Cached(inputs, paint));
-    for (const Tile* tile : tiles) bundle.AddDescribed({tile->recipe->name, tile->recipe->type}, DescribeSprite(*tile, name, height));
+    for (const Tile* tile : tiles)
+        bundle.AddDescribed({tile->recipe->name, tile->recipe->type}, DescribeSprite(*tile, name, height));
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ Bitmap Picture::Paint() const {
         Bitmap part = PaintLayer(layer);
         Fade(part, layer.saturation, layer.opacity);
         if (&layer == &layers.front()) whole = Bitmap(part.Width(), part.Height());
-        PaintOver(whole, part, (whole.Width() - part.Width()) / 2 + layer.x, (whole.Height() - part.Height()) / 2 - layer.y);
+        PaintOver(whole, part, (whole.Width() - part.Width()) / 2 + layer.x,
+                  (whole.Height() - part.Height()) / 2 - layer.y);
     }
     return whole;
 }

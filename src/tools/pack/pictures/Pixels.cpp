@@ -56,7 +56,8 @@ Bitmap Extruded(const Bitmap& source, int margin) {
     Bitmap result(source.Width() + 2 * margin, source.Height() + 2 * margin);
     for (int y = 0; y < result.Height(); ++y) {
         for (int x = 0; x < result.Width(); ++x) {
-            result.At(x, y) = source.At(std::clamp(x - margin, 0, source.Width() - 1), std::clamp(y - margin, 0, source.Height() - 1));
+            result.At(x, y) = source.At(std::clamp(x - margin, 0, source.Width() - 1),
+                                        std::clamp(y - margin, 0, source.Height() - 1));
         }
     }
     return result;

@@ -11,7 +11,8 @@ namespace helvon {
 Bitmap RasteriseSvg(std::string_view svg, int width, int height) {
     SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!stream) throw Error("the SVG is empty");
-    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(IMG_LoadSizedSVG_RW(stream, width, height), SDL_FreeSurface);
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(IMG_LoadSizedSVG_RW(stream, width, height),
+                                                                       SDL_FreeSurface);
     SDL_RWclose(stream);
     if (!surface) throw Error("cannot draw the SVG: {}", SDL_GetError());
 

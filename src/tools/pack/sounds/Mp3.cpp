@@ -24,7 +24,8 @@ std::string EncodeMp3(std::span<const float> monoSamples, int rate) {
     std::fseek(scratch.get(), 0, SEEK_END);
     std::string bytes(std::ftell(scratch.get()), '\0');
     std::fseek(scratch.get(), 0, SEEK_SET);
-    if (std::fread(bytes.data(), 1, bytes.size(), scratch.get()) != bytes.size()) throw Error("cannot read a temporary file");
+    if (std::fread(bytes.data(), 1, bytes.size(), scratch.get()) != bytes.size())
+        throw Error("cannot read a temporary file");
     return bytes;
 }
 

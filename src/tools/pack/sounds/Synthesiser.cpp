@@ -46,7 +46,8 @@ void Mix(const Tone& tone, std::vector<float>& mix) {
     if (tone.pitch <= 0 || tone.length <= 0) throw Error("a tone needs a pitch and a length");
     const size_t first = Samples(tone.start);
     const size_t count = Samples(tone.length + tone.release);
-    const double slide = tone.endPitch > 0 ? std::pow(tone.endPitch / tone.pitch, 1 / (tone.length * kSynthesiserRate)) : 1;
+    const double slide =
+        tone.endPitch > 0 ? std::pow(tone.endPitch / tone.pitch, 1 / (tone.length * kSynthesiserRate)) : 1;
     const double fade = tone.decay > 0 ? std::exp(-1 / (tone.decay * kSynthesiserRate)) : 1;
     const double follow = tone.cutoff > 0 ? 1 - std::exp(-kTurn * tone.cutoff / kSynthesiserRate) : 1;
 
