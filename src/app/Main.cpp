@@ -2,6 +2,7 @@
 
 #include "app/PlayOptions.h"
 #include "engine/core/Log.h"
+#include "script/LuaManual.h"
 #include "tools/pack/Pack.h"
 #include "tools/serve/Serve.h"
 
@@ -35,6 +36,10 @@ void AddServe(CLI::App& commands) {
     serve->callback([=] { ServeUntilSignalled(LoadSettings(settings->as<std::string>()), folder->as<std::string>()); });
 }
 
+void AddReference(CLI::App& commands) {
+    commands.add_subcommand("reference", "Print what Lua sees, as Markdown")->callback([] { fmt::print("{}", LuaManual()); });
+}
+
 }  // namespace
 }  // namespace helvon
 
@@ -44,6 +49,7 @@ int main(int count, char** arguments) {
     helvon::AddPlay(commands);
     helvon::AddPack(commands);
     helvon::AddServe(commands);
+    helvon::AddReference(commands);
 
     try {
         commands.parse(count, arguments);
