@@ -24,14 +24,23 @@ int AsMember(lua_State* L, const Type& type, std::string_view member, Body body)
     return Raise(L, ToString(L, -1));
 }
 
+void ReadArgument(lua_State* L, int index, const Signature::Input& input, Value& argument) {
+    const int luaType = lua_type(L, index);
+    const Type::Kind kind = input.type->kind;
+    // Most arguments are numbers, for which the general way is a good part of a short call's time.
+    if (luaType == LUA_TNUMBER && (kind == Type::Kind::Float || kind == Type::Kind::Integer)) {
+        argument = lua_tonumber(L, index);
+    } else {
+        argument = input.fallback && luaType <= LUA_TNIL ? *input.fallback : ToValue(L, index, *input.type);
+    }
+}
+
 int Invoke(lua_State* L, const Signature& signature, Value* arguments) {
     const Method& method = *signature.method;
     void* instance = method.isStatic ? nullptr : CheckInstance(L, 1, *signature.owner);
     int index = signature.FirstIndex();
     for (const Signature::Input& input : signature.inputs) {
-        const bool takesDefault = input.fallback && lua_isnoneornil(L, index);
-        arguments[input.position] = takesDefault ? *input.fallback : ToValue(L, index, *input.type);
-        ++index;
+        ReadArgument(L, index++, input, arguments[input.position]);
     }
 
     const Value result = method.Invoke(instance, arguments);

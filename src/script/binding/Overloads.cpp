@@ -133,9 +133,10 @@ Overloads::Overloads(const Type& type, std::string_view name) : type_(type), nam
             if (method.name == name && (method.access & Lua)) signatures_.emplace_back(*owner, method);
         }
     }
+    if (signatures_.size() == 1) onlyCount_ = signatures_[0].FirstIndex() - 1 + Count(signatures_[0].inputs);
 }
 
-const Signature& Overloads::Choose(lua_State* L) const {
+const Signature& Overloads::Search(lua_State* L) const {
     // With nothing to choose from, the call itself checks the types.
     if (signatures_.size() == 1 && TakesCount(L, signatures_.front())) return signatures_.front();
     // Lua hands these two their operand twice.

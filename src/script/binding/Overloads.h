@@ -36,14 +36,18 @@ public:
     bool IsEmpty() const { return signatures_.empty(); }
 
     // The one that fits the arguments on the stack best; among equals, the first that the nearest class declares.
-    const Signature& Choose(lua_State* L) const;
+    const Signature& Choose(lua_State* L) const {
+        return lua_gettop(L) == onlyCount_ ? signatures_.front() : Search(L);
+    }
 
 private:
+    const Signature& Search(lua_State* L) const;
     [[noreturn]] void ThrowNoMatch(lua_State* L) const;
 
     const Type& type_;
     std::string name_;
     std::vector<Signature> signatures_;
+    int onlyCount_ = -1;  // The stack of a full call, if there is just one signature.
 };
 
 }  // namespace helvon::lua
