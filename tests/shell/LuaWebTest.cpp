@@ -34,10 +34,10 @@ TEST_F(LuaWeb, WebToolDeliversTextsAndErrorsToTheNamedFunction) {
         assert(WebTool.Instance() == nil)
         SceneObject.New("Web"):AddComponent("WebTool")
         got, Web = {}, setmetatable({}, { __index = function(_, name) return function(text) got[name] = text end end })
-        WebTool.Instance():Request(url .. "/a", "Web", "plain")
+        WebTool.Instance():Request(url .. "a", "Web", "plain")
         WebTool.Instance():Request(deadUrl, "Web", "dead")
         local request = WebParam.New()
-        request.mURL, request.mFunc, request.mNameFunc = url .. "/b?x=1", "Web", "blocking"
+        request.mURL, request.mFunc, request.mNameFunc = url .. "b?x=1", "Web", "blocking"
         WebTool.Instance():RequestFunc(request)
         assert(request.mResult ~= "" and next(got) == nil)
     )lua"));
@@ -46,19 +46,19 @@ TEST_F(LuaWeb, WebToolDeliversTextsAndErrorsToTheNamedFunction) {
 }
 
 TEST_F(LuaWeb, ZuWwwEndsWithTheFirstAttemptThatFinishes) {
-    EXPECT_TRUE(Runs("connect(ZuWWW.New(url .. '/post', '+body', { Token = 'x' }), 0, 3)"));
+    EXPECT_TRUE(Runs("connect(ZuWWW.New(url .. 'post', '+body', { Token = 'x' }), 0, 3)"));
     ASSERT_TRUE(Comes("result"));
     EXPECT_TRUE(Runs("same(result, { '/post+body', false }) connect(ZuWWW.New(deadUrl), 5, 3)"));
     ASSERT_TRUE(Comes("result"));
     EXPECT_TRUE(Runs("assert(not result[2] and result[3] ~= 'timeout' and #result[3] > 0)"));
 
-    EXPECT_TRUE(Runs("connect(ZuWWW.New(url .. '/retry', 'stall'), 0.15, 3)"));
+    EXPECT_TRUE(Runs("connect(ZuWWW.New(url .. 'retry', 'stall'), 0.15, 3)"));
     ASSERT_TRUE(Comes("result"));
     EXPECT_TRUE(Runs("same(result, { '/retry', false })"));
 }
 
 TEST_F(LuaWeb, ZuWwwGivesUpAfterTwoAttemptsMoreThanItsCount) {
-    EXPECT_TRUE(Runs("connect(ZuWWW.New(url .. '/silent'), 0.15, 1)"));
+    EXPECT_TRUE(Runs("connect(ZuWWW.New(url .. 'silent'), 0.15, 1)"));
     ASSERT_TRUE(Comes("result"));
     EXPECT_TRUE(Runs("same(result, { '', true, 'timeout' })"));
     EXPECT_EQ(server.Targets().size(), 3);
