@@ -37,7 +37,9 @@ void AddServe(CLI::App& commands) {
 }
 
 void AddReference(CLI::App& commands) {
-    commands.add_subcommand("reference", "Print what Lua sees, as Markdown")->callback([] { fmt::print("{}", LuaManual()); });
+    commands.add_subcommand("reference", "Print what Lua sees, as Markdown")->callback([] {
+        fmt::print("{}", LuaManual());
+    });
 }
 
 }  // namespace

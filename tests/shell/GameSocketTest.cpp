@@ -88,7 +88,8 @@ TEST_F(GameSocket, CutsFramesHoweverTheyArrive) {
 TEST_F(GameSocket, SendsWholeFramesOrNothing) {
     EXPECT_TRUE(Runs("send 'early'"));
     const Socket peer = Connect();
-    EXPECT_TRUE(Runs("fails('65536 bytes', send, ('y'):rep(65534)) send(('x'):rep(65533)) net:SendMessage(nil) send ''"));
+    EXPECT_TRUE(
+        Runs("fails('65536 bytes', send, ('y'):rep(65534)) send(('x'):rep(65533)) net:SendMessage(nil) send ''"));
     const std::string expected = "\7\0\5\0early\xFF\xFF\xFD\xFF"s + std::string(65533, 'x') + "\2\0\0\0"s;
     EXPECT_TRUE(Receive(peer, expected.size()) == expected);
 }
@@ -141,7 +142,8 @@ TEST_F(GameSocket, KeepsTheEventsBehindAFailingHandlerForTheNextFrame) {
     Step();
     EXPECT_TRUE(Runs("same(heard, { 'good' })"));
     EXPECT_EQ(log.Take(LogType::Exception, "a bad text"), 1);
-    EXPECT_THAT(log.Messages(LogType::Error), testing::ElementsAre("网络消息参数个数错误 msg = Chat.Text", "网络消息函数参数不等于2 msg = Text@x"));
+    EXPECT_THAT(log.Messages(LogType::Error),
+                testing::ElementsAre("网络消息参数个数错误 msg = Chat.Text", "网络消息函数参数不等于2 msg = Text@x"));
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ protected:
         const BundleIndex::Entry entry{file, "TextAsset", ".bytes"};
         const std::string name = "lua/" + key + ".orrin3d";
         const BundleIndex index{BundleIndex::kFormat, name, {entry}};
-        WriteFile(Util::DataPath() + name, WriteZip({{BundleIndex::kEntryName, ToJson(index)}, {entry.File(), source}}));
+        WriteFile(Util::DataPath() + name,
+                  WriteZip({{BundleIndex::kEntryName, ToJson(index)}, {entry.File(), source}}));
     }
 };
 
@@ -34,7 +35,8 @@ TEST_F(LuaGame, StartsFromBundlesAndReadsThemAfreshAfterARestart) {
         manager->InitStart();
         EXPECT_EQ(manager->State().Globals().Get<int>("version"), version);
     }
-    EXPECT_THAT(ErrorOf([&] { manager->DoFile("Logic/Game"); }), HasSubstr("'Game.lua.bytes' in the bundle 'lua_logic'"));
+    EXPECT_THAT(ErrorOf([&] { manager->DoFile("Logic/Game"); }),
+                HasSubstr("'Game.lua.bytes' in the bundle 'lua_logic'"));
 }
 
 TEST_F(LuaGame, IsCalledByNameUntilItClosesItself) {
@@ -97,9 +99,10 @@ TEST_F(LuaGame, HasItsHelpers) {
 }
 
 TEST(LuaManual, ListsWhatLuaSeesAndNoMore) {
-    EXPECT_THAT(LuaManual(), AllOf(HasSubstr("- `SceneObject.Destroy(SceneNode, [number])`\n"),
-                                   HasSubstr("- `object:ReadLong()` → int64\n"),
-                                   HasSubstr("- `Time.deltaTime`: number, read only\n"), Not(HasSubstr("## WiredCall"))));
+    EXPECT_THAT(
+        LuaManual(),
+        AllOf(HasSubstr("- `SceneObject.Destroy(SceneNode, [number])`\n"), HasSubstr("- `object:ReadLong()` → int64\n"),
+              HasSubstr("- `Time.deltaTime`: number, read only\n"), Not(HasSubstr("## WiredCall"))));
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ TEST_F(LuaWeb, WebToolDeliversTextsAndErrorsToTheNamedFunction) {
         assert(request.mResult ~= "" and next(got) == nil)
     )lua"));
     ASSERT_TRUE(Comes("got.plain and got.dead and got.blocking"));
-    EXPECT_TRUE(Runs("same({ got.plain, got.blocking, #got.dead > 0 }, { '/a?v=' .. stamp, '/b?x=1&v=' .. stamp, true })"));
+    EXPECT_TRUE(
+        Runs("same({ got.plain, got.blocking, #got.dead > 0 }, { '/a?v=' .. stamp, '/b?x=1&v=' .. stamp, true })"));
 }
 
 TEST_F(LuaWeb, ZuWwwEndsWithTheFirstAttemptThatFinishes) {

@@ -29,6 +29,8 @@ public:
     const WebReply& Reply() const { return reply_; }
     const std::string& Bytes() const { return reply_.body; }
     std::string Text() const { return reply_.Text(); }
+    // Orders the requests that are done in one frame: a reply that came later has a greater number.
+    int64_t Arrival() const { return arrival_; }
 
     // Ends the request now, with an error, unless it is done.
     void Abort();
@@ -38,6 +40,7 @@ private:
 
     std::string url_;
     WebReply reply_;
+    int64_t arrival_ = 0;
     std::stop_source stop_;
 };
 

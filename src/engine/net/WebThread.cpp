@@ -48,6 +48,7 @@ void WebThread::Deliver(const std::shared_ptr<Job>& job, WebReply reply) {
     const std::shared_ptr<WebRequest> request = requests_.extract(job).mapped();
     if (request->IsDone()) return;
     request->reply_ = std::move(reply);
+    request->arrival_ = ++arrivals_;
     request->Finish(request->reply_.error);
 }
 

@@ -38,6 +38,7 @@ private:
 
     std::unordered_map<std::shared_ptr<Job>, std::shared_ptr<WebRequest>> requests_;  // The main thread's.
     std::deque<std::shared_ptr<Job>> inOrder_;  // The web thread's; the first is under way.
+    int64_t arrivals_ = 0;
     std::atomic<int> underWay_ = 0;
     Mailbox toWebThread_;
     Mailbox toMainThread_;

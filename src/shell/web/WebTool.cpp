@@ -29,7 +29,7 @@ Task WebTool::RequestWeb(Ref<WebTool> tool, std::string url, std::string module,
     const auto request = WebRequest::Get(Stamped(url));
     co_await Done(request);
 
-    WebParam& response = tool->responses_.emplace_back();
+    WebParam& response = tool->responses_.emplace(request->Arrival(), WebParam())->second;
     response.mURL = std::move(url);
     response.mFunc = std::move(module);
     response.mNameFunc = std::move(function);
@@ -39,13 +39,12 @@ Task WebTool::RequestWeb(Ref<WebTool> tool, std::string url, std::string module,
 void WebTool::RequestFunc(WebParam& request) {
     const WebReply reply = FetchBlocking({.url = Stamped(request.mURL), .timeout = kBlockingSeconds});
     request.mResult = reply.error.empty() ? reply.Text() : reply.error;
-    responses_.push_back(request);
+    responses_.emplace(responses_.empty() ? 0 : responses_.rbegin()->first, request);
 }
 
 void WebTool::OnUpdate() {
     while (!responses_.empty()) {
-        const WebParam response = responses_.front();
-        responses_.pop_front();
+        const WebParam response = responses_.extract(responses_.begin()).mapped();
         Util::CallMethod(response.mFunc, response.mNameFunc, {response.mResult});
     }
 }

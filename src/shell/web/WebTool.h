@@ -3,7 +3,7 @@
 // Fetches an address as text, past any cache, and hands the text to a Lua function in a later update. A failure
 // delivers its error text in the same way. The client makes no WebTool: the Lua game adds one where it likes.
 
-#include <deque>
+#include <map>
 
 #include "engine/reflect/Object.h"
 #include "engine/scene/Component.h"
@@ -33,7 +33,7 @@ private:
     void OnUpdate() override;
 
     static Ref<WebTool> instance_;
-    std::deque<WebParam> responses_;
+    std::multimap<int64_t, WebParam> responses_;  // In the order of their arrival.
 };
 
 }  // namespace helvon
