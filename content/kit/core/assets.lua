@@ -13,7 +13,7 @@ local assets = {}
 local LAYER_WORDS = "svg file emoji size x y saturation opacity"
 local LAYER_KEYS = tables.set(LAYER_WORDS)
 local PICTURE_KEYS = tables.set(LAYER_WORDS .. " border pivot pixels_per_unit repeats")
-local BYTES_KEYS = tables.set "file text fallbacks"
+local BYTES_KEYS = tables.set "file text fallbacks bold"
 
 local function layer(recipe)
   local size = type(recipe.size) == "number" and { recipe.size, recipe.size } or recipe.size or {}
@@ -65,7 +65,7 @@ assets.sound = sound_word(sound.effect)
 assets.music = sound_word(sound.music)
 
 assets.font = catalogue.word("font", function(recipe)
-  return tables.merge(bytes(recipe, "Font", ".ttf"), { fields = recipe.fallbacks and { fallbacks = recipe.fallbacks } })
+  return tables.merge(bytes(recipe, "Font", ".ttf"), { fields = { fallbacks = recipe.fallbacks, bold = recipe.bold } })
 end)
 
 assets.text_asset = catalogue.word("text asset", function(recipe) return bytes(recipe, "TextAsset", ".bytes") end)

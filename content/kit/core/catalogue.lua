@@ -50,9 +50,9 @@ local function find(reference, bundle)
   return found[1]
 end
 
+-- Equal for equal recipes. A reference inside one is equal only to itself.
 local function spell(value)
-  if type(value) ~= "table" then return tostring(value) end
-  if getmetatable(value) then return value.name or value.source end
+  if type(value) ~= "table" or getmetatable(value) then return tostring(value) end
   local parts = {}
   for key, element in tables.sorted(value) do parts[#parts + 1] = key .. "=" .. spell(element) end
   return "{" .. table.concat(parts, ",") .. "}"

@@ -17,7 +17,7 @@ end
 local controls = ui.group "Controls" {
   ui.row "Buttons" { top = 30,
     ui.button "Play" { text = "Play 开始", w = 290, icon = glyph "play", on_click = { show "Popup", play "fanfare" } },
-    ui.button "Shop" { text = "Shop 商店", w = 290, icon = "🛒", color = "accent", on_click = play "coin" },
+    ui.button "Shop" { text = "Shop 商店", w = 290, icon = "🎁", color = "accent", on_click = play "coin" },
   },
   ui.row "Small" { top = 132, h = 76,
     ui.button "Share" { text = "Share 分享", w = 188, h = 68, color = "secondary", on_click = play "pop" },
@@ -77,8 +77,8 @@ local pictures = ui.group "Pictures" { active = false,
 }
 
 local popup = ui.popup "Popup" { title = "Victory 胜利", height = 640, active = false, on_close = hide "Popup",
-  ui.image "Rays" { sprite = skin.rays(), color = "accent", size = 440, y = 90 },
-  ui.icon "Cup" { sprite = "🏆", size = 170, y = 100 },
+  ui.image "Rays" { sprite = skin.rays(), color = "accent", size = 380, y = 80 },
+  ui.icon "Cup" { sprite = "🏆", size = 150, y = 90 },
   ui.title "Score" { text = "12,480", color = "accent", size = 68, y = -50 },
   ui.label "Note" { text = "A new record! 新纪录！", y = -122 },
   ui.button "Collect" { text = "Collect 领取", w = 320, bottom = 50, on_click = { hide "Popup", play "sparkle" } },

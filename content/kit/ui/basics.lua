@@ -93,7 +93,7 @@ end
 local function build_label(node, props)
   local size = math.floor(props.size + 0.5)
   node:set("Text", {
-    text = props.text, font = props.font, fontSize = size, fontStyle = props.bold and "Bold" or nil,
+    text = props.text, font = props.font, fontSize = size, fontStyle = props.bold == false and "Normal" or "Bold",
     color = color.of(props.color or props.outline and "white" or "ink"), alignment = ui.alignment(props.align or "center"),
     lineSpacing = props.line_spacing, raycastTarget = props.raycast or false,
     horizontalOverflow = props.wrap == false and "Overflow" or "Wrap", verticalOverflow = props.shrink == false and "Overflow" or "Truncate",

@@ -37,7 +37,7 @@ const Font* Font::FindFontWith(char32_t character) const {
 }
 
 REFLECT(Font, Asset) {
-    type.exported().field("fallbacks", &Font::fallbacks, Content);
+    type.exported().field("fallbacks", &Font::fallbacks, Content).field("bold", &Font::bold, Content);
 }
 
 }  // namespace helvon
