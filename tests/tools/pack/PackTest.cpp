@@ -1,0 +1,240 @@
+#include "engine/assets/Assets.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/assets/ZipReader.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Digest.h"
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Text.h"
+#include "support/Stepping.h"
+#include "support/TestContent.h"
+#include "support/WorldTest.h"
+
+namespace helvon {
+namespace packtest {
+
+// Has the name of an engine class, to show which of the two a folder gets.
+struct Mask : Component {
+    int textId = 0;
+    Ref<Text> label;
+    std::vector<Ref<SceneObject>> objects;
+};
+
+REFLECT(Mask, Component) {
+    type.field("textId", &Mask::textId, Content)
+        .field("label", &Mask::label, Content)
+        .field("objects", &Mask::objects, Content);
+}
+
+}  // namespace packtest
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class PackTest : public testing::Test {
+protected:
+    void PackAndOpen(std::string_view main) {
+        content.Write("game/main.lua", main);
+        content.Pack();
+        world.emplace(Clock::Mode::Stepped);
+        Assets::Current().OpenBuiltIn(content.Packaged());
+    }
+
+    std::map<std::string, std::string> Checksums() const {
+        std::map<std::string, std::string> sums;
+        for (const std::string& file : ListFiles(content.Out())) sums[file] = Md5::OfFile(content.Out() + "/" + file);
+        return sums;
+    }
+
+    TestContent content;
+    LogCapture log;
+    std::optional<World> world;
+};
+
+Color32 TexelOf(const Sprite& sprite, int x, int y) {
+    return Color32::From(
+        sprite.texture->GetPixel(static_cast<int>(sprite.rect.x) + x, static_cast<int>(sprite.rect.y) + y));
+}
+
+TEST_F(PackTest, WrongContentNamesFileAndLineAndLeavesTheOutput) {
+    content.Write("game/main.lua", "scene 'Good' { object 'A' {} }");
+    content.Pack();
+    const auto before = Checksums();
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"scene 'S' { object 'A' { with = { Nonsense = {} } } }", "no class \"Nonsense\""},
+        {"scene 'S' { ui.label 'A' { with = { Text = { colour = 1 } } } }", "no field \"colour\""},
+        {"scene 'S' { ui.label 'A' { with = { Text = { fontSize = 'big' } } } }", "fontSize"},
+        {"scene 'S' { ui.button 'A' { txet = 'x' } }", "no setting \"txet\""},
+        {"scene 'S' { ui.button 'A' { color = 'mauve' } }", "no colour \"mauve\""},
+        {"scene 'S' { ui.button 'A' { h = {} } }", ""},
+        {"scene 'S' { ui.button 'A' { on_click = hide 'B' } }", "no object \"B\""},
+        {"scene 'S' { ui.button 'A' { on_click = hide 'B' }, object 'C' { object 'B', object 'B' }, object 'D' { "
+         "object 'B' } }",
+         "more than one"},
+        {"scene 'S' { ui.button 'A' { on_click = call('A', 'Fly') } }", "no method Fly"},
+        {"scene 'S' { ui.canvas 'A' { camera = ref '.' } }", "A has no Camera"},
+        {"scene 'S' { ui.icon 'A' { sprite = 'coin' } }", "no sprite \"coin\""},
+        {"scene 'S' { object 'A' { with = { Camera = { cullingMask = text_id(7) } } } }", "no text 7"},
+        {"scene 'S' {} scene 'S' {}", "already declared"},
+        {"texts { [1] = { 'a', 'b' } } texts { [1] = { 'c', 'd' } }", "already declared"},
+        {"texts { [1] = { 'a' } }", "missing"},
+        {"sprite 'a' { file = 'gone.png' }", "gone.png"},
+        {"sprite 'a' { file = 'folder.lua' }", "folder.lua"},
+        {"sprite 'a' { emoji = 'abc' }", "not one emoji"},
+        {"sound 'a' { { 'bell', 'H4' } }", "not a note"},
+        {"material 'a' { shaderName = 'Nonsense' }", "Nonsense"},
+        {"config 'a' { class = 'Camera' }", "not a class of assets"},
+        {"scene 'S' { ui.icon 'A' { sprite = 'x' } } bundle 'b' sprite 'x' { emoji = '🍓' }",
+         "built-in bundle cannot use"},
+        {"local a = undefined", "\"undefined\" is not defined"},
+        {"local a = = 1", "unexpected symbol"},
+    };
+    for (const auto& [line, cause] : cases) {
+        content.Write("game/main.lua", std::string("\n\n") + line);
+        EXPECT_THAT(ErrorOf([&] { content.Pack(); }), AllOf(StartsWith("game/main.lua:3: "), HasSubstr(cause))) << line;
+    }
+    EXPECT_EQ(Checksums(), before);
+}
+
+TEST_F(PackTest, GivesTheSameBytesInAnyZoneAndFromTheCache) {
+    const TemporaryFolder cache;
+    const auto writePicture = [&](const char* fill) {
+        content.Write("game/dot.svg",
+                      fmt::format("<svg width='8' height='8'><rect width='8' height='8' fill='{}'/></svg>", fill));
+    };
+    content.Write("game/main.lua", R"(
+        sprite "dot" { file = "dot.svg" }
+        sound "coin" (sounds.coin)
+        bundle "ui/Panel"
+        template(ui.popup "Panel" { title = "Hello", ui.icon "Icon" { sprite = "🍓", x = math.random(100) } }))");
+    writePicture("red");
+    content.Pack();
+    const auto first = Checksums();
+
+    setenv("TZ", "Asia/Tokyo", 1);
+    tzset();
+    for (int run = 0; run < 2; ++run) {
+        content.Pack(cache.Path());
+        EXPECT_EQ(Checksums(), first);
+    }
+    writePicture("blue");
+    content.Pack(cache.Path());
+    EXPECT_NE(Checksums(), first);
+}
+
+TEST_F(PackTest, ListsEachHalfAndKeepsCdnOnlyBundlesOutOfThePackage) {
+    content.Write("game/main.lua", "bundle 'ui/Old' template(object 'Old' {})");
+    content.Pack();
+    content.Write("game/main.lua", R"(
+        bundle "ui/Bag" template(object "Bag" {})
+        bundle("ui/Shop", { cdn_only = true }) template(object "Shop" {}))");
+    content.Pack();
+
+    for (const std::string& half : {content.Packaged(), content.Cdn()}) {
+        std::vector<std::string> expected;
+        for (const std::string& name : ListFiles(half)) {
+            if (name == "files.txt" || name == "Res.txt" || name == Assets::kBuiltIn) continue;
+            expected.push_back(fmt::format("{}|{}|{}", name, Md5::OfFile(half + name), *FileSize(half + name)));
+        }
+        EXPECT_THAT(Split(Trim(ReadFile(half + "files.txt")), '\n'), testing::UnorderedElementsAreArray(expected));
+    }
+    EXPECT_THAT(ListFiles(content.Packaged("ui")), ElementsAre("bag.orrin3d"));
+    EXPECT_THAT(ListFiles(content.Cdn("ui")), ElementsAre("bag.orrin3d", "shop.orrin3d"));
+    EXPECT_NE(ReadFile(content.Packaged("Res.txt")), ReadFile(content.Cdn("Res.txt")));
+}
+
+TEST_F(PackTest, MergesTheTextsOfAllFolders) {
+    content.Write("other/folder.lua", "");
+    content.Write("other/texts.lua", R"(texts { [3] = { "a|b\\c\nd", "甲", size = 24 } })");
+    PackAndOpen("texts { [20] = { 'Play {0}', '开始 {0}' } }");
+
+    EXPECT_EQ(ReadFile(content.Packaged("language/langcount.txt")), "1|cn|中文|\n2|en|English\n");
+    EXPECT_EQ(ReadFile(content.Packaged("language/lang_1.txt")), "3|甲|24\n20|开始 {0}|0\n");
+    EXPECT_EQ(ReadFile(content.Packaged("language/lang_2.txt")), "3|a|b\\\\c\\nd|24\n20|Play {0}|0\n");
+}
+
+TEST_F(PackTest, ScriptsTravelAsFilesAndAsBundles) {
+    content.Write("game/folder.lua", "return { scripts = 'scripts' }");
+    content.Write("game/scripts/SDK/SDKBase/Pay.lua", "Pay = {}");
+    PackAndOpen("");
+
+    const auto archive = ZipReader::OfFile(content.Packaged("lua.zip"));
+    EXPECT_EQ(archive->Read("lua/SDK/SDKBase/Pay.lua"), "Pay = {}");
+    WriteFile(content.Out() + "/unpacked", archive->Read("lua/lua_sdk_sdkbase.orrin3d"));
+    EXPECT_EQ(Bundle::Open(content.Out() + "/unpacked")->Load<TextAsset>("Pay.lua.bytes")->text, "Pay = {}");
+}
+
+TEST_F(PackTest, KitNamesPlacesAndWiresObjects) {
+    content.Write("game/folder.lua", "return { namespace = 'packtest', label = { 'Mask', 'textId' } }");
+    content.Write("game/row.lua",
+                  R"(return ui.card "Row" { with = { Mask = { label = ref "Name" } }, ui.label "Name" })");
+    PackAndOpen(R"(
+        texts { [5] = { "Five", "五" } }
+        scene "Main" { ui.group "Screen" { w = 700, h = 1000, with = { Mask = { objects = { ref "B/Row", false, ref "." } } },
+          ui.group "A" { use "row" }, ui.group "B" { left = 100, right = 200, top = 50, h = 300, use "row" },
+          ui.popup "Popup" { flat = true, dimmer = false, window = "bg", title = 5, ribbon = { name = "top", label = "txt" },
+            close = "btnClose", on_close = hide "Popup" },
+        } })");
+    Scenes::Current().Load("Main");
+    StepFrames(1);
+
+    const SceneObject& screen = *SceneObject::Find("Screen");
+    EXPECT_THAT(screen.RequireComponent<packtest::Mask>().objects,
+                ElementsAre(screen.FindChild("B/Row"), Ref<SceneObject>(), SceneObject::Find("Screen")));
+    for (const std::string row : {"A/Row", "B/Row"}) {
+        EXPECT_EQ(screen.Child<packtest::Mask>(row).label->Path(), "Screen/" + row + "/Name");
+    }
+    const auto corners = screen.Child<Transform>("B").WorldCorners();
+    EXPECT_EQ(corners[0], (Vector3{-250, 150, 0}));
+    EXPECT_EQ(corners[2], (Vector3{150, 450, 0}));
+
+    EXPECT_EQ(screen.Child<Transform>("Popup").ChildCount(), 3);
+    EXPECT_EQ(screen.Child<Text>("Popup/top/txt").GetText(), "Five");
+    EXPECT_EQ(screen.Child<packtest::Mask>("Popup/top/txt").textId, 5);
+    screen.Child<Button>("Popup/btnClose").onClick.Invoke();
+    EXPECT_FALSE(screen.Child("Popup").IsActiveSelf());
+}
+
+TEST_F(PackTest, EverySpriteKeepsItsPixelsAcrossAtlasPages) {
+    constexpr int kSprites = 20;  // Sixteen of this size fill a page.
+    PackAndOpen(R"(
+        for index = 1, 20 do
+          sprite("s" .. index) { border = { 1, 2, 3, 4 },
+            { svg = svg.drawing(500, 480, svg.rect(0, 0, 500, 480, 0, ("#%02x0000"):format(index))) },
+            { svg = svg.drawing(20, 20, svg.rect(0, 0, 20, 20, 0, "#0000ff")), x = -240, y = 230 },
+          }
+        end)");
+    for (int index = 1; index <= kSprites; ++index) {
+        const auto sprite = Assets::Resource<Sprite>(fmt::format("game/s{}", index));
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite->rect.Size(), (Vector2{500, 480}));
+        EXPECT_EQ(sprite->border.w, 4);
+        EXPECT_EQ(TexelOf(*sprite, 0, 479), (Color32{0, 0, 255, 255}));
+        // The second is in the margin, where a neighbour must not show.
+        for (const int beyond : {0, 2})
+            EXPECT_EQ(TexelOf(*sprite, 499 + beyond, -beyond), (Color32{uint8_t(index), 0, 0, 255}));
+    }
+    EXPECT_EQ(Texture::LiveCount(), 2);
+}
+
+TEST_F(PackTest, MusicHasItsPitchAndTheExactLengthOfItsLoop) {
+    PackAndOpen("music '/tune' { tempo = 120, echo = 0, { 'flute', 'A4 - - -', step = 1 } }");
+
+    const auto samples = Assets::Resource<AudioClip>("tune.mp3")->Decode();
+    ASSERT_EQ(Count(samples->interleaved), 2 * samples->frequency);
+    int rises = 0;
+    for (int i = samples->frequency / 2; i < samples->frequency * 3 / 2; ++i) {
+        rises += samples->interleaved[i - 1] < 0 && samples->interleaved[i] >= 0;
+    }
+    EXPECT_NEAR(rises, 440, 1);
+}
+
+}  // namespace
+}  // namespace helvon
