@@ -22,23 +22,38 @@ local function fit(node, props, direction)
   if props.fit then node:set("ContentSizeFitter", { [direction .. "Fit"] = "PreferredSize" }) end
 end
 
-local function build_row(node, props)
-  node:set("HorizontalLayoutGroup", {
-    spacing = props.spacing or SPACING, padding = padding_of(props), childAlignment = basics.alignment(props.align or "center"),
-    childControlWidth = props.share or false, childForceExpandWidth = props.share == true,
-    childControlHeight = props.stretch or false, childForceExpandHeight = props.stretch or false,
-  })
-  fit(node, props, "horizontal")
+local function children_in(props)
+  return nodes.new(""):add(props).children
 end
 
-local function build_column(node, props)
-  node:set("VerticalLayoutGroup", {
-    spacing = props.spacing or SPACING, padding = padding_of(props), childAlignment = basics.alignment(props.align or "top"),
-    childControlWidth = props.stretch or false, childForceExpandWidth = props.stretch or false,
-    childControlHeight = props.share or false, childForceExpandHeight = props.share == true,
-  })
-  fit(node, props, "vertical")
+local function flexes(child)
+  return (child:fields("LayoutElement") or {}).flexibleWidth ~= nil
 end
+
+-- A line that hands out its length must be told what each child wants of it. Says whether this one does.
+local function hand_out(props, axis, dimension)
+  local children, any = children_in(props), props.share
+  for _, child in ipairs(children) do any = any or flexes(child) end
+  for _, child in ipairs(any and children or {}) do
+    local wanted = (props.share or flexes(child)) and 0 or child:fields("Transform").sizeDelta[axis]
+    child:set("LayoutElement", { ["preferred" .. dimension] = wanted })
+  end
+  return any or false
+end
+
+local function line(class, axis, along, across, direction, align)
+  return function(node, props)
+    node:set(class, {
+      spacing = props.spacing or SPACING, padding = padding_of(props), childAlignment = basics.alignment(props.align or align),
+      ["childControl" .. along] = hand_out(props, axis, along), ["childForceExpand" .. along] = props.share or false,
+      ["childControl" .. across] = props.stretch or false, ["childForceExpand" .. across] = props.stretch or false,
+    })
+    fit(node, props, direction)
+  end
+end
+
+local build_row = line("HorizontalLayoutGroup", 1, "Width", "Height", "horizontal", "center")
+local build_column = line("VerticalLayoutGroup", 2, "Height", "Width", "vertical", "top")
 
 local function pair(value)
   return type(value) == "number" and { value, value } or value
@@ -60,7 +75,7 @@ end)
 ui.tabs = define(LINE_WORDS, { w = 600, h = 76, spacing = 8, share = true }, function(node, props)
   build_row(node, props)
   node:set("ToggleGroup")
-  for _, child in ipairs(nodes.new(""):add(props).children) do
+  for _, child in ipairs(children_in(props)) do
     if child:fields("Toggle") then child:set("Toggle", { group = node }) end
   end
 end)

@@ -179,6 +179,7 @@ TEST_F(PackTest, KitNamesPlacesAndWiresObjects) {
         texts { [5] = { "Five", "五" } }
         scene "Main" { ui.group "Screen" { w = 700, h = 1000, with = { Mask = { objects = { ref "B/Row", false, ref "." } } },
           ui.group "A" { use "row" }, ui.group "B" { left = 100, right = 200, top = 50, h = 300, use "row" },
+          ui.row "Line" { w = 500, spacing = 10, ui.button "Fixed" { w = 100 }, ui.button "Rest" { flex = 1 } },
           ui.popup "Popup" { flat = true, dimmer = false, window = "bg", title = 5, ribbon = { name = "top", label = "txt" },
             close = "btnClose", on_close = hide "Popup" },
         } })");
@@ -194,6 +195,7 @@ TEST_F(PackTest, KitNamesPlacesAndWiresObjects) {
     const auto corners = screen.Child<Transform>("B").WorldCorners();
     EXPECT_EQ(corners[0], (Vector3{-250, 150, 0}));
     EXPECT_EQ(corners[2], (Vector3{150, 450, 0}));
+    EXPECT_EQ(screen.Child<Transform>("Line/Rest").GetRect().width, 390);
 
     EXPECT_EQ(screen.Child<Transform>("Popup").ChildCount(), 3);
     EXPECT_EQ(screen.Child<Text>("Popup/top/txt").GetText(), "Five");
