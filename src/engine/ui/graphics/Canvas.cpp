@@ -73,6 +73,8 @@ void Canvas::Fit() {
     transform.SetPivot({0.5F, 0.5F});
     transform.SetSize(area.Size() / factor);
     transform.SetLocalScale({scale / above.x, scale / above.y, scale / above.z});
+    // Following a camera that it carries itself, it would run away.
+    if (camera && camera->GetTransform().IsChildOf(transform)) return;
     transform.SetRotation(camera ? camera->GetTransform().Rotation() : Quaternion{});
     transform.SetPosition(camera ? camera->ViewportToWorldPoint({0.5F, 0.5F, planeDistance})
                                  : Vector3::From(area.Center()));
