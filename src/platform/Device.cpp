@@ -56,12 +56,16 @@ std::string Device::UniqueId() {
     const std::string file = Settings::Current().home + "/device-id";
     std::string id = FileExists(file) ? std::string(Trim(ReadFile(file))) : "";
     if (id.empty()) {
-        // Not the engine's generator: a seeded run would give every device the same id.
-        std::random_device entropy;
-        id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+        id = NewToken();
         ReplaceFile(file, id);
     }
     return id;
+}
+
+// Not from the engine's generator: a seeded run would give every device the same id.
+std::string Device::NewToken() {
+    std::random_device entropy;
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
 }
 
 std::string Device::Model() {

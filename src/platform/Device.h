@@ -10,6 +10,8 @@ enum class Reachability { None, Mobile, Local };
 struct Device {
     // Drawn at the first use and kept in the home folder, so it says nothing about the machine.
     static std::string UniqueId();
+    // 32 hexadecimal digits that nobody can guess.
+    static std::string NewToken();
     static std::string Model();
     static std::string OperatingSystem();
     static int ProcessorCount();
