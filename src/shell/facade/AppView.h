@@ -6,7 +6,7 @@
 
 namespace helvon {
 
-// A developer's view of the latest update notice.
+// A developer's view of the latest update notice. It shows nothing until there is one.
 class AppView : public View {
 public:
     void OnMessage(const Message& notice) override;
@@ -15,6 +15,9 @@ public:
 
 protected:
     void OnCreate() override;
+
+private:
+    void OnGUI() override;
 };
 
 }  // namespace helvon

@@ -4,6 +4,9 @@
 #include "shell/facade/AppFacade.h"
 #include "shell/facade/AppView.h"
 #include "shell/lua/LuaManager.h"
+#include "shell/managers/ConfigManager.h"
+#include "shell/managers/ObjectPoolManager.h"
+#include "shell/managers/ThreadManager.h"
 #include "shell/network/NetworkManager.h"
 #include "shell/network/SocketCommand.h"
 #include "shell/timers/TimerManager.h"
@@ -22,6 +25,9 @@ void InitCommand::Execute(const Message&) {
     facade.AddManager<TimerManager>(ManagerName::Timer);
     facade.AddManager<NetworkManager>(ManagerName::Network);
     facade.AddManager<ResourceManager>(ManagerName::Resource);
+    facade.AddManager<ThreadManager>(ManagerName::Thread);
+    facade.AddManager<ObjectPoolManager>(ManagerName::ObjectPool);
+    facade.AddManager<ConfigManager>(ManagerName::Config);
 }
 
 void StartUpCommand::Execute(const Message&) {

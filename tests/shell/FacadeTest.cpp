@@ -1,0 +1,142 @@
+#include "engine/core/Files.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "platform/LocalNotifications.h"
+#include "shell/facade/AppView.h"
+#include "shell/lua/LuaHelper.h"
+#include "shell/managers/ConfigManager.h"
+#include "shell/managers/NotificationManager.h"
+#include "shell/managers/ObjectPoolManager.h"
+#include "shell/managers/ThreadManager.h"
+#include "support/HomeTest.h"
+#include "support/Process.h"
+#include "support/ScriptedServer.h"
+
+namespace helvon {
+namespace {
+
+class ShellManagers : public HomeTest {
+protected:
+    ShellManagers() {
+        SceneObject::Create("GameManager");
+        SceneObject::Create("GlobalGenerator");
+        facade.Init();
+    }
+
+    // In real time, because the worker thread is at it.
+    bool Await(const std::function<bool()>& condition) {
+        return Eventually([&] {
+            Step();
+            return condition();
+        });
+    }
+
+    AppFacade& facade = AppFacade::Instance();
+};
+
+TEST_F(ShellManagers, AreMadeOnceAndOutliveTheScene) {
+    const size_t count = facade.AppGameManager().Components().size();
+    facade.Init();
+    const Ref<ThreadManager> threads = facade.AddManager<ThreadManager>(ManagerName::Thread);
+    EXPECT_EQ(facade.AppGameManager().Components().size(), count);
+    EXPECT_THAT(ErrorOf([&] { facade.GetManager<ConfigManager>(ManagerName::Thread); }),
+                testing::HasSubstr("ConfigManager"));
+
+    Scenes::Current().SetSource([](Scene&) {});
+    Scenes::Current().Load("Next");
+    Step();
+    ASSERT_TRUE(threads);
+    EXPECT_EQ(LuaHelper::GetThreadManager(), threads);
+    facade.SendMessageCommand(NotiConst::UPDATE_MESSAGE, "the view that listened is gone");
+
+    facade.RemoveManager(ManagerName::Thread);
+    Step();
+    EXPECT_FALSE(threads);
+}
+
+TEST_F(ShellManagers, ACommandKeepsItsNameFromTheViews) {
+    struct Silent : ICommand {
+        void Execute(const Message&) override {}
+    };
+    const Ref<AppView> view = SceneObject::FindOfType<AppView>();
+    facade.SendMessageCommand(NotiConst::UPDATE_PROGRESS, 12);
+    facade.RegisterCommand<Silent>(NotiConst::UPDATE_PROGRESS);
+    facade.SendMessageCommand(NotiConst::UPDATE_PROGRESS, 13);
+    facade.GetController().RemoveViewCommand(*view, {NotiConst::UPDATE_MESSAGE});
+    facade.SendMessageCommand(NotiConst::UPDATE_MESSAGE, 14);
+    EXPECT_EQ(view->message, "12");
+}
+
+TEST_F(ShellManagers, DownloadJobsReportOnTheMainThread) {
+    const std::string content(100'000, 'x');
+    const ScriptedServer server([&](const Exchange& exchange) {
+        exchange.Answer(content, exchange.Path() == "/gone" ? "404 Not Found" : "200 OK");
+    });
+    int64_t bytes = 0;
+    std::vector<std::string> finished;
+    const auto listen = [&, mainThread = std::this_thread::get_id()](const NotiData& notice) {
+        EXPECT_EQ(std::this_thread::get_id(), mainThread);
+        if (notice.evName == "UpdateProgress") {
+            bytes += notice.evParam.AsInteger();
+        } else {
+            finished.push_back(Unbox<std::string>(notice.evParam));
+        }
+    };
+    WriteFile(Home("old"), "old");
+
+    const Ref<ThreadManager> threads = LuaHelper::GetThreadManager();
+    threads->AddEvent({"UpdateDownload", {"no target"}}, listen);
+    threads->AddEvent({"UpdateExtract", {1, 2}}, listen);
+    threads->AddEvent({"Unknown", {}}, listen);
+    threads->AddEvent({"UpdateDownload", {server.Url("gone"), Home("old")}}, listen);
+    threads->AddEvent({"UpdateDownload", {server.Url("a"), Home("a")}}, listen);
+    threads->AddEvent({"UpdateDownload", {server.Url("b"), Home("b")}}, listen);
+    ASSERT_TRUE(Await([&] { return finished.size() == 3; }));
+    ASSERT_TRUE(Await([&] { return log.Take(LogType::Warning, "failed") == 1; }));
+
+    EXPECT_THAT(finished, testing::UnorderedElementsAre("", Home("a"), Home("b")));
+    EXPECT_EQ(bytes, 200'000);
+    EXPECT_EQ(ReadFile(Home("b")), content);
+    EXPECT_EQ(ReadFile(Home("old")), "old");
+    EXPECT_EQ(log.Take(LogType::Warning, "Thread evParams: >>2"), 1);
+    EXPECT_EQ(log.Take(LogType::Error), 1);
+}
+
+TEST_F(ShellManagers, APoolHandsOutTheLatestAndNeverGrows) {
+    const auto pools = facade.GetManager<ObjectPoolManager>(ManagerName::ObjectPool);
+    const auto pool = pools->CreatePool("coins", 2, 10, *SceneObject::Create("Coin"));
+    const Ref<SceneObject> first = pools->Get("coins");
+    const Ref<SceneObject> second = pools->Get("coins");
+    EXPECT_FALSE(pools->Get("coins"));
+    EXPECT_EQ(log.Take(LogType::Warning, ": coins"), 2);
+
+    pool->ReturnObjectToPool("gems", *second);
+    EXPECT_TRUE(second->IsActiveSelf());
+    EXPECT_EQ(log.Take(LogType::Error, "incorrect pool coins"), 1);
+
+    pools->Release("coins", *first);
+    pools->Release("coins", *first);
+    EXPECT_FALSE(first->IsActiveSelf());
+    EXPECT_EQ(first->Path(), "GameManager/ObjectPool/Coin(Clone)");
+    EXPECT_EQ(pools->Get("coins"), first);
+    EXPECT_FALSE(pools->Get("coins"));
+}
+
+TEST_F(ShellManagers, NotificationsWaitForTheirTime) {
+    NotificationManager::SendNotification(9, 5, "Cancelled", "never");
+    NotificationManager::SendNotification(10, 60, "Harvest", "The crops are ripe");
+    NotificationManager::CancelNotification();
+    const LocalNotifications afterRestart;
+    ASSERT_EQ(afterRestart.Pending().size(), 1U);
+    EXPECT_EQ(afterRestart.Pending().front().due, Time::UnixSeconds() + 60);
+
+    StepSeconds(58);
+    EXPECT_EQ(log.Take(LogType::Log, "Notification"), 0);
+    StepSeconds(3);
+    EXPECT_EQ(log.Take(LogType::Log, "Harvest: The crops are ripe"), 1);
+    EXPECT_TRUE(LocalNotifications().Pending().empty());
+}
+
+}  // namespace
+}  // namespace helvon
