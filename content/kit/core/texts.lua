@@ -7,10 +7,10 @@ local fail = errors.fail
 
 local texts = {}
 
--- `column` is the language's place in an entry.
+-- `column` is the language's place in an entry. The client speaks language 1 until one has been chosen.
 local LANGUAGES = {
-  { id = 1, abbreviation = "cn", name = "中文", column = 2 },
-  { id = 2, abbreviation = "en", name = "English", column = 1 },
+  { id = 1, abbreviation = "en", name = "English", column = 1 },
+  { id = 2, abbreviation = "cn", name = "简体中文", column = 2 },
 }
 
 local entries = {}

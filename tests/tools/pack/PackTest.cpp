@@ -155,9 +155,9 @@ TEST_F(PackTest, MergesTheTextsOfAllFolders) {
     content.Write("other/texts.lua", R"(texts { [3] = { "a|b\\c\nd", "甲", size = 24 } })");
     PackAndOpen("texts { [20] = { 'Play {0}', '开始 {0}' } }");
 
-    EXPECT_EQ(ReadFile(content.Packaged("language/langcount.txt")), "1|cn|中文|\n2|en|English\n");
-    EXPECT_EQ(ReadFile(content.Packaged("language/lang_1.txt")), "3|甲|24\n20|开始 {0}|0\n");
-    EXPECT_EQ(ReadFile(content.Packaged("language/lang_2.txt")), "3|a|b\\\\c\\nd|24\n20|Play {0}|0\n");
+    EXPECT_EQ(ReadFile(content.Packaged("language/langcount.txt")), "1|en|English|\n2|cn|简体中文\n");
+    EXPECT_EQ(ReadFile(content.Packaged("language/lang_2.txt")), "3|甲|24\n20|开始 {0}|0\n");
+    EXPECT_EQ(ReadFile(content.Packaged("language/lang_1.txt")), "3|a|b\\\\c\\nd|24\n20|Play {0}|0\n");
 }
 
 TEST_F(PackTest, ScriptsTravelAsFilesAndAsBundles) {
