@@ -46,6 +46,9 @@ size_t Text::OffsetNearest(Vector2 point) const {
 
 void Text::OnPopulateMesh(Vertices& vertices) {
     glyphs_ = Block().AddQuads(vertices, GetColor(), Density());
+    // Tells a shader the foot of each letter from its head.
+    constexpr float kHeights[kVerticesPerQuad] = {0, 1, 1, 1, 0, 0};
+    for (size_t i = 0; i < vertices.size(); ++i) vertices[i].uv1 = {1, kHeights[i % kVerticesPerQuad]};
 }
 
 REFLECT(TextAnchor) {
