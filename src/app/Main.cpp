@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "app/GeneratePanelCode.h"
 #include "app/PlayOptions.h"
 #include "engine/core/Log.h"
 #include "script/LuaManual.h"
@@ -26,7 +27,12 @@ void AddPack(CLI::App& commands) {
     pack->add_option("OUT", options->out, "Where to write")->required();
     pack->add_option("--cache", options->cache, "Keep baked pictures and sounds here for the next run")
         ->type_name("DIR");
-    pack->callback([options] { Pack(*options); });
+    const auto draft = std::make_shared<std::pair<std::string, std::string>>();
+    pack->add_option("--generate", *draft, "Also draft a panel's code, as FILE.lua or FILE.cpp")->type_name("TEMPLATE FILE");
+    pack->callback([options, draft] {
+        Pack(*options);
+        if (!draft->first.empty()) GeneratePanelCode(options->out, draft->first, draft->second);
+    });
 }
 
 void AddServe(CLI::App& commands) {
