@@ -12,7 +12,8 @@ namespace helvon {
 namespace {
 
 Ref<SceneObject> LoadTemplate(const std::string& cdnFolder, const std::string& name) {
-    const auto manifest = Bundle::Open(cdnFolder + BundleManifest::kBundleName)->Load<BundleManifest>(BundleManifest::kAssetName);
+    const auto manifest =
+        Bundle::Open(cdnFolder + BundleManifest::kBundleName)->Load<BundleManifest>(BundleManifest::kAssetName);
     const std::string bundle = ToLower(name) + AppConst::ExtName;
     if (!manifest->dependencies.Contains(bundle)) return Assets::ResourceTemplate(name);
     for (const std::string& dependency : manifest->GetAllDependencies(bundle)) Bundle::Open(cdnFolder + dependency);

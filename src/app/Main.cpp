@@ -28,7 +28,8 @@ void AddPack(CLI::App& commands) {
     pack->add_option("--cache", options->cache, "Keep baked pictures and sounds here for the next run")
         ->type_name("DIR");
     const auto draft = std::make_shared<std::pair<std::string, std::string>>();
-    pack->add_option("--generate", *draft, "Also draft a panel's code, as FILE.lua or FILE.cpp")->type_name("TEMPLATE FILE");
+    pack->add_option("--generate", *draft, "Also draft a panel's code, as FILE.lua or FILE.cpp")
+        ->type_name("TEMPLATE FILE");
     pack->callback([options, draft] {
         Pack(*options);
         if (!draft->first.empty()) GeneratePanelCode(options->out, draft->first, draft->second);

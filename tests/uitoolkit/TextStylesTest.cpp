@@ -1,9 +1,9 @@
 #include "engine/ui/graphics/Outline.h"
 #include "engine/ui/graphics/Text.h"
+#include "platform/Settings.h"
 #include "shell/config/AppConst.h"
 #include "shell/sdk/BuiltInGame.h"
 #include "support/DrawingTest.h"
-#include "platform/Settings.h"
 #include "uitoolkit/effects/CustomStencil.h"
 #include "uitoolkit/effects/Outlines.h"
 #include "uitoolkit/text/KeFontColor.h"
@@ -55,7 +55,9 @@ TEST_F(TextStylesTest, ACircleOutlineHasRingsOfFourAndSix) {
     label.AddComponent<CircleOutline>()->SetEffectDistance({10, 10});
     ASSERT_EQ(Copies(), 11);
     const Vertices& mesh = text->GetMesh();
-    const auto offsetOf = [&](size_t copy) { return mesh[copy * kVerticesPerQuad].position - mesh[10 * kVerticesPerQuad].position; };
+    const auto offsetOf = [&](size_t copy) {
+        return mesh[copy * kVerticesPerQuad].position - mesh[10 * kVerticesPerQuad].position;
+    };
     EXPECT_LT(Distance(offsetOf(0), Vector3{3.5355F, 3.5355F}), 0.01);
     EXPECT_LT(Distance(offsetOf(4), Vector3{10, 0}), 0.01);
 }
@@ -82,8 +84,9 @@ TEST_F(TextStylesTest, AStencilCutsADiscAndCoversTheSectorsThatAreOff) {
 TEST_F(TextStylesTest, StylesFromTheAssetApplyAllFourColoursAndRefuseAWrongIndex) {
     const auto config = std::make_shared<ZuFontConfig2>();
     const Color red{1, 0, 0};
-    config->m_Configs = {{.m_FontColor = red},
-                         {.m_GradientColor = {red, red, red, red}, .m_HasGradient = true, .m_GradientDir = Gradient::DIRECTION::Both}};
+    config->m_Configs = {
+        {.m_FontColor = red},
+        {.m_GradientColor = {red, red, red, red}, .m_HasGradient = true, .m_GradientDir = Gradient::DIRECTION::Both}};
     Settings::Install({});
     AppConst::Current().AuditMode = true;
     BuiltInGame::Current().SetConfigSource(canvas, [config](const std::string&) { return config; });

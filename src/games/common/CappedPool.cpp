@@ -4,7 +4,8 @@ namespace helvon {
 
 Ref<SceneObject> CappedPool::GenerateObject() {
     std::erase(copies_, nullptr);
-    const auto free = std::find_if(copies_.begin(), copies_.end(), [](Ref<SceneObject> copy) { return !copy->IsActiveSelf(); });
+    const auto free =
+        std::find_if(copies_.begin(), copies_.end(), [](Ref<SceneObject> copy) { return !copy->IsActiveSelf(); });
     Ref<SceneObject> copy = free == copies_.end() ? nullptr : *free;
     if (!copy) {
         if (!copies_.empty() && ItemCount() >= maxCount_) {

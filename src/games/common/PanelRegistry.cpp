@@ -31,7 +31,8 @@ std::string PanelRegistry::NameOf(const Type& enumeration, int value) {
 
 PanelRegistry::Panels PanelRegistry::ChildrenOf(std::string_view path) {
     Panels panels;
-    for (const Ref<Transform> child : MainCanvas().Child<Transform>(path).Children()) panels.Add(child->Name(), child->GetObject());
+    for (const Ref<Transform> child : MainCanvas().Child<Transform>(path).Children())
+        panels.Add(child->Name(), child->GetObject());
     return panels;
 }
 

@@ -4,7 +4,8 @@
 
 namespace helvon {
 
-RecordSaver::WholeChange::WholeChange(RecordSaver& saver) : saver_(saver), exceptionsAtStart_(std::uncaught_exceptions()) {
+RecordSaver::WholeChange::WholeChange(RecordSaver& saver)
+    : saver_(saver), exceptionsAtStart_(std::uncaught_exceptions()) {
     ++saver_.openChanges_;
 }
 

@@ -21,7 +21,8 @@ bool KeepDamagedSave(const std::string& path, const std::string& cause) {
         Log::Error("the save {} cannot be read ({}); it is kept as {}", path, cause, FileName(beside));
         return true;
     } catch (const Error& error) {
-        Log::Error("the save {} cannot be read ({}) or moved ({}); nothing is saved over it", path, cause, error.what());
+        Log::Error("the save {} cannot be read ({}) or moved ({}); nothing is saved over it", path, cause,
+                   error.what());
         return false;
     }
 }

@@ -15,7 +15,8 @@ void Recolor(Vertex& vertex, Color color) {
 void Gradient::ModifyMesh(Vertices& vertices) {
     const Rect bounds = BoundsOf(vertices);
     const auto along = [&](const Vertex& vertex, int axis) {
-        return InverseLerp(std::min(bounds.Min()[axis], 0.0F), std::max(bounds.Max()[axis], 0.0F), vertex.position[axis]);
+        return InverseLerp(std::min(bounds.Min()[axis], 0.0F), std::max(bounds.Max()[axis], 0.0F),
+                           vertex.position[axis]);
     };
     for (Vertex& vertex : vertices) {
         Color color = vertex.color.ToColor();

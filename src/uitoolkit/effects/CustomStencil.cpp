@@ -65,7 +65,8 @@ void CustomStencil::SetGrayMod(bool isOn) {
 void CustomStencil::ModifyMesh(Vertices& vertices) {
     const Rect rect = GetTransform().GetRect();
     for (Vertex& vertex : vertices) {
-        for (const int axis : {0, 1}) vertex.uv1[axis] = InverseLerp(rect.Min()[axis], rect.Max()[axis], vertex.position[axis]);
+        for (const int axis : {0, 1})
+            vertex.uv1[axis] = InverseLerp(rect.Min()[axis], rect.Max()[axis], vertex.position[axis]);
     }
 }
 

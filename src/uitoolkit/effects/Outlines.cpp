@@ -18,8 +18,8 @@ const Shader::Entry kFancyTextShader({.name = kFancyText, .fragment = R"(
     })"});
 
 constexpr float kSlant = 0.707F;
-constexpr Vector2 kDirections[] = {{-kSlant, -kSlant}, {-kSlant, kSlant}, {kSlant, -kSlant}, {kSlant, kSlant},
-                                   {-1, 0},            {1, 0},            {0, -1},           {0, 1}};
+constexpr Vector2 kDirections[] = {
+    {-kSlant, -kSlant}, {-kSlant, kSlant}, {kSlant, -kSlant}, {kSlant, kSlant}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
 }  // namespace
 
@@ -71,7 +71,8 @@ REFLECT(ModifiedShadow, Shadow) {}
 REFLECT(CircleOutline, ModifiedShadow) {
     type.property("circleCount", &CircleOutline::GetCircleCount, &CircleOutline::SetCircleCount, Content | Lua)
         .property("firstSample", &CircleOutline::GetFirstSample, &CircleOutline::SetFirstSample, Content | Lua)
-        .property("sampleIncrement", &CircleOutline::GetSampleIncrement, &CircleOutline::SetSampleIncrement, Content | Lua);
+        .property("sampleIncrement", &CircleOutline::GetSampleIncrement, &CircleOutline::SetSampleIncrement,
+                  Content | Lua);
 }
 
 }  // namespace helvon

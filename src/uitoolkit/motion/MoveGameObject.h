@@ -5,7 +5,8 @@
 
 namespace helvon {
 
-// Moves its object in a straight line at an even speed. The members of a numbered group can be drawn from left to right.
+// Moves its object in a straight line at an even speed. The members of a numbered group can be drawn from left to
+// right.
 class MoveGameObject : public Component {
 public:
     // Puts the group's members last among their siblings, the rightmost on top.

@@ -69,7 +69,8 @@ REFLECT(ZuAutoMove, Component) {
         .method("SetModel", &ZuAutoMove::SetModel, Lua)
         .method("Show", &ZuAutoMove::Show, Lua)
         .method("Close", &ZuAutoMove::Close, Lua)
-        .extension("SetSpeed", [](ZuAutoMove& strip, float newSpeed) { strip.speed = newSpeed; }, Lua)
+        .extension(
+            "SetSpeed", [](ZuAutoMove& strip, float newSpeed) { strip.speed = newSpeed; }, Lua)
         .extension("SetOrientation", [](ZuAutoMove& strip, int orien) { strip.orientation = orien; }, Lua);
 }
 

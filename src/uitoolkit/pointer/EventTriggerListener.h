@@ -9,7 +9,18 @@ namespace helvon {
 
 // Turns the pointer events of its object into callbacks. It takes every kind of event, set or not, so none of them
 // reaches an object above it.
-class EventTriggerListener : public Component, public PointerClickHandler, public PointerDownHandler, public PointerEnterHandler, public PointerExitHandler, public PointerUpHandler, public SelectHandler, public UpdateSelectedHandler, public BeginDragHandler, public DragHandler, public ScrollHandler, public EndDragHandler {
+class EventTriggerListener : public Component,
+                             public PointerClickHandler,
+                             public PointerDownHandler,
+                             public PointerEnterHandler,
+                             public PointerExitHandler,
+                             public PointerUpHandler,
+                             public SelectHandler,
+                             public UpdateSelectedHandler,
+                             public BeginDragHandler,
+                             public DragHandler,
+                             public ScrollHandler,
+                             public EndDragHandler {
 public:
     using VoidDelegate = std::function<void(Ref<SceneObject>)>;
     using VectorDelegate = std::function<void(Ref<SceneObject>, Vector2 delta)>;

@@ -17,7 +17,7 @@ void SwitchOn(Ref<Shadow> effect, Color color, Vector2 distance) {
     effect->SetEnabled(true);
 }
 
-void SwitchOn(Ref<GradientColor> gradient, Color Gradient::*first, Color from, Color Gradient::*second, Color to) {
+void SwitchOn(Ref<GradientColor> gradient, Color Gradient::* first, Color from, Color Gradient::* second, Color to) {
     if (!gradient) return;
     (*gradient).*first = from;
     (*gradient).*second = to;
@@ -49,7 +49,8 @@ void KeFontColor::OnCreate() {
 }
 
 void KeFontColor::SwitchEffectsOff() const {
-    for (const Ref<MeshEffect> effect : std::initializer_list<Ref<MeshEffect>>{m_GradientColor, m_OutlineInside, m_OutlineOutside, m_Shadow}) {
+    for (const Ref<MeshEffect> effect :
+         std::initializer_list<Ref<MeshEffect>>{m_GradientColor, m_OutlineInside, m_OutlineOutside, m_Shadow}) {
         if (effect) effect->SetEnabled(false);
     }
 }
@@ -110,28 +111,41 @@ REFLECT(KeFontColor, Component) {
     type.field("type", &Self::type, Content | Lua)
         .method("SetType", &Self::SetType, Lua)
         .method("SetTypeOnLua", &Self::SetType, Lua)
-        .extension("SetTypeOnEditor",
-                   [](Self& self, KeFontColorType style) { return StepFunction::On(self, self.SetTypeOnEditor(style)); }, Lua)
+        .extension(
+            "SetTypeOnEditor",
+            [](Self& self, KeFontColorType style) { return StepFunction::On(self, self.SetTypeOnEditor(style)); }, Lua)
         .method("SetTextColor", &Self::SetTextColor, Lua)
-        .extension("SetTextColor", [](Self& self, float r, float g, float b) { self.SetTextColor(Rgb(r, g, b)); }, Lua)
+        .extension(
+            "SetTextColor", [](Self& self, float r, float g, float b) { self.SetTextColor(Rgb(r, g, b)); }, Lua)
         .method("SetOutlineInsideColor", &Self::SetOutlineInsideColor, Lua)
-        .extension("SetOutlineInsideColor",
-                   [](Self& self, float r, float g, float b, float width) { self.SetOutlineInsideColor(Rgb(r, g, b), width); }, Lua)
+        .extension(
+            "SetOutlineInsideColor",
+            [](Self& self, float r, float g, float b, float width) { self.SetOutlineInsideColor(Rgb(r, g, b), width); },
+            Lua)
         .method("SetOutlineOutsideColor", &Self::SetOutlineOutsideColor, Lua)
-        .extension("SetOutlineOutsideColor",
-                   [](Self& self, float r, float g, float b, float width) { self.SetOutlineOutsideColor(Rgb(r, g, b), width); }, Lua)
+        .extension(
+            "SetOutlineOutsideColor",
+            [](Self& self, float r, float g, float b, float width) {
+                self.SetOutlineOutsideColor(Rgb(r, g, b), width);
+            },
+            Lua)
         .method("SetShadowColor", &Self::SetShadowColor, Lua)
-        .extension("SetShadowColor", [](Self& self, float r, float g, float b) { self.SetFaintShadow(Rgb(r, g, b)); }, Lua)
+        .extension(
+            "SetShadowColor", [](Self& self, float r, float g, float b) { self.SetFaintShadow(Rgb(r, g, b)); }, Lua)
         .method("SetTBGradientColor", &Self::SetTBGradientColor, Lua)
-        .extension("SetTBGradientColor",
-                   [](Self& self, float r, float g, float b, float r2, float g2, float b2) {
-                       self.SetTBGradientColor(Rgb(r, g, b), Rgb(r2, g2, b2));
-                   }, Lua)
+        .extension(
+            "SetTBGradientColor",
+            [](Self& self, float r, float g, float b, float r2, float g2, float b2) {
+                self.SetTBGradientColor(Rgb(r, g, b), Rgb(r2, g2, b2));
+            },
+            Lua)
         .method("SetLRGradientColor", &Self::SetLRGradientColor, Lua)
-        .extension("SetLRGradientColor",
-                   [](Self& self, float r, float g, float b, float r2, float g2, float b2) {
-                       self.SetLRGradientColor(Rgb(r, g, b), Rgb(r2, g2, b2));
-                   }, Lua);
+        .extension(
+            "SetLRGradientColor",
+            [](Self& self, float r, float g, float b, float r2, float g2, float b2) {
+                self.SetLRGradientColor(Rgb(r, g, b), Rgb(r2, g2, b2));
+            },
+            Lua);
 }
 
 }  // namespace helvon

@@ -45,7 +45,8 @@ const ZuFontConfig2& KeFontColor2::Config() const {
 
 void KeFontColor2::SetType(int index) {
     const std::vector<ZuFontStyle2>& styles = Config().m_Configs;
-    if (index < 0 || index >= Count(styles)) throw Error("{} asks for text style {} of {}", Path(), index, styles.size());
+    if (index < 0 || index >= Count(styles))
+        throw Error("{} asks for text style {} of {}", Path(), index, styles.size());
     const ZuFontStyle2& style = styles[index];
     type = index;
 

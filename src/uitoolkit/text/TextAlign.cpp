@@ -25,7 +25,8 @@ void TextAlign::Align() const {
     for (size_t i = 1; i < mTexts.size(); ++i) {
         const Text& before = *mTexts[i - 1];
         const float step = before.PreferredWidth() + mSpacing;
-        mTexts[i]->GetTransform().SetLocalPosition(before.GetTransform().LocalPosition() + Vector3{mIsBack ? -step : step});
+        mTexts[i]->GetTransform().SetLocalPosition(before.GetTransform().LocalPosition() +
+                                                   Vector3{mIsBack ? -step : step});
     }
 }
 
@@ -33,10 +34,12 @@ REFLECT(TextAlign, Component) {
     type.field("mTexts", &TextAlign::mTexts, Content | Lua)
         .field("mSpacing", &TextAlign::mSpacing, Content | Lua)
         .field("mIsBack", &TextAlign::mIsBack, Content | Lua)
-        .extension("AddTexts",
-                   [](TextAlign&, const std::vector<Ref<SceneObject>>& objects, float spacing, bool isBack) {
-                       TextAlign::AddTexts(objects, spacing, isBack);
-                   }, Lua)
+        .extension(
+            "AddTexts",
+            [](TextAlign&, const std::vector<Ref<SceneObject>>& objects, float spacing, bool isBack) {
+                TextAlign::AddTexts(objects, spacing, isBack);
+            },
+            Lua)
         .method("Align", &TextAlign::Align, Lua);
 }
 

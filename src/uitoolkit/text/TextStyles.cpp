@@ -49,9 +49,13 @@ constexpr TextStyle kStyles[] = {
     /* 30 */ {.text = Rgb(244, 226, 178), .inner = Ring{kInk}},
     /* 31 */ {.text = Rgb(255, 255, 238), .inner = Ring{Rgb(206, 85, 8)}},
     /* 32 */ {.inner = Ring{kInk}, .gradient = Fade{kWhite, Rgb(255, 255, 41)}},
-    /* 33 */ {.inner = Ring{kWhite, 1.5F}, .outer = Ring{Rgb(132, 40, 25), 1.5F}, .gradient = Fade{Rgb(255, 158, 49), Rgb(238, 32, 25)}},
+    /* 33 */
+    {.inner = Ring{kWhite, 1.5F},
+     .outer = Ring{Rgb(132, 40, 25), 1.5F},
+     .gradient = Fade{Rgb(255, 158, 49), Rgb(238, 32, 25)}},
     /* 34 */ {.inner = Ring{Rgb(16, 8, 0)}, .gradient = Fade{Rgb(255, 255, 214), Rgb(255, 255, 132)}},
-    /* 35 */ {.inner = Ring{Rgb(74, 16, 0)}, .gradient = Fade{Rgb(247, 251, 156), Rgb(238, 129, 66)}, .shadow = Rgb(0, 0, 0)},
+    /* 35 */
+    {.inner = Ring{Rgb(74, 16, 0)}, .gradient = Fade{Rgb(247, 251, 156), Rgb(238, 129, 66)}, .shadow = Rgb(0, 0, 0)},
     /* 36 */ {.inner = Ring{Rgb(89, 28, 9)}, .shadow = Rgb(0, 0, 0)},
     /* 37 */ {.text = Rgb(68, 85, 90)},
     /* 38 */ {.text = Rgb(222, 45, 18)},

@@ -31,7 +31,8 @@ protected:
 TEST_F(SaveFileTest, EveryAccountStaysInAFolderOfItsOwn) {
     for (const char* account : {"", "ann.b@example", "..", "../../x", "a\\b"}) file.Save(account, SavedPurse{1, 2});
     EXPECT_THAT(ListFiles(home / "helvon/Purses"),
-                ElementsAre("%2E%2E%2F%2E%2E%2Fx/ACCOUNT.data", "%2E%2E/ACCOUNT.data", "a%5Cb/ACCOUNT.data", "ann.b@example/ACCOUNT.data"));
+                ElementsAre("%2E%2E%2F%2E%2E%2Fx/ACCOUNT.data", "%2E%2E/ACCOUNT.data", "a%5Cb/ACCOUNT.data",
+                            "ann.b@example/ACCOUNT.data"));
     EXPECT_EQ(file.Load("..", SavedPurse{})->gems, 2);
 }
 
@@ -44,7 +45,8 @@ TEST_F(SaveFileTest, AnOlderSaveIsFilledUpAndADamagedOneIsKeptBeside) {
         EXPECT_FALSE(file.Load("a", SavedPurse{}));
         file.Save("a", SavedPurse{});
     }
-    EXPECT_THAT(ListFiles(file.Folder("a")), ElementsAre("ACCOUNT.data", "ACCOUNT.data.damaged", "ACCOUNT.data.damaged2"));
+    EXPECT_THAT(ListFiles(file.Folder("a")),
+                ElementsAre("ACCOUNT.data", "ACCOUNT.data.damaged", "ACCOUNT.data.damaged2"));
     EXPECT_EQ(ReadFile(file.Path("a") + ".damaged"), R"({"gold":)");
     EXPECT_EQ(log.Take(LogType::Error, "cannot be read"), 2);
 }
