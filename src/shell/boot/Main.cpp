@@ -19,6 +19,7 @@
 #include "shell/launcher/MainUIManager.h"
 #include "shell/sdk/SDKManager.h"
 #include "shell/util/Util.h"
+#include "uitoolkit/fitting/ScreenAdaptation.h"
 
 namespace helvon {
 namespace {
@@ -167,6 +168,7 @@ void Main::InitLog() {
 
 void Main::ReceiveNotchFitMsg(const std::string& json) {
     notch_ = FromJson<NotchFitMsg>(json);
+    ScreenAdaptation::ReceiveNotchFitMsg(notch_.notchHeight);
 }
 
 void Main::OnApplicationPause(bool paused) {
