@@ -3,21 +3,17 @@
 #include "engine/core/Cipher.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "engine/net/WebSession.h"
 #include "engine/reflect/Json.h"
 #include "shell/boot/ClientRunningRecordManager.h"
 #include "shell/boot/RecordPoints.h"
+#include "shell/boot/TextDownload.h"
 #include "shell/config/AppConst.h"
-#include "shell/launcher/LauncherText.h"
-#include "shell/launcher/MainUIManager.h"
 #include "shell/sdk/SDKManager.h"
 
 namespace helvon {
 namespace {
 
 constexpr int kTriesPerSeries = 5;
-constexpr double kTimeoutSeconds = 10;
-constexpr double kPauseBetweenTries = 1;
 
 // The server expects the doubled slash.
 std::string RequestAddress() {
@@ -27,42 +23,6 @@ std::string RequestAddress() {
         "&is_iphone=0",
         AppConst::PackgerConfigURL(), UrlEncode(SDKManager::GetBundleID()), UrlEncode(login ? login->language : ""),
         AppConst::GetChooseLanguage(), AppConst::GetLanguage());
-}
-
-// Empty when it fails.
-std::string DownloadOnce(const std::string& url) {
-    const WebReply reply =
-        FetchBlocking({.url = url, .headers = {{"Connection", "close"}}, .timeout = kTimeoutSeconds});
-    if (reply.error.empty()) return reply.Text();
-    if (!World::QuitRequested()) Log::Error("DownloadCoroutine Error:{},Url:{}", reply.error, url);
-    return "";
-}
-
-TaskOf<std::string> TryDownload(std::string url, int tryCount) {
-    for (int i = 0; i < tryCount; ++i) {
-        std::string text = DownloadOnce(url);
-        if (!text.empty()) co_return text;
-        co_await Seconds(kPauseBetweenTries);
-        co_await NextFrame();
-    }
-    co_return "";
-}
-
-Task AskToRetry() {
-    const auto retry = std::make_shared<bool>(false);
-    MainUIManager::ShowPopup(
-        Translate(LauncherText::kNoConnection), Translate(LauncherText::kConfigFailed), [retry] { *retry = true; },
-        &World::RequestQuit, Translate(LauncherText::kRetry), Translate(LauncherText::kQuit));
-    co_await Until([retry] { return *retry; });
-    co_await NextFrame();
-}
-
-TaskOf<std::string> DownloadCoroutine(std::string url, int tryCount) {
-    for (;;) {
-        std::string text = co_await TryDownload(url, tryCount);
-        if (!text.empty()) co_return text;
-        co_await AskToRetry();
-    }
 }
 
 // Null for an answer that holds no configuration; throws for one that cannot be read.
@@ -101,7 +61,7 @@ void HandleAnswer(const std::string& text) {
 
 Task LoadConfigFile() {
     RecordUpdatePoint(ConfigPoint::kRequested);
-    HandleAnswer(co_await DownloadCoroutine(RequestAddress(), kTriesPerSeries));
+    HandleAnswer(co_await DownloadCoroutine(RequestAddress(), kTriesPerSeries, &World::RequestQuit));
 }
 
 }  // namespace helvon
