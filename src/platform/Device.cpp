@@ -86,6 +86,12 @@ int Device::MemoryMegabytes() {
     return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) / kBytesPerMegabyte);
 }
 
+int Device::GraphicsMemoryMegabytes() {
+    constexpr const char* kReport = "/sys/class/drm/card0/device/mem_info_vram_total";
+    const int64_t own = FileExists(kReport) ? ParseInt64(ReadFile(kReport)).value_or(0) : 0;
+    return own > 0 ? static_cast<int>(own / kBytesPerMegabyte) : MemoryMegabytes() / 2;
+}
+
 Reachability Device::GetReachability() {
     const Settings& settings = Settings::Current();
     switch (settings.network) {
@@ -120,6 +126,7 @@ REFLECT(Device) {
         .property("operatingSystem", &Device::OperatingSystem, Lua)
         .property("processorCount", &Device::ProcessorCount, Lua)
         .property("memoryMegabytes", &Device::MemoryMegabytes, Lua)
+        .property("graphicsMemoryMegabytes", &Device::GraphicsMemoryMegabytes, Lua)
         .property("reachability", &Device::GetReachability, Lua);
 }
 

@@ -16,6 +16,8 @@ struct Device {
     static std::string OperatingSystem();
     static int ProcessorCount();
     static int MemoryMegabytes();
+    // An adapter that reports none of its own is taken to share half of the main memory.
+    static int GraphicsMemoryMegabytes();
 
     static Reachability GetReachability();
     // Of the first network interface that has one, as six pairs of hexadecimal digits; empty when none has.

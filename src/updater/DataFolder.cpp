@@ -3,8 +3,22 @@
 #include "engine/core/Files.h"
 #include "engine/scene/Operation.h"
 #include "shell/util/Util.h"
+#include "updater/UpdatePoint.h"
 
 namespace helvon {
+
+void DataFolder::ReadFiles() {
+    manifest.emplace(Util::DataPath() + kManifestName, [](int point) { UpdatePoint::Send(point); });
+}
+
+void DataFolder::SetOutsideFiles() {
+    if (!manifest) return;
+    for (const std::string& name : extracted) manifest->SetOutside(name, true);
+}
+
+void DataFolder::SaveFiles() {
+    if (manifest) manifest->Save();
+}
 
 Task DataFolder::InBackground(std::function<void()> work) {
     const auto operation = std::make_shared<Operation>();

@@ -3,6 +3,7 @@
 // The folder that holds downloaded content, as far as the running app knows it: the open local manifest, and a thread
 // for the slow work on its files.
 
+#include <atomic>
 #include <optional>
 #include <vector>
 
@@ -15,8 +16,15 @@ namespace helvon {
 
 class DataFolder : public Service {
 public:
+    static constexpr const char* kManifestName = "files.txt";
+
     static DataFolder& Current() { return World::Current().Get<DataFolder>(); }
 
+    // Opens the local manifest, in place of one that is open.
+    void ReadFiles();
+    // Marks what the extraction has copied here as outside.
+    void SetOutsideFiles();
+    void SaveFiles();
     // Whether that content file is read from here, and not from the package.
     bool IsOutside(const std::string& name) const { return manifest && manifest->IsOutside(name); }
 
@@ -26,10 +34,11 @@ public:
     Task Sync();
 
     void OnPhase(Phase phase) override;
-    bool IsBusy() const override { return worker_.IsBusy(); }
+    bool IsBusy() const override { return worker_.IsBusy() || downloadsUnderWay > 0; }
 
     std::optional<ZuFilesInfo> manifest;  // Empty until the update check opens it.
     std::vector<std::string> extracted;   // What this run has copied here from the package.
+    std::atomic<int> downloadsUnderWay = 0;
 
 private:
     AssetWorker worker_;

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <string>
+
 namespace helvon {
 
-// The updater's record points of the series "5".
+// What the updater reports to the central server.
 struct UpdatePoint {
+    // The last two points of the series "2".
+    enum class Boot { Extracted = 10, HandOver = 11 };
+
+    // The series "5".
     enum : int {
         CheckBegun = 1005,
         NoManifestPath = 1006,
@@ -37,6 +43,10 @@ struct UpdatePoint {
         UnpackedUpdate = 1035,
         UpdateDone = 1036,
     };
+
+    static void Send(int point, const std::string& reason = "");
+    static void Send(Boot point);
+    static void ReportWrongChecksum(const std::string& url, int cdnIndex);
 };
 
 }  // namespace helvon

@@ -1,5 +1,6 @@
 #include "engine/assets/ZipReader.h"
 
+#include <sys/stat.h>
 #include <zip.h>
 
 #include <array>
@@ -44,10 +45,31 @@ std::shared_ptr<ZipReader> ZipReader::OfBytes(std::string bytes) {
     return reader;
 }
 
-std::string ZipReader::Read(const std::string& name) const {
+std::vector<ZipReader::Entry> ZipReader::Entries() const {
     const std::lock_guard lock(mutex_);
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(archive_.get(), name.c_str(), 0),
-                                                                 zip_fclose);
+    std::vector<Entry> entries(static_cast<size_t>(zip_get_num_entries(archive_.get(), 0)));
+    for (size_t index = 0; index < entries.size(); ++index) {
+        zip_uint8_t system = 0;
+        zip_uint32_t attributes = 0;
+        zip_file_get_external_attributes(archive_.get(), index, 0, &system, &attributes);
+        const char* name = zip_get_name(archive_.get(), index, 0);
+        entries[index] = {name ? name : "", system == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> 16), index};
+    }
+    return entries;
+}
+
+std::string ZipReader::Read(const std::string& name) const {
+    std::unique_lock lock(mutex_);
+    const zip_int64_t index = zip_name_locate(archive_.get(), name.c_str(), 0);
+    if (index < 0) throw Error("{}: {}", name, zip_strerror(archive_.get()));
+    lock.unlock();
+    return Read(Entry{.name = name, .index = static_cast<size_t>(index)});
+}
+
+std::string ZipReader::Read(const Entry& entry) const {
+    const std::string& name = entry.name;
+    const std::lock_guard lock(mutex_);
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive_.get(), entry.index, 0), zip_fclose);
     if (!file) throw Error("{}: {}", name, zip_strerror(archive_.get()));
 
     // Reading to the very end is what makes the library compare the checksum; the announced size is not trusted.

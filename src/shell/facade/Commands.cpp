@@ -11,6 +11,7 @@
 #include "shell/network/SocketCommand.h"
 #include "shell/timers/TimerManager.h"
 #include "shell/util/Util.h"
+#include "updater/GameManager.h"
 
 namespace helvon {
 
@@ -32,6 +33,7 @@ void InitCommand::Execute(const Message&) {
 
 void StartUpCommand::Execute(const Message&) {
     if (!Util::CheckEnvironment()) return;
+    AppFacade::Instance().AddManager<GameManager>(ManagerName::Game);
 }
 
 }  // namespace helvon

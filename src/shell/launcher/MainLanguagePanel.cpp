@@ -13,6 +13,8 @@
 #include "shell/launcher/MainUIManager.h"
 #include "shell/text/ZuLanguageSetting.h"
 #include "shell/text/ZuTranslatorBehaviour.h"
+#include "shell/lua/LuaHelper.h"
+#include "updater/GameManager.h"
 
 namespace helvon {
 namespace {
@@ -33,11 +35,13 @@ constexpr int kPromotedLanguage = 2;
 constexpr int kDemotedLanguage = 0;
 
 bool IsDownloading() {
-    return false;
+    const Ref<GameManager> updater = LuaHelper::GetGameManager();
+    return updater && updater->GetDownStatus() == DownStatus::Downloading;
 }
 
 void QuitThroughUpdater() {
-    World::RequestQuit();
+    const Ref<GameManager> updater = LuaHelper::GetGameManager();
+    updater ? updater->Quit() : World::RequestQuit();
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/core/Task.h"
+
+namespace helvon {
+
+// On the first start and after every app update, copies "Res.txt" and "files.txt" from the package into the data
+// folder; all else stays in the package. It counts as done only at its end, so a kill has the next start do it again.
+Task ExtractIfDue();
+
+}  // namespace helvon

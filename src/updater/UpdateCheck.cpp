@@ -1,0 +1,161 @@
+#include "updater/UpdateCheck.h"
+
+#include "engine/core/Files.h"
+#include "platform/Preferences.h"
+#include "resources/ResourceManager.h"
+#include "shell/config/AppConst.h"
+#include "shell/lua/LuaHelper.h"
+#include "shell/util/Util.h"
+#include "updater/DataFolder.h"
+#include "updater/GameManager.h"
+#include "updater/ScriptArchive.h"
+#include "updater/UpdatePoint.h"
+#include "updater/UpdateScreens.h"
+#include "updater/manifest/ManifestFetch.h"
+
+namespace helvon {
+namespace {
+
+// "Res.txt" alone does not show an unfinished update if the server goes back to the version that it names.
+constexpr const char* kUnfinishedKey = "UpdateUnfinished";
+
+ZuFilesInfo& LocalManifest() {
+    return DataFolder::Current().manifest.value();
+}
+
+std::string ArchivePath() {
+    return Util::DataPath() + AppConst::ZipLuaName;
+}
+
+std::string VersionPath() {
+    return Util::DataPath() + AppConst::ResVersionFileName;
+}
+
+}  // namespace
+
+bool UpdateCheck::GetZipFlag() {
+    return Preferences::GetInt(ZIP_LUA_KEY) == 1;
+}
+
+void UpdateCheck::SetZipFlag(bool isNeedZip) {
+    Preferences::SetInt(ZIP_LUA_KEY, isNeedZip ? 1 : 0);
+}
+
+TaskOf<bool> UpdateCheck::Run() {
+    UpdatePoint::Send(UpdatePoint::CheckBegun);
+    DataFolder::Current().ReadFiles();
+    DataFolder::Current().SetOutsideFiles();
+    UpdateScreens::ShowTitle(UpdateScreens::Title::Checking);
+    if (!FileExists(ArchivePath())) co_await CopyPackagedArchive();
+
+    const bool isAudit = AppConst::Current().AuditMode;
+    if (!AppConst::UpdateMode() || isAudit) {
+        if (!AppConst::UpdateMode()) UpdatePoint::Send(UpdatePoint::UpdatesOff);
+        if (isAudit) UpdatePoint::Send(UpdatePoint::AuditMode);
+        co_return co_await UnpackIfFlagged(UpdatePoint::UnpackingWithoutUpdates, UpdatePoint::UnpackedWithoutUpdates);
+    }
+
+    UpdatePoint::Send(UpdatePoint::ComparingVersions);
+    if (NeedsUpdate()) co_return co_await Update();
+    UpdatePoint::Send(UpdatePoint::UpToDate);
+    co_return co_await UnpackIfFlagged(UpdatePoint::UnpackingUpToDate, UpdatePoint::UnpackedUpToDate);
+}
+
+Task UpdateCheck::CopyPackagedArchive() {
+    UpdatePoint::Send(UpdatePoint::CopyingArchive);
+    SetZipFlag(true);
+    LocalManifest().SetOutside(AppConst::ZipLuaName, true);
+    try {
+        const std::string bytes = ReadFile(Util::AppContentPath() + AppConst::ZipLuaName);
+        // The record may be that of a newer archive, which has been lost.
+        const LocalResourceData* record = LocalManifest().GetLocalData(AppConst::ZipLuaName);
+        if (record && record->MD5 != Util::md5(bytes)) LocalManifest().Invalidate(AppConst::ZipLuaName);
+        ReplaceFile(ArchivePath(), bytes);
+    } catch (const Error& error) {
+        // An update may still bring the archive.
+        Log::Error("拷贝{}错误{}", AppConst::ZipLuaName, error.what());
+        co_return;
+    }
+    co_await EndOfFrame();
+    UpdatePoint::Send(UpdatePoint::ArchiveCopied);
+}
+
+bool UpdateCheck::NeedsUpdate() {
+    const std::string localVersion = GameManager::ReadFileData(VersionPath());
+    const bool hasBadFiles = LocalManifest().HandleBadFiles();
+    return localVersion.empty() || localVersion != AppConst::Current().ResVersion || hasBadFiles || Preferences::HasKey(kUnfinishedKey);
+}
+
+TaskOf<bool> UpdateCheck::Update() {
+    UpdatePoint::Send(UpdatePoint::FetchingManifest);
+    const ServerManifest server = co_await DownloadFilesText();
+    UpdatePoint::Send(server.empty() ? UpdatePoint::NoManifest : UpdatePoint::ManifestReceived);
+    if (server.empty()) co_return false;
+
+    Preferences::SetInt(kUnfinishedKey, 1);
+    std::vector<ZuDownLoadFile> changed = Compare(server);
+    UpdatePoint::Send(UpdatePoint::Compared);
+    if (changed.empty()) {
+        UpdatePoint::Send(UpdatePoint::NothingToDownload);
+    } else {
+        UpdatePoint::Send(UpdatePoint::DownloadsBegun);
+        downloads_.Start(std::move(changed));
+        co_await Until([this] { return downloads_.HasAllFiles(); });
+        UpdatePoint::Send(UpdatePoint::DownloadsDone);
+    }
+    co_await Finish();
+    downloads_.Dispose();
+
+    if (!co_await UnpackIfFlagged(UpdatePoint::UnpackingUpdate, UpdatePoint::UnpackedUpdate)) co_return false;
+    UpdatePoint::Send(UpdatePoint::UpdateDone);
+    co_return true;
+}
+
+std::vector<ZuDownLoadFile> UpdateCheck::Compare(const ServerManifest& server) {
+    std::vector<ZuDownLoadFile> changed;
+    for (const auto& [name, data] : server) {
+        const LocalResourceData* local = LocalManifest().GetLocalData(name);
+        if (local && local->MD5 == data.MD5) continue;
+        const ZuDownLoadFile& file = changed.emplace_back(data);
+        if (name.ends_with(AppConst::ZipLuaName)) SetZipFlag(true);
+        if (!local) continue;
+        LocalManifest().Invalidate(name);
+        if (FileExists(file.file)) RemoveFile(file.file);
+    }
+    // After a restart, the old bundles may still be loaded.
+    if (const Ref<ResourceManager> resources = LuaHelper::GetResManager()) {
+        for (const ZuDownLoadFile& file : changed) resources->Bundles().Forget(file.data.FileName);
+    }
+    UpdateScreens::ShowProgress(Count(server), Count(server));
+    return changed;
+}
+
+Task UpdateCheck::Finish() {
+    UpdatePoint::Send(UpdatePoint::Finishing);
+    DataFolder::Current().SaveFiles();
+    co_await DataFolder::Current().Sync();
+    try {
+        ReplaceFile(VersionPath(), AppConst::Current().ResVersion);
+        Preferences::DeleteKey(kUnfinishedKey);
+    } catch (const Error& error) {
+        // The content is whole; the next start will only compare it again.
+        Log::Error("写入文件{}失败，异常：{}", VersionPath(), error.what());
+    }
+    UpdatePoint::Send(UpdatePoint::VersionWritten);
+}
+
+TaskOf<bool> UpdateCheck::UnpackIfFlagged(int pointBefore, int pointAfter) {
+    if (!GetZipFlag()) co_return true;
+    UpdatePoint::Send(pointBefore);
+    const Unpacking outcome = co_await UnzipWithPath(ArchivePath(), Util::DataPath());
+    if (outcome == Unpacking::Unreadable) RemoveFile(ArchivePath());
+    if (outcome != Unpacking::Complete) co_return false;
+
+    co_await DataFolder::Current().Sync();
+    SetZipFlag(false);
+    LocalManifest().SetOutside(AppConst::ZipLuaName, true);
+    UpdatePoint::Send(pointAfter);
+    co_return true;
+}
+
+}  // namespace helvon

@@ -1,0 +1,40 @@
+#pragma once
+
+// Brings the data folder up to date and unpacks the scripts.
+//
+// The app may be killed at any point of this. So whatever is still to be done is put on record before it is begun, and
+// taken off only when its result is on the disk: the unpack flag, the mark of an unfinished update, and a cleared
+// checksum for each file that is about to change.
+
+#include <vector>
+
+#include "engine/core/Task.h"
+#include "updater/download/DownloadScheduler.h"
+
+namespace helvon {
+
+class UpdateCheck {
+public:
+    // Whether the script archive in the data folder has yet to be unpacked.
+    static constexpr const char* ZIP_LUA_KEY = "ZIP_LUA_KEY";
+    static bool GetZipFlag();
+    static void SetZipFlag(bool isNeedZip);
+
+    explicit UpdateCheck(DownloadScheduler& downloads) : downloads_(downloads) {}
+
+    // Says whether the content is fit for the Lua game to start on.
+    TaskOf<bool> Run();
+
+private:
+    static Task CopyPackagedArchive();
+    static bool NeedsUpdate();
+    TaskOf<bool> Update();
+    // Clears the way for the files that have changed, and gives them.
+    static std::vector<ZuDownLoadFile> Compare(const ServerManifest& server);
+    static Task Finish();
+    static TaskOf<bool> UnpackIfFlagged(int pointBefore, int pointAfter);
+
+    DownloadScheduler& downloads_;
+};
+
+}  // namespace helvon

@@ -1,0 +1,173 @@
+#include "updater/download/DownloadScheduler.h"
+
+#include <algorithm>
+
+#include "engine/core/Files.h"
+#include "engine/core/Guard.h"
+#include "engine/reflect/Reflect.h"
+#include "shell/config/AppConst.h"
+#include "shell/lua/LuaHelper.h"
+#include "updater/DataFolder.h"
+#include "updater/GameManager.h"
+#include "updater/UpdatePoint.h"
+#include "updater/UpdateScreens.h"
+
+namespace helvon {
+namespace {
+
+constexpr float kSampleSeconds = 1;
+constexpr float kSaveSeconds = 1;
+
+// Gives why the file could not take its name, or nothing.
+std::string Install(const ZuDownLoadFile& file) {
+    try {
+        RenameFile(file.partFile, file.file);
+        DataFolder::Current().manifest.value().SetLocalData(file.data);
+        return "";
+    } catch (const Error& error) {
+        return error.what();
+    }
+}
+
+void RemovePart(const ZuDownLoadFile& file) {
+    if (FileExists(file.partFile)) Guard([&] { RemoveFile(file.partFile); });
+}
+
+}  // namespace
+
+void DownloadScheduler::Start(std::vector<ZuDownLoadFile> files) {
+    Dispose();
+    waiting_ = std::move(files);
+    sumBytes_ = 0;
+    for (const ZuDownLoadFile& file : waiting_) sumBytes_ += static_cast<double>(file.data.Length);
+    receivedBytes_ = speed_ = bytesAtLastSample_ = failuresInARow_ = 0;
+    status_ = DownStatus::Downloading;
+}
+
+void DownloadScheduler::Dispose() {
+    for (auto& [url, download] : running_) {
+        download.client->Close();
+        RemovePart(download.file);
+    }
+    running_.clear();
+    waiting_.clear();
+    idleClients_.clear();
+    results_.clear();
+    if (status_ != DownStatus::DownloadBegin) status_ = DownStatus::DownloadFinished;
+}
+
+void DownloadScheduler::Pump(float frameSeconds) {
+    if (status_ == DownStatus::DownloadBegin || status_ == DownStatus::DownloadFinished) return;
+    if (status_ != DownStatus::WaitForContinue) CalculateDownloadSpeed(frameSeconds);
+    if (status_ == DownStatus::Downloading) StartDownloads();
+    if (status_ == DownStatus::DownloadError && running_.empty()) {
+        OfferRetry();
+        status_ = DownStatus::WaitForContinue;
+    }
+    TrySaveFiles(frameSeconds);
+
+    // One failure ends the frame's work.
+    while (const std::optional<ZuDownloadResult> result = TakeResult()) {
+        if (!Settle(*result)) return;
+    }
+    UpdateScreens::ShowDownloads(sumBytes_, receivedBytes_, speed_);
+    if (HasAllFiles()) status_ = DownStatus::DownloadFinished;
+}
+
+void DownloadScheduler::StartDownloads() {
+    while (Count(running_) < settings.maxDownloads && !waiting_.empty()) {
+        const std::string url = waiting_.back().url;
+        const auto& [file, client] = running_.emplace(url, Running{std::move(waiting_.back()), GetWebClient()}).first->second;
+        waiting_.pop_back();
+        ++DataFolder::Current().downloadsUnderWay;
+        client->DownloadFileAsync(url, file.partFile, file.data.Length);
+    }
+}
+
+std::unique_ptr<IZuWebClient> DownloadScheduler::GetWebClient() {
+    if (!idleClients_.empty()) {
+        std::unique_ptr<IZuWebClient> oldest = std::move(idleClients_.front());
+        idleClients_.pop_front();
+        return oldest;
+    }
+    std::unique_ptr<IZuWebClient> client = IZuWebClient::Create(settings.clientType);
+    client->TimeOut = DOWNLOAD_TIMEOUT;
+    client->DownloadProgressChanged = [this](int64_t newBytes) { receivedBytes_ += newBytes; };
+    client->DownloadFileCompleted = [this, &underWay = DataFolder::Current().downloadsUnderWay](ZuDownloadResult result) {
+        const std::scoped_lock lock(resultsMutex_);
+        results_.push_back(std::move(result));
+        --underWay;
+    };
+    return client;
+}
+
+std::optional<ZuDownloadResult> DownloadScheduler::TakeResult() {
+    const std::scoped_lock lock(resultsMutex_);
+    if (results_.empty()) return std::nullopt;
+    ZuDownloadResult result = std::move(results_.front());
+    results_.pop_front();
+    return result;
+}
+
+bool DownloadScheduler::Settle(const ZuDownloadResult& result) {
+    auto [file, client] = std::move(running_.extract(result.url).mapped());
+    idleClients_.push_back(std::move(client));
+
+    const bool isWrong = result.error.empty() && result.md5 != file.data.MD5;
+    const std::string error = result.error.empty() && !isWrong ? Install(file) : result.error;
+    if (!isWrong && error.empty()) {
+        failuresInARow_ = 0;
+        UpdatePoint::Send(UpdatePoint::Downloaded, result.url);
+        return true;
+    }
+    isWrong ? ReportWrongChecksum(file, result) : Log::Error("下载{}出错:{}", result.url, error);
+    OnDownloadError(result.downByte, std::move(file));
+    UpdatePoint::Send(isWrong ? UpdatePoint::WrongChecksum : UpdatePoint::DownloadFailed, result.url);
+    return false;
+}
+
+void DownloadScheduler::ReportWrongChecksum(const ZuDownLoadFile& file, const ZuDownloadResult& result) {
+    UpdatePoint::ReportWrongChecksum(file.url, file.cdnIndex);
+    Log::Error("MD5不一样,文件：{},本地文件MD5:{} 大小{},服务器MD5:{},大小{},ip:{}", file.data.FileName, result.md5, result.downByte,
+               file.data.MD5, file.data.Length, AppConst::ClientIP());
+}
+
+void DownloadScheduler::OnDownloadError(int64_t downByte, ZuDownLoadFile file) {
+    receivedBytes_ -= downByte;
+    RemovePart(file);
+    waiting_.emplace_back(std::move(file)).OnError();
+    if (++failuresInARow_ <= MAX_DOWNLOAD_ERROR_COUNT) return;
+    status_ = DownStatus::DownloadError;
+    Log::Error("Download error downloadErrorCount:{}", failuresInARow_);
+    OfferRetry();
+}
+
+void DownloadScheduler::OfferRetry() {
+    // The pop-up may outlive the manager, and with it this scheduler.
+    UpdateScreens::OfferRetryOrQuit([this, owner = LuaHelper::GetGameManager()] {
+        if (!owner || HasAllFiles()) return;
+        failuresInARow_ = 0;
+        status_ = DownStatus::Downloading;
+    });
+}
+
+void DownloadScheduler::CalculateDownloadSpeed(float frameSeconds) {
+    sinceLastSample_ += frameSeconds;
+    if (sinceLastSample_ <= kSampleSeconds) return;
+    sinceLastSample_ = 0;
+    const int64_t received = receivedBytes_;
+    speed_ = std::max<int64_t>(0, received - std::exchange(bytesAtLastSample_, received));
+}
+
+void DownloadScheduler::TrySaveFiles(float frameSeconds) {
+    sinceLastSave_ += frameSeconds;
+    if (sinceLastSave_ <= kSaveSeconds) return;
+    sinceLastSave_ = 0;
+    DataFolder::Current().SaveFiles();
+}
+
+REFLECT(DownStatus) {
+    type.values({"DownloadBegin", "Downloading", "DownloadError", "WaitForContinue", "DownloadFinished"}).exported("Helvon");
+}
+
+}  // namespace helvon

@@ -1,0 +1,335 @@
+#include <fmt/ranges.h>
+
+#include "engine/core/Digest.h"
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
+#include "engine/ui/graphics/Text.h"
+#include "platform/Preferences.h"
+#include "resources/ResourceManager.h"
+#include "shell/config/AppConst.h"
+#include "shell/launcher/LauncherText.h"
+#include "shell/lua/LuaHelper.h"
+#include "shell/lua/LuaManager.h"
+#include "shell/util/Util.h"
+#include "support/AppTest.h"
+#include "support/ContentSet.h"
+#include "support/LuaTest.h"
+#include "support/Nginx.h"
+#include "support/ScriptedServer.h"
+#include "tools/pack/BundleWriter.h"
+#include "tools/pack/ZipWriter.h"
+#include "tools/serve/BackEnd.h"
+#include "updater/GameManager.h"
+
+namespace helvon {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class UpdateTest : public AppTest {
+protected:
+    UpdateTest() {
+        setup.settings.packagedContent = content / "packaged";
+        ChooseLanguageIn(home.Path());
+        ContentSet::Numbered("1", 3).Package(content / "packaged");
+        ContentSet::Numbered("2", 4).Publish(content / "cdn");
+    }
+
+    // `changes` are members of the package configuration, as JSON.
+    void Start(const std::string& changes = "") {
+        Launch();
+        app->GetBackEnd()->Configure("{" + changes + "}");
+    }
+
+    static std::string Bases(const std::vector<std::string>& urls) { return fmt::format(R"("CDNUpdateURL": {})", urls); }
+
+    // The button of a pop-up that shows this text.
+    static Ref<Text> Button(int textId) {
+        for (const Ref<Text> label : SceneObject::FindAllOfType<Text>()) {
+            if (LuaHelper::GetGameManager() && Player::TextOf(label->GetObject()) == Translate(textId)) return label;
+        }
+        return nullptr;
+    }
+
+    static void Press(int textId) {
+        Player::Wait(0.5);
+        Player::Tap(Player::PointOf(Button(textId)->GetObject()));
+    }
+
+    // Runs until the game has started or the player is asked, and gives what the game said, "retry?" or "quit?".
+    std::string Outcome() {
+        const auto hasStarted = [] { return LuaHelper::GetGameManager() && LuaHelper::GetGameManager()->IsInitialized(); };
+        if (!Player::WaitUntil([&] { return hasStarted() || Button(LauncherText::kQuit); }, 120)) return "nothing";
+        if (!hasStarted()) return Button(LauncherText::kRetry) ? "retry?" : "quit?";
+        std::string said;
+        for (const std::string& message : log.Messages(LogType::Log)) {
+            if (message.starts_with("game ")) said += message;
+        }
+        log.Take(LogType::Log, "game ");
+        return said;
+    }
+
+    // The updater's points, without their series.
+    std::vector<int> Points() {
+        EXPECT_TRUE(Player::WaitUntil([] { return !World::Current().IsBusy(); }, 10));
+        std::vector<int> points;
+        for (const std::string& point : app->GetBackEnd()->Points()) {
+            const int number = ParseInt(point.substr(2)).value_or(0);
+            if (number >= 10 && (number < 1000 || number >= 1005)) points.push_back(number);
+        }
+        return points;
+    }
+
+    static testing::AssertionResult InGame(std::string_view script) {
+        return Passes(AppFacade::Instance().GetManager<LuaManager>(ManagerName::Lua)->State(), script);
+    }
+
+    std::string Data(const std::string& name) const { return home / ("helvon/" + name); }
+
+    // A CDN that serves the folder, except where the script has dealt with the request.
+    std::function<void(const Exchange&)> CdnExcept(std::function<bool(const Exchange&)> script) const {
+        return [script = std::move(script), folder = content / "cdn"](const Exchange& exchange) {
+            if (!script(exchange)) exchange.Answer(ReadFile(folder + exchange.Path()));
+        };
+    }
+
+    TemporaryFolder content;
+};
+
+TEST_F(UpdateTest, AFirstStartFetchesWhatDiffersAndTheNextNothing) {
+    const ScriptedServer cdn(CdnExcept([](const Exchange&) { return false; }));
+    Start(Bases({cdn.Url()}));
+    ASSERT_EQ(Outcome(), "game 2 is whole");
+    EXPECT_THAT(Points(), ElementsAre(10, 1005, 1009, 1010, 1015, 1019, 1024, 1025, 1026, 1029, 1029, 1029, 1029, 1030, 1032, 1033, 1034, 1035, 1036, 11));
+    EXPECT_THAT(cdn.Targets(), testing::UnorderedElementsAre(testing::MatchesRegex("/files.txt\\?random=[0-9]{15,}"), "/lua.zip", "/data/1", "/data/2", "/data/4"));
+    EXPECT_EQ(ReadFile(Data("Res.txt")), "2");
+    EXPECT_FALSE(FileExists(Data("data/3")));
+
+    setup.settings.luaBundleMode = false;
+    Start(Bases({DeadUrl()}));
+    ASSERT_EQ(Outcome(), "game 2 is whole");
+    EXPECT_THAT(Points(), ElementsAre(10, 1005, 1015, 1016, 11));
+}
+
+TEST_F(UpdateTest, WithUpdatesOffThePackagedGameStarts) {
+    Start(R"("UpdateFlag": false)");
+    ASSERT_EQ(Outcome(), "game 1 is whole");
+    EXPECT_THAT(Points(), ElementsAre(10, 1005, 1009, 1010, 1011, 1013, 1014, 11));
+}
+
+TEST_F(UpdateTest, LostAndCutFilesAreFetchedAgainWithEitherClient) {
+    const Nginx nginx(content / "cdn");
+    for (const int clientType : {1, 2, 7}) {
+        Start(fmt::format(R"({}, "WebClientType": {})", Bases({nginx.Url()}), clientType));
+        ASSERT_EQ(Outcome(), "game 2 is whole");
+        EXPECT_THAT(Points(), Contains(1029).Times(clientType == 1 ? 4 : 3));
+        WriteFile(Data("data/1"), "cut");
+        RemoveFile(Data("data/4"));
+        RemoveFile(Data("lua.zip"));
+    }
+}
+
+TEST_F(UpdateTest, ANewAppVersionKeepsOnlyTheFilesThatItListsAlike) {
+    Start();
+    ASSERT_EQ(Outcome(), "game 2 is whole");
+
+    ContentSet next = ContentSet::Numbered("3", 3);
+    next.files["data/2"] = ReadFile(Data("data/2"));
+    next.Package(content / "packaged");
+    WriteFile(Data("files.txt.bak"), ReadFile(Data("files.txt")));
+    setup.settings.appVersion = "3.0.0";
+    Start(R"("UpdateFlag": false)");
+    EXPECT_EQ(Outcome(), "game 3 is whole");
+    EXPECT_FALSE(FileExists(Data("data/1")));
+    EXPECT_TRUE(FileExists(Data("data/2")));
+}
+
+TEST_F(UpdateTest, ABadManifestSendsTheFetchToTheNextBase) {
+    const ScriptedServer errorPage([](const Exchange& exchange) { exchange.Answer("<html>Welcome to the hotel</html>"); });
+    Start(Bases({errorPage.Url(), errorPage.Url()}) + R"(, "FilesMD5": "")");
+    EXPECT_EQ(Outcome(), "quit?");
+    EXPECT_THAT(Points(), ElementsAre(10, 1005, 1009, 1010, 1015, 1019, 1021, 1021, 1022, 1023));
+    EXPECT_EQ(ReadFile(Data("Res.txt")), "1");
+    Press(LauncherText::kQuit);
+    EXPECT_TRUE(World::QuitRequested());
+
+    ContentSet::Numbered("0", 4).Publish(content / "stale");
+    const Nginx both(content.Path());
+    Start(Bases({both.Url() + "stale/", both.Url() + "cdn/"}) + R"(, "CDNErrorCount": 1)");
+    EXPECT_EQ(Outcome(), "game 2 is whole");
+    EXPECT_THAT(Points(), Contains(1021).Times(1));
+    const BackEnd::Query report = app->GetBackEnd()->Requests("md5error").at(0);
+    EXPECT_THAT(report.at("md5url"), testing::StartsWith(both.Url() + "stale/"));
+    EXPECT_EQ(report.at("CDNIndex"), "0");
+}
+
+TEST_F(UpdateTest, ASilentManifestBaseIsRetriedWhenThePlayerAsks) {
+    std::atomic<bool> isUp = false;
+    const ScriptedServer cdn(CdnExcept([&](const Exchange& exchange) {
+        if (!isUp) exchange.HangUp();
+        return false;
+    }));
+    Start(Bases({cdn.Url()}));
+    ASSERT_EQ(Outcome(), "retry?");
+    EXPECT_EQ(cdn.Targets().size(), 10);
+    isUp = true;
+    Press(LauncherText::kRetry);
+    EXPECT_EQ(Outcome(), "game 2 is whole");
+}
+
+TEST_F(UpdateTest, AFailingFileWalksTheBasesAndAsksAtTheEleventhFailure) {
+    ContentSet set = ContentSet::Numbered("1", 3);
+    set.checksFiles = false;
+    set.Package(content / "packaged");
+    set.files["new"] = "good";
+    set.Publish(content / "cdn");
+
+    std::atomic<int> failures = 0;
+    const ScriptedServer cdn([&](const Exchange& exchange) {
+        const std::string name = exchange.Path().substr(2);
+        if (name != "/new" || failures == 11) return exchange.Answer(ReadFile(content / "cdn" + name));
+        switch (failures++ % 4) {
+            case 0: return exchange.Answer("evil");
+            case 1: return exchange.Answer("", "404 Not Found");
+            case 2: exchange.Send("HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\ngo"); exchange.HangUp();
+            default: exchange.Send("HTTP/1.1 200 OK\r\nContent-Length: 999999999\r\n\r\n"); exchange.Flood();
+        }
+    });
+    Start(Bases({cdn.Url("a/"), cdn.Url("b/")}) + R"(, "CDNErrorCount": 3, "ResVersion": "9")");
+    ASSERT_EQ(Outcome(), "retry?");
+    Player::Wait(1);
+    EXPECT_EQ(LuaHelper::GetGameManager()->GetDownStatus(), DownStatus::WaitForContinue);
+    const auto a = testing::MatchesRegex("/a/new\\?v=9&r=[0-9]+");
+    const auto b = testing::MatchesRegex("/b/new\\?v=9&r=[0-9]+");
+    EXPECT_THAT(cdn.Targets(), ElementsAre(testing::_, "/a/new", "/a/new", "/a/new", "/b/new", "/b/new", "/b/new", a, a, a, b, b));
+    EXPECT_THAT(Points(), testing::AllOf(Contains(1028).Times(3), Contains(1027).Times(8)));
+    EXPECT_THAT(ListFiles(Data("")), testing::Not(Contains(testing::StartsWith("new"))));
+
+    Press(LauncherText::kRetry);
+    EXPECT_EQ(Outcome(), "game 1 is whole");
+    EXPECT_EQ(ReadFile(Data("new")), "good");
+}
+
+TEST_F(UpdateTest, FilesComeFromTheSecondBaseWhenTheFirstDies) {
+    const Nginx second(content / "cdn");
+    const ScriptedServer first(CdnExcept([](const Exchange& exchange) {
+        if (exchange.Path() != "/files.txt") exchange.HangUp();
+        return false;
+    }));
+    Start(Bases({first.Url(), second.Url()}) + R"(, "CDNErrorCount": 2)");
+    EXPECT_EQ(Outcome(), "game 2 is whole");
+}
+
+TEST_F(UpdateTest, AFileThatCannotBeWrittenHoldsTheGameBack) {
+    MakeFolders(Data("data/4/in the way"));
+    Start();
+    ASSERT_EQ(Outcome(), "retry?");
+    EXPECT_EQ(ReadFile(Data("Res.txt")), "1");
+
+    // The server goes back to the version that "Res.txt" still names, while newer files lie in the folder.
+    RemoveFolder(Data("data/4"));
+    ContentSet::Numbered("1", 3).Publish(content / "cdn");
+    Start();
+    EXPECT_EQ(Outcome(), "game 1 is whole");
+}
+
+TEST_F(UpdateTest, QuittingDuringDownloadsKeepsWhatHasCome) {
+    const ScriptedServer cdn(CdnExcept([](const Exchange& exchange) {
+        if (exchange.Path() == "/lua.zip") exchange.Stall();
+        return false;
+    }));
+    Start(Bases({cdn.Url()}) + R"(, "ThreadCountPerProcessor": 2)");
+    ASSERT_TRUE(Player::WaitUntil([&] { return FileExists(Data("data/1")) && FileExists(Data("data/2")) && FileExists(Data("data/4")); }, 60));
+    LuaHelper::GetGameManager()->Quit();
+    EXPECT_EQ(LuaHelper::GetGameManager()->GetDownStatus(), DownStatus::DownloadFinished);
+    for (const char* name : {"data/1", "data/2", "data/4"}) EXPECT_TRUE(helvon::Contains(ReadFile(Data("files.txt")), Md5::OfFile(Data(name))));
+    StepFrames(1);
+
+    Start();
+    EXPECT_EQ(Outcome(), "game 2 is whole");
+    EXPECT_THAT(Points(), Contains(1029).Times(1));
+}
+
+TEST_F(UpdateTest, AnArchiveThatFailsIsNotTakenForDone) {
+    ContentSet broken = ContentSet::Numbered("2", 4);
+    broken.files["lua.zip"] = "not an archive";
+    broken.Publish(content / "cdn");
+    Start();
+    EXPECT_EQ(Outcome(), "quit?");
+    EXPECT_FALSE(FileExists(Data("lua.zip")));
+
+    ContentSet::Numbered("2", 4).Publish(content / "cdn");
+    MakeFolders(Data("lua/Main.lua"));
+    Start();
+    EXPECT_EQ(Outcome(), "quit?");
+    EXPECT_EQ(Preferences::GetInt("ZIP_LUA_KEY"), 1);
+    EXPECT_EQ(log.Take(LogType::Log, "解压完成"), 0);
+
+    RemoveFolder(Data("lua/Main.lua"));
+    Start();
+    EXPECT_EQ(Outcome(), "game 2 is whole");
+    EXPECT_THAT(Points(), ElementsAre(10, 1005, 1015, 1016, 1017, 1018, 11));
+}
+
+TEST_F(UpdateTest, NothingOutsideTheDataFolderIsTouched) {
+    WriteFile(home / "victim", "mine");
+    const std::string evil = fmt::format("../victim|{0}|4\n{1}|{0}|4\n", Md5::Of("evil"), home / "victim");
+    AppendToFile(content / "packaged/files.txt", evil);
+    AppendToFile(content / "cdn/files.txt", evil);
+    WriteFile(content / "victim", "evil");
+    Start();
+    ASSERT_EQ(Outcome(), "game 2 is whole");
+
+    // The attributes of the last entry, in the archive's directory, are made those of a link.
+    std::string archive = WriteZip({{"../victim", "evil"}, {home / "victim", "evil"}, {"deep/er/file", std::string(500, 'g')}, {"link", "/etc"}});
+    archive.replace(archive.rfind("PK\1\2") + 40, 2, "\xff\xa1");
+    WriteFile(content / "StreamingAssets.zip", Util::XOREncryptionData(archive, setup.settings.archiveKey));
+    ASSERT_TRUE(InGame(fmt::format("StartCoroutine(LuaHelper.GetGameManager():UnzipWithPath('{}', Util.DataPath))", content / "StreamingAssets.zip")));
+    Player::Wait(6);
+    EXPECT_EQ(ReadFile(Data("deep/er/file")), std::string(500, 'g'));
+    EXPECT_FALSE(FileExists(Data("link")));
+    EXPECT_EQ(log.Take(LogType::Error, "UnzipFile Error :"), 3);
+    EXPECT_EQ(ReadFile(home / "victim"), "mine");
+}
+
+TEST_F(UpdateTest, ARestartUpdatesAgainAndTheGameComesBack) {
+    Start(R"("FilesMD5": "")");
+    ASSERT_EQ(Outcome(), "game 2 is whole");
+
+    ContentSet next = ContentSet::Numbered("3", 5);
+    BundleWriter manifest("StreamingAssets");
+    manifest.AddDescribed({BundleManifest::kAssetName, "BundleManifest"}, Value::Map{{"dependencies", Value::Map{{"ui/fresh.orrin3d", Value::List()}}}});
+    next.files["StreamingAssets"] = manifest.Finish();
+    next.Publish(content / "cdn");
+    ASSERT_TRUE(InGame(R"(
+        local updater = LuaHelper.GetGameManager()
+        assert(updater:GetResFileWebUrl("a", true):find("/cdn/a%?v=%d+$"))
+        assert(updater:GetDownStatus() == DownStatus.DownloadFinished)
+        oldState = true
+        AppConst.ResVersion = "3"
+        updater:RestartApp()
+        updater:RestartApp())"));
+    EXPECT_EQ(Outcome(), "game 3 is whole");
+    EXPECT_EQ(log.Take(LogType::Log, "panels destroyed"), 1);
+    EXPECT_TRUE(InGame("assert(not oldState) same(LuaHelper.GetResManager():GetRealAssetPath('Fresh'), 'ui/fresh.orrin3d')"));
+
+    ASSERT_TRUE(InGame("LuaHelper.GetGameManager():ClearCache() LuaHelper.GetGameManager():InitStart()"));
+    Player::Wait(3);
+    EXPECT_EQ(Outcome(), "game 3 is whole");
+}
+
+TEST_F(UpdateTest, OnlyThePhonesQuitTellsTheGame) {
+    for (const int expected : {1, 0}) {
+        Start();
+        ASSERT_EQ(Outcome(), "game 2 is whole");
+        if (expected == 0) LuaHelper::GetGameManager()->Quit();
+        app.reset();
+        EXPECT_EQ(log.Take(LogType::Log, "panels destroyed"), expected);
+        EXPECT_EQ(log.Take(LogType::Log, "network unloaded"), expected);
+        EXPECT_EQ(log.Take(LogType::Log, "game "), 0);
+    }
+}
+
+}  // namespace
+}  // namespace helvon
