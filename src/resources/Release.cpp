@@ -27,7 +27,8 @@ constexpr CacheButton kCacheButtons[] = {
 void Release::OnGUI() {
     if (Gui::Button({100, 100, kSide, kSide}, "清理")) Util::ClearMemory();
     for (const CacheButton& button : kCacheButtons) {
-        if (Gui::Button({button.left, button.top, kSide, kSide}, button.caption)) Util::CallMethod("CacheTool", button.luaFunction);
+        if (Gui::Button({button.left, button.top, kSide, kSide}, button.caption))
+            Util::CallMethod("CacheTool", button.luaFunction);
     }
 }
 

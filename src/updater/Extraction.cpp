@@ -53,7 +53,8 @@ Task CopyResToSD() {
     const std::string version = ReadPackaged(AppConst::ResVersionFileName);
     const std::string manifest = ReadPackaged(DataFolder::kManifestName);
     DataFolder::Current().manifest.reset();
-    co_await DataFolder::Current().InBackground([folder, manifest] { RemoveFilesThatDiffer(folder, ResourceData::GetResourceDataByFile(manifest)); });
+    co_await DataFolder::Current().InBackground(
+        [folder, manifest] { RemoveFilesThatDiffer(folder, ResourceData::GetResourceDataByFile(manifest)); });
     // A backup of the old manifest would be restored over the new one.
     RemoveFile(folder + DataFolder::kManifestName + ZuFilesInfo::BACKUP_FILES_EX);
     Put(AppConst::ResVersionFileName, version);
@@ -67,7 +68,8 @@ Task ExtractIfDue() {
     if (!IsDue()) co_return;
     co_await CopyResToSD();
     // An archive before the first extraction means that the preferences were lost, and its flag with them.
-    if (!Preferences::HasKey(kExtractKey) && FileExists(Util::DataPath() + AppConst::ZipLuaName)) UpdateCheck::SetZipFlag(true);
+    if (!Preferences::HasKey(kExtractKey) && FileExists(Util::DataPath() + AppConst::ZipLuaName))
+        UpdateCheck::SetZipFlag(true);
     Preferences::SetInt(kExtractKey, 0);
     Preferences::SetString(kVersionKey, Settings::Current().appVersion);
 }

@@ -9,8 +9,8 @@
 #include "shell/config/AppConst.h"
 #include "shell/launcher/MainUIManager.h"
 #include "shell/lua/LuaManager.h"
-#include "shell/network/NetworkManager.h"
 #include "shell/managers/ObjectPoolManager.h"
+#include "shell/network/NetworkManager.h"
 #include "shell/timers/TimerManager.h"
 #include "shell/util/ServiceField.h"
 #include "shell/util/Util.h"
@@ -69,7 +69,8 @@ void GameManager::GetAppConstConfigFromServer() {
     AppConst& constants = AppConst::Current();
     const PackageConfig config = constants.mPackageConfig ? *constants.mPackageConfig : PackageConfig();
     if (config.WebClientType > 0) downloads_.settings.clientType = static_cast<WebClientType>(config.WebClientType);
-    downloads_.settings.maxDownloads = Device::ProcessorCount() * std::clamp(config.ThreadCountPerProcessor, 1, kMostDownloadsPerProcessor);
+    downloads_.settings.maxDownloads =
+        Device::ProcessorCount() * std::clamp(config.ThreadCountPerProcessor, 1, kMostDownloadsPerProcessor);
     if (!config.ResVersion.empty()) constants.ResVersion = config.ResVersion;
 }
 
@@ -199,25 +200,38 @@ REFLECT(GameManager, Manager) {
         .constant("MAX_TRY_COUNT", kManifestTries, Lua)
         .constant("MAX_DOWNLOAD_ERROR_COUNT", DownloadScheduler::MAX_DOWNLOAD_ERROR_COUNT, Lua)
         .constant("DOWNLOAD_TIMEOUT", DownloadScheduler::DOWNLOAD_TIMEOUT, Lua)
-        .method("ReadFiles", [] { DataFolder::Current().ReadFiles(); }, Lua)
-        .method("SetOutsideFiles", [] { DataFolder::Current().SetOutsideFiles(); }, Lua)
-        .method("SaveFiles", [] { DataFolder::Current().SaveFiles(); }, Lua)
-        .method("IsOutside", [](Text name) { return DataFolder::Current().IsOutside(name); }, Lua)
+        .method(
+            "ReadFiles", [] { DataFolder::Current().ReadFiles(); }, Lua)
+        .method(
+            "SetOutsideFiles", [] { DataFolder::Current().SetOutsideFiles(); }, Lua)
+        .method(
+            "SaveFiles", [] { DataFolder::Current().SaveFiles(); }, Lua)
+        .method(
+            "IsOutside", [](Text name) { return DataFolder::Current().IsOutside(name); }, Lua)
         .method("ReadFileData", &Self::ReadFileData, Lua)
         .method("InitStart", &Self::InitStart, Lua)
         .method("OnResourceInited", &Self::OnResourceInited, Lua)
         .method("GetDownStatus", &Self::GetDownStatus, Lua)
         .method("Quit", &Self::Quit, Lua)
         .method("RestartApp", &Self::RestartApp, Lua)
-        .extension("OnApplicationQuit", [](Self& self) { self.StartTask(self.TearDown()); }, Lua)
-        .extension("ClearCache", [](Self&) { Self::ClearCache(); }, Lua)
-        .extension("GetResFileWebUrl", [](Self&, Text name, bool force) { return GetResFileWebUrl(name, force); }, Lua)
-        .extension("GetZipFlag", [](Self&) { return UpdateCheck::GetZipFlag(); }, Lua)
-        .extension("SetZipFlag", [](Self&, bool isNeedZip) { UpdateCheck::SetZipFlag(isNeedZip); }, Lua)
-        .extension("GetPackageConfig", [](Self&) { return AppConst::Current().mPackageConfig; }, Lua)
-        .extension("UnzipWithPath", [](Self&, Text from, Text to) { return StepFunction::Of(Unzip(from, to)); }, Lua)
-        .extension("CheckExtractResource", [](Self& self) { return StepFunction::On(self, self.CheckExtractResource()); }, Lua)
-        .extension("DestroyManager", [](Self& self) { return StepFunction::On(self, self.DestroyManager()); }, Lua)
+        .extension(
+            "OnApplicationQuit", [](Self& self) { self.StartTask(self.TearDown()); }, Lua)
+        .extension(
+            "ClearCache", [](Self&) { Self::ClearCache(); }, Lua)
+        .extension(
+            "GetResFileWebUrl", [](Self&, Text name, bool force) { return GetResFileWebUrl(name, force); }, Lua)
+        .extension(
+            "GetZipFlag", [](Self&) { return UpdateCheck::GetZipFlag(); }, Lua)
+        .extension(
+            "SetZipFlag", [](Self&, bool isNeedZip) { UpdateCheck::SetZipFlag(isNeedZip); }, Lua)
+        .extension(
+            "GetPackageConfig", [](Self&) { return AppConst::Current().mPackageConfig; }, Lua)
+        .extension(
+            "UnzipWithPath", [](Self&, Text from, Text to) { return StepFunction::Of(Unzip(from, to)); }, Lua)
+        .extension(
+            "CheckExtractResource", [](Self& self) { return StepFunction::On(self, self.CheckExtractResource()); }, Lua)
+        .extension(
+            "DestroyManager", [](Self& self) { return StepFunction::On(self, self.DestroyManager()); }, Lua)
         .extension("Restart", [](Self& self) { return StepFunction::On(self, self.Restart()); }, Lua);
 }
 

@@ -83,7 +83,8 @@ Task UpdateCheck::CopyPackagedArchive() {
 bool UpdateCheck::NeedsUpdate() {
     const std::string localVersion = GameManager::ReadFileData(VersionPath());
     const bool hasBadFiles = LocalManifest().HandleBadFiles();
-    return localVersion.empty() || localVersion != AppConst::Current().ResVersion || hasBadFiles || Preferences::HasKey(kUnfinishedKey);
+    return localVersion.empty() || localVersion != AppConst::Current().ResVersion || hasBadFiles ||
+           Preferences::HasKey(kUnfinishedKey);
 }
 
 TaskOf<bool> UpdateCheck::Update() {

@@ -1,8 +1,8 @@
 #include "updater/UpdateScreens.h"
 
+#include "shell/launcher/LauncherText.h"
 #include "shell/launcher/MainUIManager.h"
 #include "shell/lua/LuaHelper.h"
-#include "shell/launcher/LauncherText.h"
 #include "updater/GameManager.h"
 #include "updater/download/SizeText.h"
 
@@ -33,8 +33,8 @@ void UpdateScreens::ShowDownloads(double sumBytes, int64_t receivedBytes, int64_
 }
 
 void UpdateScreens::OfferRetryOrQuit(std::function<void()> retry) {
-    MainUIManager::ShowPopup(Translate(LauncherText::kNoConnection), Translate(LauncherText::kConfigFailed), std::move(retry), &Quit,
-                             Translate(LauncherText::kRetry), Translate(LauncherText::kQuit));
+    MainUIManager::ShowPopup(Translate(LauncherText::kNoConnection), Translate(LauncherText::kConfigFailed),
+                             std::move(retry), &Quit, Translate(LauncherText::kRetry), Translate(LauncherText::kQuit));
 }
 
 void UpdateScreens::OfferOnlyQuit() {

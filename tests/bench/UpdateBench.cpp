@@ -5,10 +5,10 @@
 #include "bench/Bench.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
+#include "platform/Device.h"
 #include "support/AppTest.h"
 #include "support/ContentSet.h"
 #include "support/Nginx.h"
-#include "platform/Device.h"
 #include "tools/serve/BackEnd.h"
 
 namespace helvon {
@@ -25,7 +25,9 @@ ContentSet LargeContent() {
     const double scale = kTotalBytes / std::accumulate(weights.begin(), weights.end(), 0.0);
 
     ContentSet set{"2"};
-    for (int i = 0; i < kFiles; ++i) set.files[fmt::format("data/{}", i)] = std::string(std::lround(weights[i] * scale), static_cast<char>(random()));
+    for (int i = 0; i < kFiles; ++i)
+        set.files[fmt::format("data/{}", i)] =
+            std::string(std::lround(weights[i] * scale), static_cast<char>(random()));
     return set;
 }
 
@@ -63,14 +65,17 @@ BENCH(Update) {
         settings.home = home;
         ChooseLanguageIn(home);
         WriteSettings(home + "/settings.json", settings);
-        std::vector<std::string> command{BuildFolder() + "/helvon", "play", "--headless", "--settings", home + "/settings.json"};
+        std::vector<std::string> command{BuildFolder() + "/helvon", "play", "--headless", "--settings",
+                                         home + "/settings.json"};
         if (!paced) command.emplace_back("--unpaced");
         RunToEnd(command);
     };
     // As many at once as the updater has.
     const auto curl = [&](const std::string& folder) {
-        RunToEnd({"sh", "-c", R"(cd "$0" && curl -sSf --noproxy '*' --parallel --parallel-max "$1" -O "$2" && md5sum * && sync -f .)", folder,
-                  std::to_string(Device::ProcessorCount()), fmt::format("{}data/[0-{}]", nginx.Url(), kFiles - 1)});
+        RunToEnd(
+            {"sh", "-c",
+             R"(cd "$0" && curl -sSf --noproxy '*' --parallel --parallel-max "$1" -O "$2" && md5sum * && sync -f .)",
+             folder, std::to_string(Device::ProcessorCount()), fmt::format("{}data/[0-{}]", nginx.Url(), kFiles - 1)});
     };
 
     std::vector<double> ours;

@@ -26,7 +26,8 @@ protected:
             "ui/bag.orrin3d": ["atlas/common.orrin3d"], "ui/shop.orrin3d": ["atlas/common.orrin3d"],
             "role/bag.orrin3d": [], "ui/lost.orrin3d": ["atlas/none.orrin3d"]}})"));
         WriteFile(home / "packaged/StreamingAssets", manifest.Finish());
-        for (const char* name : {"atlas/base", "atlas/common", "ui/bag", "ui/shop", "ui/lost"}) WriteBundle("packaged/", name, name);
+        for (const char* name : {"atlas/base", "atlas/common", "ui/bag", "ui/shop", "ui/lost"})
+            WriteBundle("packaged/", name, name);
 
         bool isReady = false;
         resources->Initialize("StreamingAssets", [&] { isReady = true; });
@@ -43,14 +44,16 @@ protected:
     // What arrives is appended to `heard`.
     void Ask(const std::string& bundle, std::vector<std::string> names = {"note"}) {
         resources->LoadAsset<TextAsset>(bundle, std::move(names), [this](const Value::List& assets) {
-            for (const Value& asset : assets) heard.push_back(asset.IsNil() ? "nil" : Unbox<std::shared_ptr<TextAsset>>(asset)->text);
+            for (const Value& asset : assets)
+                heard.push_back(asset.IsNil() ? "nil" : Unbox<std::shared_ptr<TextAsset>>(asset)->text);
         });
     }
 
     // Of the loaded bundles, without the manifest's.
     std::map<std::string, int> Counts() const {
         std::map<std::string, int> counts;
-        for (const auto& [name, info] : resources->Bundles().loaded) counts[name.substr(0, name.find('.'))] = info->m_ReferencedCount;
+        for (const auto& [name, info] : resources->Bundles().loaded)
+            counts[name.substr(0, name.find('.'))] = info->m_ReferencedCount;
         counts.erase("StreamingAssets");
         return counts;
     }
@@ -68,8 +71,10 @@ protected:
 };
 
 TEST_F(ResourceManagerTest, ResolvesNames) {
-    for (auto [name, full] : {std::pair{"StreamingAssets", "StreamingAssets"}, {"UI/Any.orrin3d", "ui/any.orrin3d"},
-                              {"Bag", "ui/bag.orrin3d"}, {"common.ORRIN3D", "atlas/common.orrin3d"}}) {
+    for (auto [name, full] : {std::pair{"StreamingAssets", "StreamingAssets"},
+                              {"UI/Any.orrin3d", "ui/any.orrin3d"},
+                              {"Bag", "ui/bag.orrin3d"},
+                              {"common.ORRIN3D", "atlas/common.orrin3d"}}) {
         EXPECT_EQ(resources->GetRealAssetPath(name), full);
     }
     EXPECT_EQ(resources->GetRealAssetPath("streamingAssets"), std::nullopt);
@@ -85,7 +90,8 @@ TEST_F(ResourceManagerTest, LoadsSideBySideCountEveryRequestAndEveryDependentOnc
     EXPECT_THAT(heard, testing::IsEmpty());
     StepSeconds(1);
     EXPECT_THAT(heard, testing::UnorderedElementsAre("atlas/common", "ui/bag", "nil", "ui/bag", "ui/shop"));
-    EXPECT_EQ(log.Take(LogType::Error, "!ab.Contains(assetPath)资源加载错误 ab：ui/bag.orrin3d，不存在资源：missing"), 1);
+    EXPECT_EQ(log.Take(LogType::Error, "!ab.Contains(assetPath)资源加载错误 ab：ui/bag.orrin3d，不存在资源：missing"),
+              1);
     EXPECT_EQ(Counts(), (Table{{"atlas/base", 3}, {"atlas/common", 3}, {"ui/bag", 2}, {"ui/shop", 1}}));
 
     // Only a bundle's first release reaches its dependencies, and only a pass unloads.
@@ -126,7 +132,9 @@ TEST_F(ResourceManagerTest, FailuresAreLoggedAndNeverAnswered) {
     Ask("role/bag");
     StepSeconds(1);
     EXPECT_THAT(heard, testing::IsEmpty());
-    EXPECT_EQ(log.Take(LogType::Error, "load assetbundle fail--->>>atlas/none.orrin3d\n url is " + home / "packaged/atlas"), 1);
+    EXPECT_EQ(
+        log.Take(LogType::Error, "load assetbundle fail--->>>atlas/none.orrin3d\n url is " + home / "packaged/atlas"),
+        1);
     EXPECT_EQ(log.Take(LogType::Error, "OnLoadAsset--->>>ui/lost.orrin3d"), 1);
     EXPECT_EQ(log.Take(LogType::Error, "OnLoadAsset--->>>role/bag.orrin3d"), 2);
 
@@ -169,7 +177,9 @@ TEST_F(ResourceManagerTest, LuaLoadsTemplatesAndCopies) {
         resources:UnloadAssetBundle("bag", true)
         resources:Close():Start(resources))lua"));
     StepSeconds(1);
-    EXPECT_TRUE(Passes(lua, R"lua(fails("destroyed", function() return templates[2].name end) same(copies[1].name, "Panel(Clone)"))lua"));
+    EXPECT_TRUE(Passes(
+        lua,
+        R"lua(fails("destroyed", function() return templates[2].name end) same(copies[1].name, "Panel(Clone)"))lua"));
 }
 
 }  // namespace

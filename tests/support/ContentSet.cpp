@@ -30,12 +30,15 @@ constexpr const char* kNetwork = R"(
 Network = { Start = function() end, Unload = function() print("network unloaded") end })";
 
 std::string ArchiveOf(const ContentSet& set) {
-    std::string main = fmt::format("version = '{}' extraScripts = {} checksums = {{}}\nfunction Main() end\nfunction OnStart() {} end\n", set.version, set.extraScripts, set.onStart);
+    std::string main = fmt::format(
+        "version = '{}' extraScripts = {} checksums = {{}}\nfunction Main() end\nfunction OnStart() {} end\n",
+        set.version, set.extraScripts, set.onStart);
     for (const auto& [name, bytes] : set.files) {
         if (set.checksFiles) main += fmt::format("checksums['{}'] = '{}'\n", name, Md5::Of(bytes));
     }
     std::vector<PlainFile> scripts{{"Main.lua", main}, {"Logic/Game.lua", kGame}, {"Logic/Network.lua", kNetwork}};
-    for (int i = 1; i <= set.extraScripts; ++i) scripts.push_back({fmt::format("Data/Script{}.lua", i), fmt::format("return '{}'", set.version)});
+    for (int i = 1; i <= set.extraScripts; ++i)
+        scripts.push_back({fmt::format("Data/Script{}.lua", i), fmt::format("return '{}'", set.version)});
     return WriteScriptArchive(scripts);
 }
 
@@ -49,7 +52,8 @@ std::string EmptyBundleManifest() {
 
 ContentSet ContentSet::Numbered(const std::string& version, int fileCount) {
     ContentSet set{version};
-    for (int i = 1; i <= fileCount; ++i) set.files[fmt::format("data/{}", i)] = (i % 3 == 0 ? "-" : version) + std::string(i * 100, 'x');
+    for (int i = 1; i <= fileCount; ++i)
+        set.files[fmt::format("data/{}", i)] = (i % 3 == 0 ? "-" : version) + std::string(i * 100, 'x');
     return set;
 }
 

@@ -1,5 +1,5 @@
-#include <sys/inotify.h>
 #include <poll.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -24,7 +24,8 @@ class FolderWatch {
 public:
     explicit FolderWatch(const std::string& folder) : descriptor_(inotify_init1(IN_CLOEXEC)) {
         MakeFolders(folder);
-        if (inotify_add_watch(descriptor_, folder.c_str(), IN_CREATE | IN_CLOSE_WRITE | IN_DELETE | IN_MOVED_TO) < 0) throw Error("cannot watch {}", folder);
+        if (inotify_add_watch(descriptor_, folder.c_str(), IN_CREATE | IN_CLOSE_WRITE | IN_DELETE | IN_MOVED_TO) < 0)
+            throw Error("cannot watch {}", folder);
     }
     ~FolderWatch() { close(descriptor_); }
 
@@ -35,7 +36,8 @@ public:
             if (poll(&watched, 1, 20) <= 0) continue;
             alignas(inotify_event) char events[4096];
             const ssize_t size = read(descriptor_, events, sizeof events);
-            for (ssize_t at = 0; at < size; --count) at += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(events + at)->len;
+            for (ssize_t at = 0; at < size; --count)
+                at += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(events + at)->len;
         }
     }
 
@@ -50,7 +52,8 @@ protected:
         settings.luaBundleMode = false;
         settings.centerServerPort = std::to_string(backEnd.MainPort());
         settings.packageConfigPort = std::to_string(backEnd.ConfigPort());
-        backEnd.Configure(fmt::format(R"({{"CDNUpdateURL": ["{}"], "WebClientType": {}}})", nginx.Url(), 1 + GetParam() % 2));
+        backEnd.Configure(
+            fmt::format(R"({{"CDNUpdateURL": ["{}"], "WebClientType": {}}})", nginx.Url(), 1 + GetParam() % 2));
         ChooseLanguageIn(home.Path());
     }
 

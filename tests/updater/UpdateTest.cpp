@@ -42,7 +42,9 @@ protected:
         app->GetBackEnd()->Configure("{" + changes + "}");
     }
 
-    static std::string Bases(const std::vector<std::string>& urls) { return fmt::format(R"("CDNUpdateURL": {})", urls); }
+    static std::string Bases(const std::vector<std::string>& urls) {
+        return fmt::format(R"("CDNUpdateURL": {})", urls);
+    }
 
     // The button of a pop-up that shows this text.
     static Ref<Text> Button(int textId) {
@@ -59,7 +61,9 @@ protected:
 
     // Runs until the game has started or the player is asked, and gives what the game said, "retry?" or "quit?".
     std::string Outcome() {
-        const auto hasStarted = [] { return LuaHelper::GetGameManager() && LuaHelper::GetGameManager()->IsInitialized(); };
+        const auto hasStarted = [] {
+            return LuaHelper::GetGameManager() && LuaHelper::GetGameManager()->IsInitialized();
+        };
         if (!Player::WaitUntil([&] { return hasStarted() || Button(LauncherText::kQuit); }, 120)) return "nothing";
         if (!hasStarted()) return Button(LauncherText::kRetry) ? "retry?" : "quit?";
         std::string said;
@@ -101,8 +105,10 @@ TEST_F(UpdateTest, AFirstStartFetchesWhatDiffersAndTheNextNothing) {
     const ScriptedServer cdn(CdnExcept([](const Exchange&) { return false; }));
     Start(Bases({cdn.Url()}));
     ASSERT_EQ(Outcome(), "game 2 is whole");
-    EXPECT_THAT(Points(), ElementsAre(10, 1005, 1009, 1010, 1015, 1019, 1024, 1025, 1026, 1029, 1029, 1029, 1029, 1030, 1032, 1033, 1034, 1035, 1036, 11));
-    EXPECT_THAT(cdn.Targets(), testing::UnorderedElementsAre(testing::MatchesRegex("/files.txt\\?random=[0-9]{15,}"), "/lua.zip", "/data/1", "/data/2", "/data/4"));
+    EXPECT_THAT(Points(), ElementsAre(10, 1005, 1009, 1010, 1015, 1019, 1024, 1025, 1026, 1029, 1029, 1029, 1029, 1030,
+                                      1032, 1033, 1034, 1035, 1036, 11));
+    EXPECT_THAT(cdn.Targets(), testing::UnorderedElementsAre(testing::MatchesRegex("/files.txt\\?random=[0-9]{15,}"),
+                                                             "/lua.zip", "/data/1", "/data/2", "/data/4"));
     EXPECT_EQ(ReadFile(Data("Res.txt")), "2");
     EXPECT_FALSE(FileExists(Data("data/3")));
 
@@ -146,7 +152,8 @@ TEST_F(UpdateTest, ANewAppVersionKeepsOnlyTheFilesThatItListsAlike) {
 }
 
 TEST_F(UpdateTest, ABadManifestSendsTheFetchToTheNextBase) {
-    const ScriptedServer errorPage([](const Exchange& exchange) { exchange.Answer("<html>Welcome to the hotel</html>"); });
+    const ScriptedServer errorPage(
+        [](const Exchange& exchange) { exchange.Answer("<html>Welcome to the hotel</html>"); });
     Start(Bases({errorPage.Url(), errorPage.Url()}) + R"(, "FilesMD5": "")");
     EXPECT_EQ(Outcome(), "quit?");
     EXPECT_THAT(Points(), ElementsAre(10, 1005, 1009, 1010, 1015, 1019, 1021, 1021, 1022, 1023));
@@ -202,7 +209,8 @@ TEST_F(UpdateTest, AFailingFileWalksTheBasesAndAsksAtTheEleventhFailure) {
     EXPECT_EQ(LuaHelper::GetGameManager()->GetDownStatus(), DownStatus::WaitForContinue);
     const auto a = testing::MatchesRegex("/a/new\\?v=9&r=[0-9]+");
     const auto b = testing::MatchesRegex("/b/new\\?v=9&r=[0-9]+");
-    EXPECT_THAT(cdn.Targets(), ElementsAre(testing::_, "/a/new", "/a/new", "/a/new", "/b/new", "/b/new", "/b/new", a, a, a, b, b));
+    EXPECT_THAT(cdn.Targets(),
+                ElementsAre(testing::_, "/a/new", "/a/new", "/a/new", "/b/new", "/b/new", "/b/new", a, a, a, b, b));
     EXPECT_THAT(Points(), testing::AllOf(Contains(1028).Times(3), Contains(1027).Times(8)));
     EXPECT_THAT(ListFiles(Data("")), testing::Not(Contains(testing::StartsWith("new"))));
 
@@ -240,10 +248,12 @@ TEST_F(UpdateTest, QuittingDuringDownloadsKeepsWhatHasCome) {
         return false;
     }));
     Start(Bases({cdn.Url()}) + R"(, "ThreadCountPerProcessor": 2)");
-    ASSERT_TRUE(Player::WaitUntil([&] { return FileExists(Data("data/1")) && FileExists(Data("data/2")) && FileExists(Data("data/4")); }, 60));
+    ASSERT_TRUE(Player::WaitUntil(
+        [&] { return FileExists(Data("data/1")) && FileExists(Data("data/2")) && FileExists(Data("data/4")); }, 60));
     LuaHelper::GetGameManager()->Quit();
     EXPECT_EQ(LuaHelper::GetGameManager()->GetDownStatus(), DownStatus::DownloadFinished);
-    for (const char* name : {"data/1", "data/2", "data/4"}) EXPECT_TRUE(helvon::Contains(ReadFile(Data("files.txt")), Md5::OfFile(Data(name))));
+    for (const char* name : {"data/1", "data/2", "data/4"})
+        EXPECT_TRUE(helvon::Contains(ReadFile(Data("files.txt")), Md5::OfFile(Data(name))));
     StepFrames(1);
 
     Start();
@@ -282,10 +292,12 @@ TEST_F(UpdateTest, NothingOutsideTheDataFolderIsTouched) {
     ASSERT_EQ(Outcome(), "game 2 is whole");
 
     // The attributes of the last entry, in the archive's directory, are made those of a link.
-    std::string archive = WriteZip({{"../victim", "evil"}, {home / "victim", "evil"}, {"deep/er/file", std::string(500, 'g')}, {"link", "/etc"}});
+    std::string archive = WriteZip(
+        {{"../victim", "evil"}, {home / "victim", "evil"}, {"deep/er/file", std::string(500, 'g')}, {"link", "/etc"}});
     archive.replace(archive.rfind("PK\1\2") + 40, 2, "\xff\xa1");
     WriteFile(content / "StreamingAssets.zip", Util::XOREncryptionData(archive, setup.settings.archiveKey));
-    ASSERT_TRUE(InGame(fmt::format("StartCoroutine(LuaHelper.GetGameManager():UnzipWithPath('{}', Util.DataPath))", content / "StreamingAssets.zip")));
+    ASSERT_TRUE(InGame(fmt::format("StartCoroutine(LuaHelper.GetGameManager():UnzipWithPath('{}', Util.DataPath))",
+                                   content / "StreamingAssets.zip")));
     Player::Wait(6);
     EXPECT_EQ(ReadFile(Data("deep/er/file")), std::string(500, 'g'));
     EXPECT_FALSE(FileExists(Data("link")));
@@ -299,7 +311,8 @@ TEST_F(UpdateTest, ARestartUpdatesAgainAndTheGameComesBack) {
 
     ContentSet next = ContentSet::Numbered("3", 5);
     BundleWriter manifest("StreamingAssets");
-    manifest.AddDescribed({BundleManifest::kAssetName, "BundleManifest"}, Value::Map{{"dependencies", Value::Map{{"ui/fresh.orrin3d", Value::List()}}}});
+    manifest.AddDescribed({BundleManifest::kAssetName, "BundleManifest"},
+                          Value::Map{{"dependencies", Value::Map{{"ui/fresh.orrin3d", Value::List()}}}});
     next.files["StreamingAssets"] = manifest.Finish();
     next.Publish(content / "cdn");
     ASSERT_TRUE(InGame(R"(
@@ -312,7 +325,8 @@ TEST_F(UpdateTest, ARestartUpdatesAgainAndTheGameComesBack) {
         updater:RestartApp())"));
     EXPECT_EQ(Outcome(), "game 3 is whole");
     EXPECT_EQ(log.Take(LogType::Log, "panels destroyed"), 1);
-    EXPECT_TRUE(InGame("assert(not oldState) same(LuaHelper.GetResManager():GetRealAssetPath('Fresh'), 'ui/fresh.orrin3d')"));
+    EXPECT_TRUE(
+        InGame("assert(not oldState) same(LuaHelper.GetResManager():GetRealAssetPath('Fresh'), 'ui/fresh.orrin3d')"));
 
     ASSERT_TRUE(InGame("LuaHelper.GetGameManager():ClearCache() LuaHelper.GetGameManager():InitStart()"));
     Player::Wait(3);

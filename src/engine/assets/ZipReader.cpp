@@ -69,7 +69,8 @@ std::string ZipReader::Read(const std::string& name) const {
 std::string ZipReader::Read(const Entry& entry) const {
     const std::string& name = entry.name;
     const std::lock_guard lock(mutex_);
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive_.get(), entry.index, 0), zip_fclose);
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive_.get(), entry.index, 0),
+                                                                 zip_fclose);
     if (!file) throw Error("{}: {}", name, zip_strerror(archive_.get()));
 
     // Reading to the very end is what makes the library compare the checksum; the announced size is not trusted.

@@ -11,9 +11,9 @@
 #include "shell/launcher/Controls.h"
 #include "shell/launcher/LauncherText.h"
 #include "shell/launcher/MainUIManager.h"
+#include "shell/lua/LuaHelper.h"
 #include "shell/text/ZuLanguageSetting.h"
 #include "shell/text/ZuTranslatorBehaviour.h"
-#include "shell/lua/LuaHelper.h"
 #include "updater/GameManager.h"
 
 namespace helvon {

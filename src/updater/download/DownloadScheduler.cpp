@@ -77,7 +77,8 @@ void DownloadScheduler::Pump(float frameSeconds) {
 void DownloadScheduler::StartDownloads() {
     while (Count(running_) < settings.maxDownloads && !waiting_.empty()) {
         const std::string url = waiting_.back().url;
-        const auto& [file, client] = running_.emplace(url, Running{std::move(waiting_.back()), GetWebClient()}).first->second;
+        const auto& [file, client] =
+            running_.emplace(url, Running{std::move(waiting_.back()), GetWebClient()}).first->second;
         waiting_.pop_back();
         ++DataFolder::Current().downloadsUnderWay;
         client->DownloadFileAsync(url, file.partFile, file.data.Length);
@@ -93,7 +94,8 @@ std::unique_ptr<IZuWebClient> DownloadScheduler::GetWebClient() {
     std::unique_ptr<IZuWebClient> client = IZuWebClient::Create(settings.clientType);
     client->TimeOut = DOWNLOAD_TIMEOUT;
     client->DownloadProgressChanged = [this](int64_t newBytes) { receivedBytes_ += newBytes; };
-    client->DownloadFileCompleted = [this, &underWay = DataFolder::Current().downloadsUnderWay](ZuDownloadResult result) {
+    client->DownloadFileCompleted = [this,
+                                     &underWay = DataFolder::Current().downloadsUnderWay](ZuDownloadResult result) {
         const std::scoped_lock lock(resultsMutex_);
         results_.push_back(std::move(result));
         --underWay;
@@ -128,8 +130,8 @@ bool DownloadScheduler::Settle(const ZuDownloadResult& result) {
 
 void DownloadScheduler::ReportWrongChecksum(const ZuDownLoadFile& file, const ZuDownloadResult& result) {
     UpdatePoint::ReportWrongChecksum(file.url, file.cdnIndex);
-    Log::Error("MD5不一样,文件：{},本地文件MD5:{} 大小{},服务器MD5:{},大小{},ip:{}", file.data.FileName, result.md5, result.downByte,
-               file.data.MD5, file.data.Length, AppConst::ClientIP());
+    Log::Error("MD5不一样,文件：{},本地文件MD5:{} 大小{},服务器MD5:{},大小{},ip:{}", file.data.FileName, result.md5,
+               result.downByte, file.data.MD5, file.data.Length, AppConst::ClientIP());
 }
 
 void DownloadScheduler::OnDownloadError(int64_t downByte, ZuDownLoadFile file) {
@@ -167,7 +169,8 @@ void DownloadScheduler::TrySaveFiles(float frameSeconds) {
 }
 
 REFLECT(DownStatus) {
-    type.values({"DownloadBegin", "Downloading", "DownloadError", "WaitForContinue", "DownloadFinished"}).exported("Helvon");
+    type.values({"DownloadBegin", "Downloading", "DownloadError", "WaitForContinue", "DownloadFinished"})
+        .exported("Helvon");
 }
 
 }  // namespace helvon

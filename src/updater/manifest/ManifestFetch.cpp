@@ -20,7 +20,8 @@ TaskOf<ServerManifest> DownloadFilesText() {
     const PackageConfig config = *AppConst::Current().mPackageConfig;
     for (const std::string& base : config.CDNUpdateURL) {
         const std::string url = fmt::format("{}{}?random={}", base, DataFolder::kManifestName, GetRandomString());
-        const std::string text = co_await DownloadCoroutine(url, kManifestTries, [] { LuaHelper::GetGameManager()->Quit(); });
+        const std::string text =
+            co_await DownloadCoroutine(url, kManifestTries, [] { LuaHelper::GetGameManager()->Quit(); });
 
         const bool matches = config.FilesMD5.empty() || config.FilesMD5 == Util::md5(text);
         ServerManifest manifest = matches ? ResourceData::GetResourceDataByFile(text) : ServerManifest();

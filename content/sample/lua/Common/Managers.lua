@@ -1,0 +1,5 @@
+-- The client's managers. They outlive every restart of this game.
+
+gameMgr = LuaHelper.GetGameManager()
+resMgr = LuaHelper.GetResManager()
+netMgr = LuaHelper.GetNetManager()

@@ -1,0 +1,35 @@
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
+#include "support/AppTest.h"
+#include "support/ContentSet.h"
+
+namespace helvon {
+namespace {
+
+class SampleStartTest : public AppTest, public testing::WithParamInterface<bool> {
+protected:
+    static bool KeeperSays(std::string_view words) {
+        constexpr const char* kLine = "Camp/Card/Line";
+        return Player::WaitUntil([&] { return Player::IsVisible(kLine) && Contains(Player::TextOf(kLine), words); },
+                                 600);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(LuaBundleMode, SampleStartTest, testing::Bool());
+
+TEST_P(SampleStartTest, DownloadsStartsAndComesBackAfterARestart) {
+    setup.settings.luaBundleMode = GetParam();
+    ChooseLanguageIn(home.Path());
+    Launch();
+    ASSERT_TRUE(KeeperSays("Well met, Traveller"));
+    EXPECT_TRUE(FileExists(home / "helvon/atlas/scenery.orrin3d"));
+    EXPECT_FALSE(FileExists(setup.settings.packagedContent + "/atlas/scenery.orrin3d"));
+
+    const Ref<SceneObject> first = Player::Find("Camp");
+    Player::Tap("Camp/Card/Restart");
+    ASSERT_TRUE(KeeperSays("I hear you"));
+    EXPECT_FALSE(first);
+}
+
+}  // namespace
+}  // namespace helvon
