@@ -79,7 +79,7 @@ void ContentSet::Package(const std::string& folder) const {
 }
 
 void ChooseLanguageIn(const std::string& home) {
-    WriteFile(home + "/prefs.json", R"({"HAS_CHOOSE_LANGUAGE": "true", "ChooseLanguage": "2"})");
+    WriteFile(home + "/prefs.json", R"({"HAS_CHOOSE_LANGUAGE": "true", "ChooseLanguage": "1"})");
 }
 
 }  // namespace helvon

@@ -2,7 +2,7 @@
 
 Game = {}
 
-local CHINESE = 1
+local CHINESE = 2
 local TEXTS = {
   title = { "The camp", "营地" },
   connecting = { "Calling the keeper…", "正在呼唤守护者…" },
