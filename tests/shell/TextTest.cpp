@@ -1,5 +1,7 @@
+#include "engine/core/Files.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/graphics/Text.h"
+#include "shell/boot/TranslationFiles.h"
 #include "shell/config/AppConst.h"
 #include "shell/text/ZuLanguageSetting.h"
 #include "shell/text/ZuShieldedWordManager.h"
@@ -45,6 +47,21 @@ TEST_F(ShellText, BadLinesAreSkippedButARepeatedIdRefusesTheFile) {
     EXPECT_EQ(Translate(5), "five");
     EXPECT_EQ(Translate(4), "无此ID:4");
     EXPECT_EQ(log.Take(LogType::Error, "获取翻译失败，id:4,AllContent:"), 1);
+}
+
+TEST_F(ShellText, ANewerPackageReplacesItsOwnCopyButNoDownload) {
+    settings.packagedContent = Home("packaged");
+    Settings::Install(settings);
+    WriteFile(Home("packaged/language/langcount.txt"), "1|en|English");
+    const auto afterStartWith = [&](const char* packaged) {
+        WriteFile(Home("packaged/language/lang_1.txt"), packaged);
+        LoadTranslateConfig();
+        return Translate(1);
+    };
+    EXPECT_EQ(afterStartWith("1|first|0"), "first");
+    EXPECT_EQ(afterStartWith("1|second|0"), "second");
+    WriteFile(Home("helvon/language/lang_1.txt"), "1|downloaded|0");
+    EXPECT_EQ(afterStartWith("1|third|0"), "downloaded");
 }
 
 TEST_F(ShellText, ABoundLabelFollowsTheLanguageUntilItIsFreed) {
