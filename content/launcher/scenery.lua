@@ -50,11 +50,14 @@ local evening = sprite {
   { emoji = "🍄", size = 32, x = -239, y = -210 },
 }
 
+-- Small and stretched: it is decoded before the first picture at every start, and shown for a moment at few.
+local daylight = sprite { svg = svg.drawing(8, 128, { svg.rect(0, 0, 8, 128, 0, { "#3f8cf2", "#a5e6ff" }) }) }
+
 local function wordmark()
   return ui.title "Wordmark" { text = "Helvon", size = 140, color = "#ffe9a8", top = 190, w = 680 }
 end
 
 return {
   default = ui.image "DefaultBG" { sprite = evening, fill = true, raycast = true, wordmark() },
-  audit = ui.backdrop "AuditBG" { pattern = "plain", colors = { "#3f8cf2", "#a5e6ff" }, active = false, wordmark() },
+  audit = ui.image "AuditBG" { sprite = daylight, fill = true, raycast = true, active = false, wordmark() },
 }

@@ -25,6 +25,13 @@ std::unique_ptr<BackEnd> StartBackEnd(Settings& settings) {
     return backEnd;
 }
 
+// Side by side, because each spends most of its time in loading and asking drivers.
+void OpenDevices(World& world, const AppSetup& setup) {
+    std::jthread sound;
+    if (setup.sound) sound = std::jthread([&output = world.Get<AudioOutput>()] { output.OpenDevice(); });
+    if (setup.window) world.Add<Window>();
+}
+
 }  // namespace
 
 App::App(AppSetup setup) : world_(setup.clock) {
@@ -36,11 +43,9 @@ App::App(AppSetup setup) : world_(setup.clock) {
     if (setup.serve) backEnd_ = StartBackEnd(setup.settings);
     Settings::Install(setup.settings);
     Screen::SetSize(setup.settings.screen.width, setup.settings.screen.height);
-    if (setup.window) world_.Add<Window>();
-    if (setup.sound && !world_.Get<AudioOutput>().OpenDevice())
-        Log::Info("There is no sound device; playing in silence.");
 
     Assets::Current().OpenBuiltIn(setup.settings.packagedContent);
+    Assets::Current().PrepareScene(setup.firstScene, [&] { OpenDevices(world_, setup); });
     firstLoad_ = Scenes::Current().Load(setup.firstScene);
 }
 
@@ -56,6 +61,7 @@ void App::Run(bool paced) {
         const Steady::time_point now = Steady::now();
         world_.Step(Span(now - std::exchange(lastFrame, now)).count());
         if (!firstLoad_->Failure().empty()) throw Error("the first scene could not be loaded");
+        if (world_.GetClock().Frame() == 1) Log::Info(kFirstFrameNotice);
 
         const int rate = world_.TargetFrameRate() > 0 ? world_.TargetFrameRate() : kFastestRate;
         if (paced) std::this_thread::sleep_until(now + Span(1.0 / rate));

@@ -25,6 +25,9 @@ struct AppSetup {
 
 class App {
 public:
+    // Logged by Run, for whoever waits for the app from outside.
+    static constexpr const char* kFirstFrameNotice = "The first frame is done.";
+
     explicit App(AppSetup setup);
     ~App();
 

@@ -3,6 +3,7 @@
 #include "app/GeneratePanelCode.h"
 #include "app/PlayOptions.h"
 #include "engine/core/Log.h"
+#include "platform/Heap.h"
 #include "script/LuaManual.h"
 #include "tools/pack/Pack.h"
 #include "tools/serve/Serve.h"
@@ -15,6 +16,7 @@ void AddPlay(CLI::App& commands) {
     CLI::App* play = commands.add_subcommand("play", "Run the client");
     options->AddTo(*play);
     play->callback([options] {
+        ReserveHeap();
         QuitOnSignals();
         App(options->Setup()).Run(!options->unpaced);
     });

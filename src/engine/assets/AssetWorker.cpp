@@ -30,6 +30,11 @@ bool AssetWorker::IsBusy() const {
     return done_ < jobs_.size();
 }
 
+void AssetWorker::AwaitIdle() {
+    std::unique_lock lock(mutex_);
+    wake_.wait(lock, [this] { return done_ == jobs_.size(); });
+}
+
 void AssetWorker::Work(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     while (wake_.wait(lock, stop, [this] { return done_ < jobs_.size(); }) && !stop.stop_requested()) {
@@ -42,6 +47,7 @@ void AssetWorker::Work(const std::stop_token& stop) {
         }
         lock.lock();
         ++done_;
+        wake_.notify_all();
     }
 }
 

@@ -20,6 +20,7 @@ public:
     // Runs the completions of the jobs that are done.
     void Deliver();
     bool IsBusy() const;
+    void AwaitIdle();
 
 private:
     struct Job {

@@ -68,6 +68,13 @@ std::shared_ptr<Operation> Assets::LoadScene(const std::string& name, LoadMode m
     return whole;
 }
 
+void Assets::PrepareScene(const std::string& name, const std::function<void()>& meanwhile) {
+    if (Bundle* bundle = BundleWithScene(name)) bundle->Prepare(bundle->FindExactly(name, BundleIndex::kScene), [] {});
+    meanwhile();
+    worker_.AwaitIdle();
+    worker_.Deliver();
+}
+
 std::shared_ptr<Operation> Assets::UnloadUnused() {
     return sweeps_.emplace_back(std::make_shared<Operation>());
 }

@@ -45,6 +45,8 @@ public:
 
     // Like Scenes::Load, but the scene's pictures and sounds are decoded on another thread first.
     std::shared_ptr<Operation> LoadScene(const std::string& name, LoadMode mode = LoadMode::Replace);
+    // Decodes those on that thread while this one runs `meanwhile`, and returns when both are done.
+    void PrepareScene(const std::string& name, const std::function<void()>& meanwhile);
 
     // Within two frames, frees the assets that only their bundle holds, and the templates of unloaded bundles to
     // which no registered field of any component refers.

@@ -72,9 +72,10 @@ Bitmap Unpack(std::string_view bytes) {
     CheckSize(claimed.width, claimed.height);
 
     LoadCodecs();
-    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), Count(bytes)), 1), SDL_FreeSurface);
-    const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                       SDL_FreeSurface);
+    Surface rgba(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), Count(bytes)), 1), SDL_FreeSurface);
+    if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
     if (!rgba) throw Error("the picture is damaged ({})", SDL_GetError());
 
     Bitmap bitmap(rgba->w, rgba->h);

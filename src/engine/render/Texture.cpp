@@ -12,6 +12,8 @@ namespace {
 // Smaller levels would mix the neighbours in an atlas.
 constexpr int kLastAtlasMipmap = 2;
 constexpr int kLastMipmap = 1000;
+// A band is far cheaper than fresh memory for a second copy of the whole picture.
+constexpr int kRowsPerUpload = 32;
 
 std::atomic<int> liveCount = 0;
 
@@ -50,7 +52,9 @@ void Texture::Bind(bool withMipmaps) {
         staleRowsEnd_ = Height();
     }
     if (staleRowsEnd_ > 0) {
-        UploadRows(firstStaleRow_, std::exchange(staleRowsEnd_, 0));
+        const int end = std::exchange(staleRowsEnd_, 0);
+        for (int row = firstStaleRow_; row < end; row += kRowsPerUpload)
+            UploadRows(row, std::min(row + kRowsPerUpload, end));
         hasMipmaps_ = false;
     }
     if (withMipmaps && !std::exchange(hasMipmaps_, true)) glGenerateMipmap(GL_TEXTURE_2D);

@@ -120,14 +120,12 @@ void Main::OnCreate() {
     AppConst::InitLanguage();
     GetObject().AddComponent<SDKManager>();
     AppFacade::Instance().Init();
-}
-
-// By now the launcher and the record points have been created, wherever they stand in the scene.
-void Main::OnStart() {
     StartTask(StartMain());
 }
 
 Task Main::StartMain() {
+    // The launcher's first picture does not wait for the disk, and by then the whole scene has been created.
+    co_await NextFrame();
     Guard(LoadTranslateConfig);
     MainUIManager::SetTitleByTranslateID(LauncherText::kStarting);
     RecordBootPoint(BootPoint::kTranslationsLoaded);

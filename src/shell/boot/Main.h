@@ -21,7 +21,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnStart() override;
     void OnDestroy() override { errorLog_.reset(); }
     void OnApplicationPause(bool paused) override;
 
