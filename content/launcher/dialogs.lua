@@ -40,7 +40,7 @@ local question = ui.group "Confirm" {
     ui.label "Content" { size = 36, left = 44, right = 44, top = 84, bottom = 156 },
     answer("CancelBtn", -138, "neutral"), answer("ConfirmBtn", 138, "primary"), answer("CenterBtn", 0, "primary"),
   }),
-  ui.group "CloseBtn" { with = { Button = {} }, fill = false, w = 76, h = 79, x = 284, y = 196, ui.close "Face" { class = false, right = 0, top = 0 } },
+  ui.close "CloseBtn" { right = false, top = false, x = 284, y = 196 },
 }
 
 local chooser = ui.group "LanguagePanel" {
@@ -53,13 +53,13 @@ local chooser = ui.group "LanguagePanel" {
     mCenterBtn = ref "CenterBtn", mCenterText = ref "CenterBtn/Text",
     mCancelBtn = ref "CancelBtn", mCancelText = ref "CancelBtn/Text",
   } }),
-  ui.dimmer "Dimmer" { color = color.alpha("shade", 0.3) },
+  ui.hit "Blocker" {},
   ui.panel "Box" {
-    w = 620, h = 400, bottom = 150, radius = 44, frame = "frame",
+    w = 620, h = 280, bottom = 36, radius = 44, frame = "frame",
     ui.ribbon "Title" { text = 12, w = 440, top = -44 },
     ui.close "CloseBtn" {},
-    ui.label "Subtitle" { text = 24, size = 28, color = "muted", w = 540, top = 76 },
-    ui.grid "BtnGroup" { cell = { 256, 100 }, columns = 2, spacing = 20, align = "center", left = 30, right = 30, top = 130, bottom = 40 },
+    ui.label "Subtitle" { text = 24, size = 28, color = "muted", w = 540, top = 72 },
+    ui.grid "BtnGroup" { cell = { 256, 100 }, columns = 2, spacing = 20, align = "center", left = 30, right = 30, top = 130, bottom = 44 },
     ui.button "LanguageTemplate" { active = false, w = 256, h = 100, color = "secondary", label = { name = "Text" } },
   },
   question,

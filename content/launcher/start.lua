@@ -11,7 +11,7 @@ music "/login" {
 }
 
 local function corner_button(name, icon, text)
-  return ui.button(name) { icon = icon, text = text, stacked = true, w = 124, h = 116, color = "frame" }
+  return ui.button(name) { icon = icon, text = text, stacked = true, w = 124, h = 116, color = "frame", image = { size = 54, y = 20 } }
 end
 
 local launcher = ui.group "Launcher" {
