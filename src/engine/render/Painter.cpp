@@ -4,7 +4,9 @@
 #include "engine/render/MeshBuffer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlDevice.h"
+#include "engine/render/lit/Lighting.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 
 namespace helvon {
 namespace {
@@ -38,6 +40,12 @@ void Painter::BeginCamera(const Camera* camera) {
     camera_ = camera;
     viewport_ = camera ? camera->PixelRect() : Rect::FromCorners({}, Screen::Size());
     viewProjection_ = camera ? camera->Projection() * camera->WorldToCamera() : OverlayProjection();
+    const Lighting& lighting = Lighting::Current();
+    uniforms_ = {.viewProjection = viewProjection_,
+                 .cameraPosition = camera ? camera->GetTransform().Position() : Vector3{},
+                 .ambient = lighting.AmbientColor(),
+                 .lightColor = lighting.SunColor(),
+                 .lightDirection = lighting.SunDirection()};
     device_->SetViewport(ToTarget(viewport_));
     if (!camera || camera->clearFlags != CameraClearFlags::Nothing) hasDepth_ = false;
     if (camera && camera->clearFlags == CameraClearFlags::SolidColor)
@@ -100,8 +108,9 @@ bool Painter::Apply(const Brush& brush, const Matrix4& toWorld) {
     if (state.depthWrite && !std::exchange(hasDepth_, true)) device_->ClearDepth();
     if (!hasDepth_) state.depthTest = Comparison::Always;
 
-    if (!device_->Use(material, brush.texture, brush.usesMipmaps, {viewProjection_, toWorld, Time::GameTime()}))
-        return false;
+    uniforms_.model = toWorld;
+    uniforms_.time = Time::GameTime();
+    if (!device_->Use(material, brush.texture, brush.usesMipmaps, uniforms_)) return false;
     device_->SetState(state);
     device_->SetScissor(brush.clip ? std::optional(ToTarget(*brush.clip)) : std::nullopt);
     ++drawCalls_;

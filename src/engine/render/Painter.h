@@ -11,6 +11,7 @@
 #include "engine/math/Matrix4.h"
 #include "engine/render/Material.h"
 #include "engine/render/Vertex.h"
+#include "engine/render/gl/GlProgram.h"
 
 namespace helvon {
 
@@ -77,6 +78,7 @@ private:
     const Camera* camera_ = nullptr;
     Rect viewport_;
     Matrix4 viewProjection_;
+    DrawUniforms uniforms_;
     bool hasDepth_ = false;  // These buffers are cleared only when something needs them.
     bool hasStencil_ = false;
     int drawCalls_ = 0;

@@ -6,7 +6,8 @@
 //         void main() { vec4 c = texture(_MainTex, v_uv) * v_color; o_color = vec4(vec3(c.g), c.a); })"});
 //
 // The sources are GLSL ES 3.0 without the version line. These are declared for them:
-//     both       u_viewProjection, u_model, u_time (game seconds), v_color, v_uv, v_uv1
+//     both       u_viewProjection, u_model, u_time (game seconds), v_color, v_uv, v_uv1,
+//                u_cameraPosition, u_ambient, u_lightColor, u_lightDirection (where the one light shines)
 //     vertex     a_position, a_color (not premultiplied), a_uv, a_uv1, a_normal
 //     fragment   _MainTex, o_color; texels, v_color and o_color are premultiplied
 // Any other uniform (float, vec2 to vec4, sampler2D) takes the material's property of the same name.

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <string_view>
+
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuffer.h"
 
@@ -15,6 +17,10 @@ precision highp float;
 uniform mat4 u_viewProjection;
 uniform mat4 u_model;
 uniform float u_time;
+uniform vec3 u_cameraPosition;
+uniform vec3 u_ambient;
+uniform vec3 u_lightColor;
+uniform vec3 u_lightDirection;
 )";
 
 constexpr const char* kVertexPrelude = R"(
@@ -91,6 +97,10 @@ void GlProgram::FindUniforms() {
     viewProjection_ = glGetUniformLocation(program, "u_viewProjection");
     model_ = glGetUniformLocation(program, "u_model");
     time_ = glGetUniformLocation(program, "u_time");
+    cameraPosition_ = glGetUniformLocation(program, "u_cameraPosition");
+    ambient_ = glGetUniformLocation(program, "u_ambient");
+    lightColor_ = glGetUniformLocation(program, "u_lightColor");
+    lightDirection_ = glGetUniformLocation(program, "u_lightDirection");
 
     GLint count = 0;
     glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
@@ -103,7 +113,7 @@ void GlProgram::FindUniforms() {
         if (type == GL_SAMPLER_2D) {
             glUniform1i(location, Count(textures_));
             textures_.emplace_back(name);
-        } else if (location != viewProjection_ && location != model_ && location != time_) {
+        } else if (std::string_view(name).substr(0, 2) != "u_") {
             properties_.push_back({name, location, type});
         }
     }
@@ -123,6 +133,11 @@ void GlProgram::Use(const Material& material, const DrawUniforms& uniforms) {
     glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, uniforms.viewProjection.m.data());
     glUniformMatrix4fv(model_, 1, GL_FALSE, uniforms.model.m.data());
     glUniform1f(time_, uniforms.time);
+    const auto set = [](int location, Vector3 v) { glUniform3f(location, v.x, v.y, v.z); };
+    set(cameraPosition_, uniforms.cameraPosition);
+    set(ambient_, uniforms.ambient);
+    set(lightColor_, uniforms.lightColor);
+    set(lightDirection_, uniforms.lightDirection);
     for (const Property& property : properties_) {
         const auto [x, y, z, w] = material.GetVector(property.name);
         switch (property.type) {

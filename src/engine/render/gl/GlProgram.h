@@ -15,6 +15,11 @@ struct DrawUniforms {
     Matrix4 viewProjection;
     Matrix4 model;
     float time = 0;
+    // For lit shaders.
+    Vector3 cameraPosition;
+    Vector3 ambient;
+    Vector3 lightColor;
+    Vector3 lightDirection;  // Where the light shines.
 };
 
 // A shader, compiled and linked.
@@ -43,6 +48,10 @@ private:
     int viewProjection_ = -1;
     int model_ = -1;
     int time_ = -1;
+    int cameraPosition_ = -1;
+    int ambient_ = -1;
+    int lightColor_ = -1;
+    int lightDirection_ = -1;
     std::vector<Property> properties_;
     std::vector<std::string> textures_;
 };
