@@ -1,0 +1,151 @@
+#pragma once
+
+// The rules of the puzzle on plain data, with a clock of their own. A placement puts the queue's first number next to
+// the cursor frame; it pulls in the pieces of its number connected to it (at least two), grows by one after 0.6 s
+// and then goes on with one touching piece of the new number (a chain). Sevens make an 8, which blasts its
+// neighbourhood. Pieces are neighbours when their centres lie at most 1.1 apart. Main thread only; the board does
+// nothing between calls to Advance.
+
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/math/Vector.h"
+#include "games/brisko/board/BoardLayout.h"
+#include "games/brisko/board/PieceQueue.h"
+
+namespace helvon::brisko {
+
+class BoardEvents;
+class ScoreTable;
+struct RunningGame;
+
+struct BoardPiece {
+    int id = 0;
+    int number = 0;
+    Vector3 position;
+};
+
+// A game as the running-game save keeps it.
+struct BoardSnapshot {
+    std::vector<BoardPiece> pieces;  // In registry order; ids are not kept.
+    Vector3 frame;
+    std::array<int, 3> queue{1, 1, 1};
+};
+
+class Board {
+public:
+    static constexpr float kNeighbourDistance = 1.1F;
+    static constexpr double kMergeTime = 0.6;
+    static constexpr double kBlastTime = 1.0;
+    static constexpr double kFrameMoveTime = 1.2;
+    static constexpr double kBombLookTime = 0.5;
+
+    using Draw = std::function<int(int score)>;
+
+    Board(BoardLayout layout, const ScoreTable& scores, Draw draw, RunningGame& game, BoardEvents& events);
+    ~Board();
+    Board(const Board&) = delete;
+    Board& operator=(const Board&) = delete;
+
+    // A new game: one drawn piece on the centre cell and a full queue. The frame stands where the layout puts it.
+    void StartNew();
+    void Restore(const BoardSnapshot& snapshot);
+    BoardSnapshot Snapshot() const;
+
+    void Advance(double seconds);
+    double Now() const { return now_; }
+
+    // The gesture.
+    void Press();
+    void PreviewCell(int cell);
+    void HidePreview();
+    void Swipe(int direction);
+    void Release();
+
+    // The props. Each is the board's half only: arming, stock and uses are the caller's.
+    void Hammer(int piece);
+    // Removes the last placed piece when the frame stands on it; says whether it did.
+    bool HammerOnFrame();
+    // Shows the bomb look now and blasts 0.5 s later; `onBlast` runs just before the blast.
+    void BombProp(int piece, std::function<void()> onBlast);
+    // Refresh: drops the queue's first number; false while the queue moves.
+    bool DropFirstNumber();
+    // Revive: clears every piece within two rings of the frame.
+    void ClearAroundFrame();
+
+    // What the view and the tests read.
+    const BoardLayout& Layout() const { return layout_; }
+    const std::vector<BoardPiece>& Pieces() const { return pieces_; }
+    const BoardPiece* Find(int piece) const;
+    const std::map<int, std::vector<int>>& ByNumber() const { return byNumber_; }
+    Vector3 FramePosition() const;
+    Vector3 FrameTarget() const { return frameTo_; }
+    const PieceQueue& Queue() const { return queue_; }
+    bool IsPressed() const { return pressed_; }
+    std::optional<int> PreviewedCell() const { return previewCell_; }
+    bool IsBusy() const { return !idle_; }
+    bool IsQueueMoving() const { return queue_.IsMoving(now_); }
+    std::optional<int> PieceAt(Vector3 position) const;
+    // The piece or cell next to the frame in a swipe direction.
+    std::optional<int> PieceInDirection(int direction) const;
+    std::optional<int> CellInDirection(int direction) const;
+
+private:
+    struct Step {
+        double when;
+        long order;
+        std::function<void()> run;
+    };
+
+    int AddPiece(Vector3 position, int number);
+    void RemovePiece(int piece);
+    void SetNumber(int piece, int number);
+    BoardPiece* Get(int piece);
+
+    void CheckSameNumberAround(int centre, int number);
+    void SearchCluster(int from, int number);
+    void Merge(int centre, const char* sound);
+    void GrowCentre(int centre, int newNumber);
+    void Blast(Vector3 at, float radius);
+    void EndOfEffects();
+    bool IsGameOver();
+    void MoveFrame(Vector3 to);
+    int DrawNumber() const;
+    void After(double seconds, std::function<void()> run);
+
+    BoardLayout layout_;
+    const ScoreTable& scores_;
+    Draw draw_;
+    RunningGame& game_;
+    BoardEvents& events_;
+
+    double now_ = 0;
+    long nextOrder_ = 0;
+    std::vector<Step> steps_;
+
+    std::vector<BoardPiece> pieces_;  // Registry order.
+    std::map<int, std::vector<int>> byNumber_;
+    int nextId_ = 1;
+
+    PieceQueue queue_;
+    Vector3 frameFrom_;
+    Vector3 frameTo_;
+    double frameMoveStart_ = -10;
+
+    bool pressed_ = false;
+    std::optional<int> previewCell_;
+    std::optional<int> lastCell_;  // Of the latest preview, and so of the last placement.
+    std::optional<int> newPiece_;
+    Vector3 newPiecePosition_;
+
+    int syncSeriesHitTimes_ = 0;
+    int currentSeriesHitTimes_ = 0;
+    bool idle_ = true;
+    std::vector<int> cluster_;
+    int clusterCentre_ = 0;
+};
+
+}  // namespace helvon::brisko

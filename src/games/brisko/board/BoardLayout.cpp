@@ -1,0 +1,34 @@
+#include "games/brisko/board/BoardLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace helvon::brisko {
+
+BoardLayout BoardLayout::Hexagon(int rings) {
+    BoardLayout layout;
+    const float rowHeight = std::sqrt(3.0F) / 2;
+    for (int r = -rings; r <= rings; ++r) {
+        for (int q = -rings; q <= rings; ++q) {
+            const int s = -q - r;
+            if (std::abs(s) > rings) continue;
+            const int index = static_cast<int>(layout.cells.size());
+            layout.cells.push_back(
+                {static_cast<float>(q) + static_cast<float>(r) / 2, static_cast<float>(r) * rowHeight, 0});
+            if (q == 0 && r == 0) layout.centre = index;
+            const int onRim = (std::abs(q) == rings) + (std::abs(r) == rings) + (std::abs(s) == rings);
+            if (rings > 0 && onRim == 2) layout.corners.push_back(index);
+            if (rings > 0 && onRim == 1) layout.edges.push_back(index);
+        }
+    }
+    return layout;
+}
+
+CellClass BoardLayout::ClassOf(int cell) const {
+    if (std::ranges::find(corners, cell) != corners.end()) return CellClass::Corner;
+    if (std::ranges::find(edges, cell) != edges.end()) return CellClass::Edge;
+    return CellClass::Inner;
+}
+
+}  // namespace helvon::brisko

@@ -1,0 +1,27 @@
+#pragma once
+
+// The cells of the board as positions in board units: neighbouring centres lie 1 apart, in the six directions 0°, 60°,
+// ... 300°, so that every neighbourhood of the rules can be found from distances alone.
+
+#include <vector>
+
+#include "engine/math/Vector.h"
+
+namespace helvon::brisko {
+
+enum class CellClass { Corner, Edge, Inner };
+
+struct BoardLayout {
+    std::vector<Vector3> cells;
+    int centre = 0;
+    std::vector<int> corners;  // Cells with 3 neighbours.
+    std::vector<int> edges;    // Cells with 4.
+
+    // A hexagon with `rings` rings of cells around the centre.
+    static BoardLayout Hexagon(int rings);
+
+    // A cell in neither list counts as an inner one.
+    CellClass ClassOf(int cell) const;
+};
+
+}  // namespace helvon::brisko

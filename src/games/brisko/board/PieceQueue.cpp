@@ -1,0 +1,16 @@
+#include "games/brisko/board/PieceQueue.h"
+
+namespace helvon::brisko {
+
+void PieceQueue::Fill(const Draw& draw) {
+    for (int& number : numbers_) number = draw();
+}
+
+bool PieceQueue::Advance(double now, const Draw& draw) {
+    if (IsMoving(now)) return false;
+    movingUntil_ = now + kMoveTime;
+    numbers_ = {numbers_[1], numbers_[2], draw()};
+    return true;
+}
+
+}  // namespace helvon::brisko

@@ -1,0 +1,30 @@
+#pragma once
+
+// The game on the board as the player record holds it: score, what is left of this game's budgets, the game-over mark
+// and which score bands have rewarded in it.
+
+#include <array>
+
+namespace helvon::brisko {
+
+struct RunningGame {
+    static constexpr int kPropUses = 10;
+    static constexpr int kReviveUses = 2;
+    static constexpr int kScoreBands = 8;
+
+    bool isGameOver = false;
+    int currentScore = 0;
+    int IsBuyBackLifeInGaming = 0;
+    std::array<bool, kScoreBands> scoreGivePropertyReach{};
+    int nowPropertyUseNumberCurrentLevel = kPropUses;
+    int nowBackLifeUseNumberCurrentLevel = kReviveUses;
+
+    bool IsCanUseProperty() const { return nowPropertyUseNumberCurrentLevel > 0; }
+    void TotalPropertyUseNumberPerLevelMinus1() {
+        if (nowPropertyUseNumberCurrentLevel > 0) --nowPropertyUseNumberCurrentLevel;
+    }
+    // Adds points and gives the new score; it stops at the largest int.
+    int AddScore(int points);
+};
+
+}  // namespace helvon::brisko
