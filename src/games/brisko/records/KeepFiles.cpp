@@ -1,0 +1,135 @@
+#include "games/brisko/records/KeepFiles.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "platform/SaveData.h"
+
+namespace helvon::brisko {
+namespace {
+
+struct IntKey {
+    const char* key;
+    int PlayerRecord::* field;
+    int fallback;
+};
+struct TextKey {
+    const char* key;
+    std::string PlayerRecord::* field;
+    const char* fallback;
+};
+using Key = std::variant<IntKey, TextKey>;
+
+// In the order written.
+const Key kPlayerKeys[] = {
+    TextKey{"palyerAccountTag", &PlayerRecord::palyerAccount, ""},
+    IntKey{"historyMostHighScoreTag", &PlayerRecord::historyMostHighScore, 0},
+    IntKey{"diamondsNumberTag", &PlayerRecord::diamondsNumber, 0},
+    IntKey{"bombPropertyNumberTag", &PlayerRecord::bombPropertyNumber, 0},
+    IntKey{"hammerPropertyNumberTag", &PlayerRecord::hammerPropertyNumber, 0},
+    IntKey{"refreshPropertyNumberTag", &PlayerRecord::refreshPropertyNumber, 0},
+    IntKey{"backLifePropertyNumberTag", &PlayerRecord::backLifePropertyNumber, 0},
+    IntKey{"goldMonthlyCardDaysTag", &PlayerRecord::goldMonthlyCardDays, 0},
+    IntKey{"silverMonthlyCardDaysTag", &PlayerRecord::silverMonthlyCardDays, 0},
+    IntKey{"copperMonthlyCardDaysTag", &PlayerRecord::copperMonthlyCardDays, 0},
+    TextKey{"goldMonthlyCardStartComputeTimeTag", &PlayerRecord::goldMonthlyCardStartComputeTime, kNoDate},
+    TextKey{"silverMonthlyCardStartComputeTimeTag", &PlayerRecord::silverMonthlyCardStartComputeTime, kNoDate},
+    TextKey{"copperMonthlyCardStartComputeTimeTag", &PlayerRecord::copperMonthlyCardStartComputeTime, kNoDate},
+    TextKey{"goldMonthlyCardClaimTimeTag", &PlayerRecord::goldMonthlyCardClaimTime, kNoDate},
+    TextKey{"silverMonthlyCardClaimTimeTag", &PlayerRecord::silverMonthlyCardClaimTime, kNoDate},
+    TextKey{"copperMonthlyCardClaimTimeTag", &PlayerRecord::copperMonthlyCardClaimTime, kNoDate},
+    IntKey{"isGoldMonthlyCardClaimedTag", &PlayerRecord::isGoldMonthlyCardClaimed, 0},
+    IntKey{"isSilverMonthlyCardClaimedTag", &PlayerRecord::isSilverMonthlyCardClaimed, 0},
+    IntKey{"isCopperMonthlyCardClaimedTag", &PlayerRecord::isCopperMonthlyCardClaimed, 0},
+    TextKey{"currentWelfareEndTimeTag", &PlayerRecord::currentWelfareEndTime, ""},
+    IntKey{"isWelfare1ClaimedTag", &PlayerRecord::isWelfare1Claimed, 0},
+    IntKey{"isWelfare2ClaimedTag", &PlayerRecord::isWelfare2Claimed, 0},
+    IntKey{"isWelfare3ClaimedTag", &PlayerRecord::isWelfare3Claimed, 0},
+    IntKey{"isWelfare4ClaimedTag", &PlayerRecord::isWelfare4Claimed, 0},
+    TextKey{"lastEverydayGetBackLifeTimeTag", &PlayerRecord::lastEverydayGetBackLifeTime, kNoDate},
+    IntKey{"totalRechargeDiamondsNumberTag", &PlayerRecord::totalRechargeDiamondsNumber, 0},
+    IntKey{"isFirstGameTag", &PlayerRecord::isFirstGame, 1},
+};
+
+constexpr const char* kMarkerKey = "IsValidTag";
+
+void SaveLogged(const SaveDataFile& file, const char* name) {
+    try {
+        file.Save();
+    } catch (const std::exception& error) {
+        Log::Error("The save file {} could not be written: {}", name, error.what());
+    }
+}
+
+}  // namespace
+
+void KeepFiles::SavePlayer(const PlayerRecord& record) {
+    SaveDataFile file = SaveDataFile::Blank(kPlayerFile);
+    for (const Key& key : kPlayerKeys) std::visit([&](const auto& k) { file.Set(k.key, record.*k.field); }, key);
+    SaveLogged(file, kPlayerFile);
+}
+
+void KeepFiles::LoadPlayer(PlayerRecord& record) {
+    const SaveDataFile file = SaveDataFile::Open(kPlayerFile);
+    for (const Key& key : kPlayerKeys) {
+        if (const auto* k = std::get_if<IntKey>(&key)) record.*k->field = file.GetInt(k->key, k->fallback);
+        if (const auto* k = std::get_if<TextKey>(&key)) record.*k->field = file.GetString(k->key, k->fallback);
+    }
+}
+
+void KeepFiles::SaveRunningGame(const RunningGame& game, const BoardSnapshot& board) {
+    // Written from nothing: keys left from a larger board are dropped.
+    SaveDataFile file = SaveDataFile::Blank(kRunningFile);
+    file.Set("currentScoreTag", game.currentScore);
+    file.Set("nowPropertyUseNumberCurrentLevelTag", game.nowPropertyUseNumberCurrentLevel);
+    file.Set("nowBackLifeUseNumberCurrentLevelTag", game.nowBackLifeUseNumberCurrentLevel);
+    file.Set("fiveCornersCountTag", static_cast<int>(board.pieces.size()));
+    for (size_t index = 0; index < board.pieces.size(); ++index) {
+        file.Set(std::to_string(index), Placement{.position = board.pieces[index].position});
+        file.Set(std::to_string(index) + "number", board.pieces[index].number);
+    }
+    file.Set("placedFrameTag", Placement{.position = board.frame});
+    file.Set("currentFirstNumberTag", board.queue[0]);
+    file.Set("currentSecondNumberTag", board.queue[1]);
+    file.Set("currentThirdNumberTag", board.queue[2]);
+    file.Set("IsBuyBackLifeInGamingTag", game.IsBuyBackLifeInGaming);
+    SaveLogged(file, kRunningFile);
+    SetResumable(true);
+}
+
+bool KeepFiles::LoadRunningGame(RunningGame& game, BoardSnapshot& board) {
+    const SaveDataFile file = SaveDataFile::Open(kRunningFile);
+    if (!file.Existed()) return false;
+    game.currentScore = file.GetInt("currentScoreTag");
+    game.nowPropertyUseNumberCurrentLevel = file.GetInt("nowPropertyUseNumberCurrentLevelTag", RunningGame::kPropUses);
+    game.nowBackLifeUseNumberCurrentLevel =
+        file.GetInt("nowBackLifeUseNumberCurrentLevelTag", RunningGame::kReviveUses);
+    board.pieces.clear();
+    const int count = file.GetInt("fiveCornersCountTag");
+    for (int index = 0; index < count; ++index) {
+        const auto place = file.GetPlacement(std::to_string(index));
+        const int number = file.GetInt(std::to_string(index) + "number");
+        if (!place || number < 1 || number > 8) {
+            Log::Error("The saved game lacks piece {}; it is left out", index);
+            continue;
+        }
+        board.pieces.push_back({0, number, place->position});
+    }
+    if (const auto frame = file.GetPlacement("placedFrameTag")) board.frame = frame->position;
+    board.queue = {file.GetInt("currentFirstNumberTag", 1), file.GetInt("currentSecondNumberTag", 1),
+                   file.GetInt("currentThirdNumberTag", 1)};
+    game.IsBuyBackLifeInGaming = file.GetInt("IsBuyBackLifeInGamingTag");
+    return true;
+}
+
+void KeepFiles::SetResumable(bool resumable) {
+    SaveDataFile file = SaveDataFile::Blank(kMarkerFile);
+    file.Set(kMarkerKey, resumable ? 1 : 0);
+    SaveLogged(file, kMarkerFile);
+}
+
+bool KeepFiles::IsResumable() {
+    return SaveDataFile::Open(kMarkerFile).GetInt(kMarkerKey) != 0;
+}
+
+}  // namespace helvon::brisko

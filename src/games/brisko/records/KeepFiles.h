@@ -1,0 +1,32 @@
+#pragma once
+
+// The three save files of the puzzle: the player record, the running game and the marker that says whether the
+// running game may be resumed. Each file is written whole in one step. The running game is written before the marker
+// that points at it, so a kill between the two never resumes a stale board.
+
+#include "games/brisko/board/Board.h"
+#include "games/brisko/records/PlayerRecord.h"
+
+namespace helvon::brisko {
+
+class KeepFiles {
+public:
+    static constexpr const char* kPlayerFile = "globalGameDataFile58.txt";
+    static constexpr const char* kRunningFile = "currentGamingDataFile2.txt";
+    static constexpr const char* kMarkerFile = "IsValidKeepForGamingDataFile.txt";
+
+    // Failures are logged; the game goes on.
+    static void SavePlayer(const PlayerRecord& record);
+    // Missing keys, and every key of a missing file, take their defaults. The running game is left as it is.
+    static void LoadPlayer(PlayerRecord& record);
+
+    // Writes the running game, then marks it resumable.
+    static void SaveRunningGame(const RunningGame& game, const BoardSnapshot& board);
+    // False, with nothing changed, when there is no running-game file.
+    static bool LoadRunningGame(RunningGame& game, BoardSnapshot& board);
+
+    static void SetResumable(bool resumable);
+    static bool IsResumable();
+};
+
+}  // namespace helvon::brisko

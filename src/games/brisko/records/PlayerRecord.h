@@ -1,0 +1,50 @@
+#pragma once
+
+// What the player owns and has done, kept across games: diamonds, props, cards, welfare claims, the best score.
+
+#include <string>
+
+#include "games/brisko/records/RunningGame.h"
+
+namespace helvon::brisko {
+
+// The date that no card or revive has reached yet.
+inline constexpr const char* kNoDate = "3000-12-31";
+
+struct PlayerRecord {
+    std::string palyerAccount;
+    int diamondsNumber = 0;
+    int totalRechargeDiamondsNumber = 0;
+    int historyMostHighScore = 0;
+    int bombPropertyNumber = 0;
+    int hammerPropertyNumber = 0;
+    int refreshPropertyNumber = 0;
+    int backLifePropertyNumber = 1;  // Until the record is loaded.
+    int goldMonthlyCardDays = 0;
+    int silverMonthlyCardDays = 0;
+    int copperMonthlyCardDays = 0;
+    std::string goldMonthlyCardStartComputeTime;
+    std::string silverMonthlyCardStartComputeTime;
+    std::string copperMonthlyCardStartComputeTime;
+    std::string goldMonthlyCardClaimTime;
+    std::string silverMonthlyCardClaimTime;
+    std::string copperMonthlyCardClaimTime;
+    int isGoldMonthlyCardClaimed = 0;
+    int isSilverMonthlyCardClaimed = 0;
+    int isCopperMonthlyCardClaimed = 0;
+    std::string currentWelfareEndTime;
+    int isWelfare1Claimed = 0;
+    int isWelfare2Claimed = 0;
+    int isWelfare3Claimed = 0;
+    int isWelfare4Claimed = 0;
+    std::string lastEverydayGetBackLifeTime;
+    int isFirstGame = 1;
+
+    RunningGame currentGamingData;
+
+    // A first launch: no props, no revive, dates not reached.
+    static PlayerRecord Fresh();
+    int* PropCount(int itemId);
+};
+
+}  // namespace helvon::brisko

@@ -1,0 +1,104 @@
+#include "games/brisko/records/KeepFiles.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Files.h"
+#include "support/AppTest.h"
+#include "support/WorldTest.h"
+
+namespace helvon::brisko {
+namespace {
+
+class KeepFilesTest : public WorldTest {
+protected:
+    KeepFilesTest() { Settings::Install(TestSettings(home.Path())); }
+
+    TemporaryFolder home;
+};
+
+TEST_F(KeepFilesTest, AFirstLaunchHasNothingAndDatesNotYetReached) {
+    PlayerRecord record;
+    record.diamondsNumber = 9;
+    KeepFiles::LoadPlayer(record);
+    EXPECT_EQ(record.diamondsNumber, 0);
+    EXPECT_EQ(record.backLifePropertyNumber, 0);
+    EXPECT_EQ(record.goldMonthlyCardStartComputeTime, "3000-12-31");
+    EXPECT_EQ(record.lastEverydayGetBackLifeTime, "3000-12-31");
+    EXPECT_EQ(record.currentWelfareEndTime, "");
+    EXPECT_EQ(record.isFirstGame, 1);
+    EXPECT_FALSE(KeepFiles::IsResumable());
+}
+
+TEST_F(KeepFilesTest, ThePlayerRecordComesBackWhole) {
+    PlayerRecord saved = PlayerRecord::Fresh();
+    int next = 1;
+    for (int* field : {&saved.diamondsNumber, &saved.totalRechargeDiamondsNumber, &saved.historyMostHighScore,
+                       &saved.bombPropertyNumber, &saved.hammerPropertyNumber, &saved.refreshPropertyNumber,
+                       &saved.backLifePropertyNumber, &saved.goldMonthlyCardDays, &saved.silverMonthlyCardDays,
+                       &saved.copperMonthlyCardDays, &saved.isGoldMonthlyCardClaimed, &saved.isSilverMonthlyCardClaimed,
+                       &saved.isCopperMonthlyCardClaimed, &saved.isWelfare1Claimed, &saved.isWelfare2Claimed,
+                       &saved.isWelfare3Claimed, &saved.isWelfare4Claimed, &saved.isFirstGame})
+        *field = next++;
+    saved.palyerAccount = "ann";
+    saved.goldMonthlyCardStartComputeTime = "2026-01-01";
+    saved.silverMonthlyCardStartComputeTime = "2026-01-02";
+    saved.copperMonthlyCardStartComputeTime = "2026-01-03";
+    saved.goldMonthlyCardClaimTime = "2026-02-01";
+    saved.silverMonthlyCardClaimTime = "2026-02-02";
+    saved.copperMonthlyCardClaimTime = "2026-02-03";
+    saved.currentWelfareEndTime = "2030-12-31";
+    saved.lastEverydayGetBackLifeTime = "2026-03-01";
+    KeepFiles::SavePlayer(saved);
+
+    PlayerRecord loaded;
+    KeepFiles::LoadPlayer(loaded);
+    const auto fields = [](const PlayerRecord& r) {
+        return std::tuple(r.palyerAccount, r.diamondsNumber, r.totalRechargeDiamondsNumber, r.historyMostHighScore,
+                          r.bombPropertyNumber, r.hammerPropertyNumber, r.refreshPropertyNumber,
+                          r.backLifePropertyNumber, r.goldMonthlyCardDays, r.silverMonthlyCardDays,
+                          r.copperMonthlyCardDays, r.goldMonthlyCardStartComputeTime,
+                          r.silverMonthlyCardStartComputeTime, r.copperMonthlyCardStartComputeTime,
+                          r.goldMonthlyCardClaimTime, r.silverMonthlyCardClaimTime, r.copperMonthlyCardClaimTime,
+                          r.isGoldMonthlyCardClaimed, r.isSilverMonthlyCardClaimed, r.isCopperMonthlyCardClaimed,
+                          r.currentWelfareEndTime, r.isWelfare1Claimed, r.isWelfare2Claimed, r.isWelfare3Claimed,
+                          r.isWelfare4Claimed, r.lastEverydayGetBackLifeTime, r.isFirstGame);
+    };
+    EXPECT_EQ(fields(loaded), fields(saved));
+    const std::string text = ReadFile(home / "savedata/globalGameDataFile58.txt");
+    EXPECT_LT(text.find("palyerAccountTag"), text.find("historyMostHighScoreTag"));
+    EXPECT_LT(text.find("totalRechargeDiamondsNumberTag"), text.find("isFirstGameTag"));
+}
+
+TEST_F(KeepFilesTest, TheRunningGameIsWrittenThenMarkedAndComesBack) {
+    RunningGame game;
+    game.currentScore = 120;
+    game.nowPropertyUseNumberCurrentLevel = 7;
+    game.nowBackLifeUseNumberCurrentLevel = 1;
+    game.IsBuyBackLifeInGaming = 1;
+    const BoardSnapshot board{{{0, 3, {1, 0, 0}}, {0, 8, {0.5F, 0.8660254F, 0}}}, {1, 0, 0}, {2, 5, 6}};
+    KeepFiles::SaveRunningGame(game, board);
+    EXPECT_TRUE(KeepFiles::IsResumable());
+
+    RunningGame loaded;
+    BoardSnapshot restored;
+    ASSERT_TRUE(KeepFiles::LoadRunningGame(loaded, restored));
+    EXPECT_EQ(loaded.currentScore, 120);
+    EXPECT_EQ(loaded.nowPropertyUseNumberCurrentLevel, 7);
+    EXPECT_EQ(loaded.nowBackLifeUseNumberCurrentLevel, 1);
+    EXPECT_EQ(loaded.IsBuyBackLifeInGaming, 1);
+    ASSERT_EQ(restored.pieces.size(), 2U);
+    EXPECT_EQ(restored.pieces[1].number, 8);
+    EXPECT_EQ(restored.pieces[1].position, board.pieces[1].position);
+    EXPECT_EQ(restored.frame, board.frame);
+    EXPECT_EQ(restored.queue, board.queue);
+
+    KeepFiles::SetResumable(false);
+    EXPECT_FALSE(KeepFiles::IsResumable());
+    KeepFiles::SaveRunningGame(RunningGame{}, BoardSnapshot{});  // An empty board still keeps frame and queue.
+    ASSERT_TRUE(KeepFiles::LoadRunningGame(loaded, restored));
+    EXPECT_TRUE(restored.pieces.empty());
+    EXPECT_EQ(restored.queue, (std::array{1, 1, 1}));
+}
+
+}  // namespace
+}  // namespace helvon::brisko
