@@ -1,0 +1,64 @@
+#include "games/audit/session/AuditSession.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+#include "games/common/StoreConnector.h"
+
+namespace helvon::DrovicGame {
+
+void AuditSession::Login() {
+    account = StoreConnector::AccountOr(account);
+    MyPlayer& player = store_.LoadPlayer(account);
+    if (!player.isNewPlayer) return EnterGame();
+    player.account = account;
+    AuditFeedback::Tell(screens.showCreateRole);
+}
+
+void AuditSession::EnterGame() {
+    store_.CheckHasReward();
+    store_.CheckEveyDayData();
+    AuditFeedback::Tell(screens.showHub);
+}
+
+void AuditSession::ConfirmRole(const std::string& roleName, int sex) {
+    store_.CreateRole(roleName, sex);
+    EnterGame();
+    store_.SendNewPlayerMails();
+    store_.SaveMyPlayer();
+}
+
+void AuditSession::GetPriceList() {
+    StoreConnector::RequestPriceList();
+}
+
+void AuditSession::SendPurchase(int id) {
+    rechargeId = id;
+    const SingleGameRechargeConf* row = store_.Tables().GetRecharge(id);
+    if (!row) {
+        Log::Error("不存在的充值档位: {}", id);
+        return;
+    }
+    const MyPlayer& player = Player();
+    StoreConnector::Send({.account = player.account,
+                          .number = id,
+                          .productCode = row->IOSOrderId,
+                          .buyer = Purchase::Buyer{.name = player.nickName, .level = player.level}});
+}
+
+void AuditSession::ReceiveMsgFromSDK(const std::string& stMsg) try {
+    StoreConnector::Receive(stMsg, {.onPurchase =
+                                        [&](bool succeeded) {
+                                            if (succeeded) store_.PurchaseSuccess(rechargeId);
+                                            AuditFeedback::Tell(store_.feedback.rechargeResult, succeeded,
+                                                                succeeded ? std::string() : stMsg);
+                                        },
+                                    .onLogin =
+                                        [&](const std::string& signedIn) {
+                                            account = signedIn;
+                                            Login();
+                                        }});
+} catch (const Error& error) {
+    Log::Error("an SDK answer cannot be read ({}): {}", error.what(), stMsg);
+}
+
+}  // namespace helvon::DrovicGame
