@@ -1,0 +1,5 @@
+-- The audit game: the single-player game of "GameScene".
+return {
+  namespace = "DrovicGame",
+  palette = { "meadow", primary = "#3fa66b", secondary = "#f2a93b", accent = "#ffd84d" },
+}
