@@ -1,6 +1,7 @@
 #include "resources/ResourceManager.h"
 
 #include "engine/reflect/Reflect.h"
+#include "engine/render/Sprite.h"
 #include "script/StepFunction.h"
 
 namespace helvon {
@@ -12,6 +13,20 @@ void ResourceManager::Initialize(const std::string& manifestName, std::function<
                                   bundles_.SetManifest(Unbox<std::shared_ptr<BundleManifest>>(assets.front()));
                                   if (initOK) initOK();
                               });
+}
+
+REFLECT(LoadSpriteData) {
+    type.exported("Helvon")
+        .constructor<>()
+        .field("abName", &LoadSpriteData::abName, Lua)
+        .field("textureName", &LoadSpriteData::textureName, Lua)
+        .field("func", &LoadSpriteData::func, Lua);
+}
+
+REFLECT(LoadSpriteReturnData) {
+    type.exported("Helvon")
+        .field("textureName", &LoadSpriteReturnData::textureName, Lua)
+        .field("sprite", &LoadSpriteReturnData::sprite, Lua);
 }
 
 REFLECT(ResourceManager, Manager) {
@@ -36,6 +51,18 @@ REFLECT(ResourceManager, Manager) {
         .method("LoadAudioClip", &Self::LoadAudioClip, Lua)
         .method("LoadMoreAssetBundle", &Self::LoadMoreAssetBundle, Lua)
         .method("SetDontDestroyOnLoad", &Self::SetDontDestroyOnLoad, Lua);
+
+    type.method("SetResBuffMaxCount", &Self::SetResBuffMaxCount, Lua)
+        .method("AddCommonPrefabData", &Self::AddCommonPrefabData, Lua)
+        .method("LoadCommonPrefabs", &Self::LoadCommonPrefabs, Lua)
+        .method("GetCommonPrefab", &Self::GetCommonPrefab, Lua)
+        .method("ClearCommonPrefab", &Self::ClearCommonPrefab, Lua)
+        .method("LoadSprite", Overload<Name, Name, Self::SpritesCallback>(&Self::LoadSprite), Lua)
+        .method("LoadSprite", Overload<Names, Names, Self::SpritesCallback>(&Self::LoadSprite), Lua)
+        .method("LoadSpriteOneByOne", &Self::LoadSpriteOneByOne, Lua)
+        .method("AddSpriteLoadQueue", &Self::AddSpriteLoadQueue, Lua)
+        .method("LoadSpriteNew", &Self::LoadSpriteNew, Lua)
+        .method("LoadWWWSprite", &Self::LoadWWWSprite, Lua);
 
     type.method("UnloadAssetBundle", &Self::UnloadAssetBundle, Lua)
         .method("UnloadResource", &Self::UnloadResource, Lua)

@@ -13,9 +13,31 @@
 #include "engine/core/Event.h"
 #include "resources/bundles/BundleTable.h"
 #include "resources/bundles/LoadAssetRequest.h"
+#include "resources/caches/ResBuff.h"
+#include "resources/caches/ResSpriteBuff.h"
 #include "shell/facade/Base.h"
 
 namespace helvon {
+
+class Sprite;
+
+// A shared template that interface tools copy, such as "clickscreenclose".
+struct CommonPrefabData {
+    std::string abName;
+    std::string assetName;
+    Ref<SceneObject> asset;
+};
+
+struct LoadSpriteData {
+    std::string abName;
+    std::string textureName;
+    std::function<void(const std::vector<std::shared_ptr<Sprite>>&)> func;
+};
+
+struct LoadSpriteReturnData {
+    std::string textureName;
+    std::shared_ptr<Sprite> sprite;
+};
 
 class ResourceManager : public Manager {
 public:
@@ -49,6 +71,34 @@ public:
     // The shut-down pass.
     Task Close();
 
+    // The caches. New limits hold from the next trim.
+    void SetResBuffMaxCount(int roleMax, int effectMax, int spriteMax, int cameraMax);
+    ResBuff& RoleBuff() { return mRoleBuff; }
+    ResBuff& EffectBuff() { return mEffectBuff; }
+    ResBuff& CameraBuff() { return mCameraBuff; }
+    ResSpriteBuff& SpriteBuff() { return mSpriteBuff; }
+
+    void AddCommonPrefabData(const std::string& abName, const std::string& assetName);
+    // Calls back once every registered template has loaded; at once when none is registered.
+    void LoadCommonPrefabs(std::function<void()> luaFunc);
+    Ref<SceneObject> GetCommonPrefab(const std::string& name) const;
+    void ClearCommonPrefab();
+
+    // Sprites, each bundle and asset name a pair. These keep their references on the sprite bundles.
+    using SpritesCallback = std::function<void(const std::vector<std::shared_ptr<Sprite>>&)>;
+    using SpriteCallback = std::function<void(const LoadSpriteReturnData&)>;
+    void LoadSprite(const std::string& abName, const std::string& assetName, SpritesCallback func);
+    void LoadSprite(const std::vector<std::string>& abNames, const std::vector<std::string>& assetNames,
+                    SpritesCallback func);
+    void LoadSpriteOneByOne(const std::vector<std::string>& abNames, const std::vector<std::string>& assetNames,
+                            SpriteCallback func);
+    // Served after the updates of this frame, together with the other requests of the frame.
+    void AddSpriteLoadQueue(const std::string& abName, const std::string& assetName, SpritesCallback func);
+    void LoadSpriteNew(const std::vector<LoadSpriteData>& datas);
+    // Whole-texture sprites, made anew for each call.
+    void LoadWWWSprite(const std::string& url, std::function<void(std::shared_ptr<Sprite>)> func,
+                       std::function<void(std::shared_ptr<Sprite>)> luaFunc);
+
     bool IsNeedWaitGC() const { return isUnloading_ || sweep_; }
     Task IsGCEnd();
     // Ends when the operations that are in flight now are done.
@@ -67,6 +117,12 @@ private:
     REFLECTED(ResourceManager);
 
     void OnUpdate() override;
+    void OnLateUpdate() override;
+    void TrimCaches();
+    void EmptyCaches();
+    void PurgeCaches(const std::string& fullName);
+    Task LoadWebSprite(std::string url, std::function<void(std::shared_ptr<Sprite>)> func,
+                       std::function<void(std::shared_ptr<Sprite>)> luaFunc);
 
     void Enqueue(const std::string& abName, LoadAssetRequest request);
     Task OnLoadAsset(std::string abName);
@@ -87,6 +143,14 @@ private:
     bool isCollecting_ = false;
     std::shared_ptr<Operation> sweep_;  // Of the latest release pass.
     std::function<void()> afterSweep_;
+
+    ResBuff mRoleBuff{0, [this](const std::string& abName) { UnloadAssetBundle(abName, false); }};
+    ResBuff mEffectBuff{40, [this](const std::string& abName) { UnloadAssetBundle(abName, false); }};
+    ResSpriteBuff mSpriteBuff{1000};
+    ResBuff mCameraBuff{0, [this](const std::string& abName) { UnloadAssetBundle(abName, false); }};
+    std::vector<CommonPrefabData> mTotalCommonPrefabs;
+    std::vector<LoadSpriteData> mWaitingSpriQueue;
+    int mCountingFrame = 0;
 };
 
 }  // namespace helvon

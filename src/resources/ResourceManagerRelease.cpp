@@ -7,7 +7,10 @@ namespace helvon {
 void ResourceManager::UnloadAssetBundle(const std::string& abName, bool unloadAllResource) {
     const std::optional<std::string> fullName = bundles_.Resolve(abName);
     if (!fullName) return;
-    if (unloadAllResource) purging.Raise(*fullName);
+    if (unloadAllResource) {
+        PurgeCaches(*fullName);
+        purging.Raise(*fullName);
+    }
     bundles_.Release(*fullName, unloadAllResource);
 }
 
@@ -19,6 +22,7 @@ void ResourceManager::UnloadResource(std::function<void()> done) {
 Task ResourceManager::Release() {
     co_await IsLoadingAsset();
     isUnloading_ = true;
+    TrimCaches();
     trimming.Raise();
     UnloadQueued();
     sweep_ = Assets::Current().UnloadUnused();
@@ -31,6 +35,7 @@ Task ResourceManager::Release() {
 Task ResourceManager::Close() {
     co_await IsLoadingAsset();
     isUnloading_ = true;
+    EmptyCaches();
     closing.Raise();
     UnloadQueued();
     co_await Done(Assets::Current().UnloadUnused());
@@ -53,6 +58,7 @@ void ResourceManager::UnloadQueued() {
         if (requests_.contains(name)) {
             Log::Error("UnloadAssetError:{}", name);
         } else if (bundles_.UnloadIfUnused(name, unloadAllResource) && unloadAllResource) {
+            PurgeCaches(name);
             purging.Raise(name);
         }
     }

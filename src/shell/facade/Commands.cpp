@@ -1,6 +1,7 @@
 #include "shell/facade/Commands.h"
 
 #include "resources/ResourceManager.h"
+#include "resources/sound/SoundManager.h"
 #include "shell/facade/AppFacade.h"
 #include "shell/facade/AppView.h"
 #include "shell/lua/LuaManager.h"
@@ -23,6 +24,7 @@ void InitCommand::Execute(const Message&) {
     AppFacade& facade = AppFacade::Instance();
     facade.RegisterCommand<SocketCommand>(NotiConst::DISPATCH_MESSAGE);
     facade.AddManager<LuaManager>(ManagerName::Lua);
+    facade.AddManager<SoundManager>(ManagerName::Sound);
     facade.AddManager<TimerManager>(ManagerName::Timer);
     facade.AddManager<NetworkManager>(ManagerName::Network);
     facade.AddManager<ResourceManager>(ManagerName::Resource);
