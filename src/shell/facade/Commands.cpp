@@ -1,6 +1,7 @@
 #include "shell/facade/Commands.h"
 
 #include "resources/ResourceManager.h"
+#include "resources/panels/PanelManager.h"
 #include "resources/sound/SoundManager.h"
 #include "shell/facade/AppFacade.h"
 #include "shell/facade/AppView.h"
@@ -24,6 +25,7 @@ void InitCommand::Execute(const Message&) {
     AppFacade& facade = AppFacade::Instance();
     facade.RegisterCommand<SocketCommand>(NotiConst::DISPATCH_MESSAGE);
     facade.AddManager<LuaManager>(ManagerName::Lua);
+    facade.AddManager<PanelManager>(ManagerName::Panel);
     facade.AddManager<SoundManager>(ManagerName::Sound);
     facade.AddManager<TimerManager>(ManagerName::Timer);
     facade.AddManager<NetworkManager>(ManagerName::Network);

@@ -110,7 +110,7 @@ REFLECT(KeFontColor, Component) {
     using Self = KeFontColor;
     type.field("type", &Self::type, Content | Lua)
         .method("SetType", &Self::SetType, Lua)
-        .method("SetTypeOnLua", &Self::SetType, Lua)
+        .method("SetTypeOnLua", &Self::SetTypeOnLua, Lua)
         .extension(
             "SetTypeOnEditor",
             [](Self& self, KeFontColorType style) { return StepFunction::On(self, self.SetTypeOnEditor(style)); }, Lua)

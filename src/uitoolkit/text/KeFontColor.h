@@ -17,6 +17,11 @@ class KeFontColor : public Component {
 public:
     // A number that is no style leaves the plain text in its present colour.
     void SetType(KeFontColorType style);
+    // A number that is no style gives the first one.
+    void SetTypeOnLua(int i) {
+        SetType(TextStyle::Find(static_cast<KeFontColorType>(i)) ? static_cast<KeFontColorType>(i)
+                                                                 : KeFontColorType::None);
+    }
     Task SetTypeOnEditor(KeFontColorType style);
 
     // Each switches its look on. Before the component is created, they do nothing.

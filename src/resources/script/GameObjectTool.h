@@ -1,0 +1,77 @@
+#pragma once
+
+// Small scene-object operations for the Lua game, in the forms that it finds convenient. Several numbers come back
+// as output parameters, which Lua receives as extra results. An object that a step does not check must be present.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/DateTime.h"
+#include "engine/scene/SceneObject.h"
+
+namespace helvon {
+
+enum class TransformOperateType {
+    Position,
+    Rotation,
+    EulerAngles,
+    LocalPosition,
+    LocalRotation,
+    LocalEulerAngles,
+    LocalScale,
+    RTPosition,
+    RTSizeDelta,
+    RTPivot,
+};
+
+struct GameObjectTool {
+    static void SetVector(Ref<SceneObject> obj, int type, float x, float y, float z, float w);
+    static void GetVector(Ref<SceneObject> obj, int type, float& x, float& y, float& z, float& w);
+    // A chain of child names below obj; inactive ones count. Nothing for a path that leads nowhere.
+    static Ref<SceneObject> FindChild(Ref<SceneObject> obj, const std::string& path);
+
+    // The picture arrives on a later frame, if it arrives.
+    static void SetImage(Ref<SceneObject> go, const std::string& abName, const std::string& sTextureName);
+    static void SetImageNativeSize(Ref<SceneObject> go, const std::string& abName, const std::string& sTextureName);
+    static void SetWWWImage(Ref<SceneObject> go, const std::string& imageURL);
+
+    static Ref<SceneObject> InstantiateFightModel(Ref<SceneObject> model);
+    static bool CheckExistEffectInFightRole(Ref<SceneObject> obj, const std::string& effectName);
+    // True masks by the shape of an image, false clips to the rectangle.
+    static void SetMaskOrRectMask2D(Ref<SceneObject> obj, bool mask);
+
+    static void CalMovePos(float speed, float elapse, float mX, float mZ, float tX, float tZ, float& rX, float& rZ);
+    static void SplitStringToVector(const std::string& a, float& resultX, float& resultY, float& resultZ);
+    static void SplitTime(const std::string& a, std::vector<float>& value, int& length);
+
+    static void SetFightRoleUI(Ref<SceneObject> obj);
+    static bool IsDestroy(Ref<SceneObject> go) { return !go; }
+    static bool IsDestroy(Ref<Component> comp) { return !comp; }
+    static void SetParent(Ref<SceneObject> obj, Ref<SceneObject> parent);
+    static void Rotate(Ref<SceneObject> obj, float x, float y, float z);
+    // Along its own axes, never below the ground.
+    static void Translate(Ref<SceneObject> obj, float x, float y, float z);
+    static void ChangeLayer(Ref<SceneObject> obj, const std::string& layerName);
+    static void ChangeTotalLayer(Ref<SceneObject> obj, const std::string& layerName);
+    // A turn about the vertical only.
+    static void LookAt(Ref<SceneObject> obj, Ref<SceneObject> target);
+    static void FromToRotation(float fromX, float fromY, float fromZ, float toX, float toY, float toZ, float& resultX,
+                               float& resultY, float& resultZ);
+    static void TransformPoint(Ref<SceneObject> obj, float x, float y, float z, float& resultX, float& resultY,
+                               float& resultZ);
+    // Nothing past the last child; a negative index throws.
+    static Ref<SceneObject> GetChild(Ref<SceneObject> obj, int index);
+    // The first direct child whose name holds `name`.
+    static Ref<SceneObject> ExistChild(Ref<SceneObject> obj, const std::string& name);
+    static float Distance(float aX, float aY, float aZ, float bX, float bY, float bZ);
+    static void GetTextPreferre(Ref<SceneObject> obj, float& resultX, float& resultY);
+    static void SetRectTransformLength(Ref<SceneObject> obj, float length);
+    static float GetRectTransformLength(Ref<SceneObject> obj);
+    static void Quit();
+    static void ParticleScaler(Ref<SceneObject>, float) {}
+    static std::string ReplaceString(const std::string& str, const std::string& old, const std::string& need);
+    // Only the seconds part of the difference, as the game has always had it.
+    static int GetIntervel(const DateTime& oldTime, const DateTime& newTime);
+};
+
+}  // namespace helvon
