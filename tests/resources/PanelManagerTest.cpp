@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Files.h"
 #include "engine/reflect/Json.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Canvas.h"
@@ -157,6 +158,47 @@ TEST_F(PanelTest, BindsButtonsWithTheGuideAndReportsMissingParts) {
     StepSeconds(0.1);
     click();
     EXPECT_TRUE(Runs("same(heard, { 'guide 4', 'guide 4' })"));
+}
+
+TEST_F(PanelTest, OpeningAndClosingAThousandTimesLeavesNothingBehind) {
+    struct Census {
+        int objects;
+        int bundles;
+        int templates;
+        int textures;
+        int handles;
+        bool operator==(const Census&) const = default;
+    };
+    const auto census = [&] {
+        const Assets::Counts assets = Assets::Current().LiveCounts();
+        return Census{Entity::LiveCount(), assets.bundles, assets.templates, Texture::LiveCount(),
+                      manager->State().HandleCount()};
+    };
+    EXPECT_TRUE(Runs(R"lua(
+        BagPanel.Awake = function(panel)
+            local behaviour = panel:GetComponent("LuaBehaviour")
+            local buy = panel.transform:Find("Buy").gameObject
+            behaviour:AddClick(buy, function() end, { n = 1 }, true)
+            behaviour:OnBtnDown(buy, function() end)
+            behaviour:AddOnEnableHandle(function() end)
+        end
+        BagPanel.OnDestroy = function() end
+        function open() panels:CreatePanel("Bag", 0, 1, function(panel) opened_panel = panel end) end
+        function close() SceneObject.Destroy(opened_panel) opened_panel = nil end
+    )lua"));
+    Pass();
+    const Census before = census();
+    for (int i = 0; i < 1000; ++i) {
+        EXPECT_TRUE(Runs("open()"));
+        ASSERT_TRUE(StepUntil([&] { return Runs("assert(opened_panel)"); }));
+        EXPECT_TRUE(Runs("close()"));
+        Step();
+        if (i % 50 == 49) Pass();
+    }
+    Pass();
+    EXPECT_TRUE(Runs("collectgarbage()"));
+    EXPECT_EQ(census(), before);
+    EXPECT_EQ(log.Take(LogType::Log, "was destroy!"), 1000);
 }
 
 }  // namespace
