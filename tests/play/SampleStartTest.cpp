@@ -9,7 +9,7 @@ namespace {
 class SampleStartTest : public AppTest, public testing::WithParamInterface<bool> {
 protected:
     static bool KeeperSays(std::string_view words) {
-        constexpr const char* kLine = "Camp/Card/Line";
+        constexpr const char* kLine = "HomePanel/Card/Line";
         return Player::WaitUntil([&] { return Player::IsVisible(kLine) && Contains(Player::TextOf(kLine), words); },
                                  600);
     }
@@ -25,8 +25,8 @@ TEST_P(SampleStartTest, DownloadsStartsAndComesBackAfterARestart) {
     EXPECT_TRUE(FileExists(home / "helvon/atlas/scenery.orrin3d"));
     EXPECT_FALSE(FileExists(setup.settings.packagedContent + "/atlas/scenery.orrin3d"));
 
-    const Ref<SceneObject> first = Player::Find("Camp");
-    Player::Tap("Camp/Card/Restart");
+    const Ref<SceneObject> first = Player::Find("HomePanel");
+    Player::Tap("HomePanel/Corner/Restart");
     ASSERT_TRUE(KeeperSays("I hear you"));
     EXPECT_FALSE(first);
 }

@@ -1,7 +1,12 @@
 -- The first file that the client runs, once the content is up to date. Logic/Game and Logic/Network follow.
 
 require "Common/Managers"
+require "Common/Texts"
 require "Logic/UIManager"
+require "Logic/GuideManager"
+require "View/HomePanel"
+require "View/StylesPanel"
+require "View/ChatPanel"
 
 function Main()
   print("Sample game, content version " .. AppConst.ResVersion)

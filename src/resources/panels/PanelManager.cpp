@@ -81,8 +81,11 @@ void PanelManager::Place(Kind kind, const std::string& name, const std::string& 
     if (!isOther) {
         const char* child = ChildForKind(typ);
         const Ref<SceneObject> holder = child ? root->GetObject().FindChild(child) : nullptr;
-        // Only a direct child of the root will do.
-        if (holder && holder->GetTransform().Parent() == root) panel->GetTransform().SetParent(&holder->GetTransform());
+        // Only a direct child of the root will do. The panel keeps its own layout: a copy that stands alone has no
+        // rectangle around it whose place a stretched panel could keep.
+        if (holder && holder->GetTransform().Parent() == root) {
+            panel->GetTransform().SetParent(&holder->GetTransform(), Keep::Local);
+        }
         panel->GetTransform().SetLocalScale(Vector3::One());
         panel->GetTransform().SetLocalPosition({});
     }

@@ -3,3 +3,5 @@
 gameMgr = LuaHelper.GetGameManager()
 resMgr = LuaHelper.GetResManager()
 netMgr = LuaHelper.GetNetManager()
+panelMgr = LuaHelper.GetPanelManager()
+soundMgr = LuaHelper.GetSoundManager()

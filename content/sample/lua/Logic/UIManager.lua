@@ -1,25 +1,36 @@
--- The screens that are open. The client calls DestroyTotal before a restart and when it quits.
+-- The panels that are open, by name. The client opens "<name>Panel" of the bundle "ui/<name>Panel" and wakes the
+-- module of that name; closing one destroys it, and its LuaBehaviour gives the bundle back.
 
 UIManager = {}
 
+UIManager.FULL, UIManager.POPUP = 1, 2
+
 local open = {}
 
--- Shows a copy of the template `name` of the bundle "ui/<name>", and hands it to `ready`.
-function UIManager.Open(name, ready)
-  resMgr:LoadPrefab("ui/" .. name, name, function(templates)
-    open[name] = templates[1]:Instantiate(SceneObject.Find("Canvas").transform)
-    open[name].name = name
-    ready(open[name])
+-- Shows the panel, or brings the open one to the front, and hands it to `ready`.
+function UIManager.Open(name, kind, ready)
+  if open[name] then
+    open[name].transform:SetAsLastSibling()
+    if ready then ready(open[name]) end
+    return
+  end
+  panelMgr:CreatePanel(name, 0, kind or UIManager.FULL, function(panel)
+    open[name] = panel
+    if ready then ready(panel) end
   end)
+end
+
+function UIManager.Get(name)
+  return open[name]
 end
 
 function UIManager.Close(name)
   if not open[name] then return end
   SceneObject.Destroy(open[name])
   open[name] = nil
-  resMgr:UnloadAssetBundle("ui/" .. name, false)
 end
 
 function UIManager.DestroyTotal()
   for name in pairs(open) do UIManager.Close(name) end
+  resMgr:UnloadResource(nil)
 end

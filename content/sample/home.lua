@@ -1,0 +1,34 @@
+local scenery = use "scenery"
+
+bundle "ui/HomePanel"
+
+-- HomePanel.lua fills in the texts and binds the buttons; the guide's hint points at "Styles" the first time.
+local function menu_button(name, icon, text, color)
+  return ui.button(name) { icon = icon, text = text, stacked = true, w = 196, h = 176, color = color, image = { size = 78 } }
+end
+
+template(ui.group "HomePanel" {
+  ui.image "Night" { sprite = scenery.night, fill = true, raycast = true },
+  ui.title "Title" { text = "The camp", size = 72, top = 110 },
+  ui.chip "Warmth" { icon = "🔥", text = "0", left = 30, top = 40, w = 170, color = "shade" },
+  ui.row "Corner" { right = 28, top = 34, w = 260, h = 88, spacing = 16, align = "right",
+    ui.switch "Music" { on = true, w = 108 },
+    ui.icon_button "Restart" { icon = glyph "retry", size = 80 },
+  },
+  ui.icon "Tent" { sprite = "⛺", size = 190, x = -130, y = -60 },
+  ui.icon "Fire" { sprite = "🔥", size = 110, x = 90, y = -105 },
+  ui.panel "Card" { left = 28, right = 28, bottom = 40, h = 390,
+    ui.label "Line" { text = "", left = 32, right = 32, top = 26, h = 100 },
+    ui.row "Menu" { left = 24, right = 24, bottom = 30, h = 176, spacing = 14, share = true,
+      menu_button("Styles", "🎨", "Styles", "accent"),
+      menu_button("Chat", "💬", "Chat", "primary"),
+      menu_button("Stoke", "🪵", "Hold", "secondary"),
+    },
+  },
+  ui.group "Hint" { w = 320, h = 150, x = -200, y = -140, active = false,
+    ui.panel "Bubble" { w = 320, h = 110, top = 0, color = "white", radius = 28,
+      ui.label "Text" { text = "", fill = 14, size = 26 },
+    },
+    ui.icon "Arrow" { sprite = glyph "down", size = 48, bottom = -6, color = "white" },
+  },
+})

@@ -1,0 +1,58 @@
+-- The camp: the keeper's words, the menu, the music switch and the fire that grows while "Hold" is held.
+
+HomePanel = {}
+
+local panel, behaviour
+local warmth = 0
+
+local function find(path) return panel.transform:Find(path).gameObject end
+
+local function say(line) behaviour:SetText(find "Card/Line", line) end
+
+local function show_warmth()
+  behaviour:SetText(find "Warmth/Text", tostring(warmth))
+  local size = 110 + math.min(warmth, 60) * 2
+  GameObjectTool.SetVector(find "Fire", TransformOperateType.RTSizeDelta, size, size, 0, 0)
+end
+
+function HomePanel.Awake(obj)
+  panel, behaviour = obj, obj:GetComponent("LuaBehaviour")
+  behaviour:SetText(find "Title", Texts.Get "title")
+  behaviour:SetText(find "Card/Menu/Styles/Text", Texts.Get "styles")
+  behaviour:SetText(find "Card/Menu/Chat/Text", Texts.Get "chat")
+  behaviour:SetText(find "Card/Menu/Stoke/Text", Texts.Get "stoke")
+  behaviour:SetText(find "Hint/Bubble/Text", Texts.Get "hint")
+  show_warmth()
+  -- The guide marks its button before the button is bound, so that the binding reports the step.
+  GuideManager.Start(behaviour, find "Card/Menu/Styles", find "Hint")
+
+  behaviour:AddClick(find "Card/Menu/Styles", function() UIManager.Open("Styles", UIManager.POPUP) end, true)
+  behaviour:AddClick(find "Card/Menu/Chat", function() UIManager.Open("Chat", UIManager.POPUP) end, true)
+  behaviour:AddClick(find "Corner/Restart", function() gameMgr:RestartApp() end, true)
+  behaviour:AddPressClick(find "Card/Menu/Stoke",
+    function() soundMgr:PlayEffect("stoke") end,
+    function() warmth = warmth + 1 show_warmth() end,
+    function() if warmth >= 20 then say(Texts.Get "warm") end end, { })
+  behaviour:AddToggle(find "Corner/Music", function(_, on)
+    soundMgr:SetPlayBeiJing(on)
+    behaviour:Save("sample.music", on and "on" or "off")
+  end, nil)
+  local music_on = behaviour:Load("sample.music", "on") == "on"
+  find("Corner/Music"):GetComponent("Toggle"):SetIsOnWithoutNotify(music_on)
+  soundMgr:SetPlayBeiJing(music_on)
+  soundMgr:PlayBacksound("home", true)
+
+  say(Texts.Get "connecting")
+  Network.Listen("chat", function(name, line)
+    say(name .. ": " .. line)
+    ChatPanel.Heard(name, line)
+  end)
+  Network.Listen("welcome", function() Network.Chat(Texts.Get "hello") end)
+  Network.Connect("Traveller")
+end
+
+function HomePanel.OnDestroy()
+  Network.Listen("chat", nil)
+  Network.Listen("welcome", nil)
+  panel, behaviour = nil, nil
+end
