@@ -1,5 +1,6 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/world/animation/Animation.h"
+#include "engine/world/animation/Animator.h"
 #include "support/WorldTest.h"
 
 namespace helvon {
@@ -110,6 +111,39 @@ TEST_F(Clips, AnEventMayDestroyTheAnimatedObject) {
     animation->Play("right");
     Step(10);
     EXPECT_FALSE(animation);
+}
+
+TEST_F(Clips, AnAnimatorFollowsItsParameters) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->parameters = {{.name = "ButtonDown", .type = AnimatorParameterType::Bool},
+                              {.name = "Jump", .type = AnimatorParameterType::Trigger}};
+    controller->states = {{.name = "Idle", .clip = "right", .speed = 0}, {.name = "Pressed", .clip = "up"}};
+    controller->transitions = {
+        {.from = "Idle", .to = "Pressed", .conditions = {{.parameter = "ButtonDown"}}, .duration = 0},
+        {.from = "Pressed",
+         .to = "Idle",
+         .conditions = {{.parameter = "ButtonDown", .mode = AnimatorConditionMode::IfNot}}},
+        {.from = "", .to = "Pressed", .conditions = {{.parameter = "Jump"}}, .duration = 0},
+    };
+    const Ref<Animator> animator = animation->GetObject().AddComponent<Animator>();
+    animator->controller = controller;
+    animator->SetEnabled(false);
+    animator->SetEnabled(true);
+    EXPECT_EQ(animator->CurrentState(), "Idle");
+
+    animator->SetBool("ButtonDown", true);
+    StepSeconds(0.5);
+    EXPECT_EQ(animator->CurrentState(), "Pressed");
+    EXPECT_GT(Place().y, 3);
+    animator->SetBool("ButtonDown", false);
+    Step();
+    EXPECT_EQ(animator->CurrentState(), "Idle");
+
+    animator->SetTrigger("Jump");
+    Step();
+    EXPECT_EQ(animator->CurrentState(), "Pressed");
+    EXPECT_FALSE(animator->GetBool("Jump")) << "the trigger is spent";
+    EXPECT_THAT(ErrorOf([&] { animator->Play("Nowhere"); }), testing::HasSubstr("no state \"Nowhere\""));
 }
 
 }  // namespace
