@@ -1,0 +1,118 @@
+-- The board scene: score and queue above, the hexagonal board, the prop bar below, and the windows of a game.
+
+local look = use "look"
+local play = look.play
+
+local function prop_button(name, icon, method)
+  return ui.button(name) { icon = icon, text = "", w = 150, h = 140, radius = 36, color = "card", image = { size = 78, y = 8 },
+    label = false, on_click = { play "ui_positive", call("Game", method) },
+    ui.badge "Count" { text = "0", right = -6, top = -6 },
+  }
+end
+
+local function mode_banner(name, icon, text, cancel)
+  return ui.group(name) { active = false,
+    ui.panel "Banner" { h = 110, left = 30, right = 30, bottom = 40, radius = 40, color = "#120d33f0",
+      ui.icon "Icon" { sprite = icon, size = 70, left = 24 },
+      ui.label "Text" { text = text, size = 30, color = "white", left = 110, right = 200, h = 80 },
+      ui.button "Cancel" { text = "Cancel", w = 170, h = 76, right = 20, color = "danger",
+        on_click = { play "ui_positive", call("Game", cancel) } },
+    },
+  }
+end
+
+local cell = template(ui.image "Cell" { sprite = look.cell, w = 80, h = 92 })
+local piece = template(look.piece_widget("Piece", { raycast = true }))
+local float = template(ui.group "ScoreFloat" { w = 120, h = 60, ui.title "Text" { text = "+0", size = 34, color = "accent" } })
+
+local revive = ui.popup "Revive" { title = "Out of room!", height = 620, active = false,
+  on_close = call("Game", "OnGiveUpButtonClick"),
+  ui.icon "Heart" { sprite = "revive", size = 130, y = 110 },
+  ui.label "Note" { text = "A revive clears the pieces around the frame.", size = 30, w = 520, h = 90, y = -10 },
+  ui.chip "Owned" { icon = "revive", text = "0", w = 160, y = -90 },
+  ui.button "Use" { text = "Revive", w = 260, x = -140, bottom = 50, on_click = call("Game", "OnReviveButtonClick") },
+  ui.button "GiveUp" { text = "Give up", w = 220, x = 150, bottom = 50, color = "neutral",
+    on_click = { play "ui_positive", call("Game", "OnGiveUpButtonClick") } },
+}
+
+local settle = ui.popup "Settle" { title = "Game over", height = 700, active = false,
+  on_close = call("Game", "OnHomeButtonClick"),
+  ui.image "Rays" { sprite = skin.rays(), color = "accent", size = 380, y = 120 },
+  ui.icon "Cup" { sprite = "trophy", size = 140, y = 120 },
+  ui.title "Score" { text = "0", color = "accent", size = 84, y = -30 },
+  ui.label "Best" { text = "Best 0", size = 32, y = -95 },
+  ui.ribbon "NewBest" { text = "New best!", color = "danger", size = 30, w = 280, h = 64, y = -160, active = false },
+  ui.button "Home" { text = "Home", w = 230, x = -140, bottom = 50, color = "secondary",
+    on_click = { play "ui_positive", call("Game", "OnHomeButtonClick") } },
+  ui.button "Again" { text = "Play again", w = 260, x = 130, bottom = 50,
+    on_click = { play "ui_positive", call("Game", "OnRestartButtonClick") } },
+}
+
+local pause = ui.popup "Pause" { title = "Paused", height = 720, active = false,
+  on_close = call("Game", "OnResumeButtonClick"),
+  ui.label "BestCaption" { text = "Best score", size = 30, top = 120 },
+  ui.title "Best" { text = "0", color = "accent", size = 64, top = 160 },
+  ui.button "Resume" { text = "Resume", w = 380, y = -20, on_click = { play "ui_positive", call("Game", "OnResumeButtonClick") } },
+  ui.button "Restart" { text = "Restart", w = 380, y = -140, color = "secondary",
+    on_click = { play "ui_positive", call("Game", "OnRestartButtonClick") } },
+  ui.button "Home" { text = "Save & home", w = 380, y = -260, color = "accent",
+    on_click = { play "ui_positive", call("Game", "OnHomeButtonClick") } },
+}
+
+scene "BKGame" {
+  object "Speaker" { with = { AudioSource = { playOnAwake = false } } },
+  object "Music" { with = { AudioSource = { clip = sound "music", loop = true, playOnAwake = true, volume = 0.45 } } },
+  ui.stage { ui.group "Game" {
+    with = { GameUIManager = {
+      currentScoreText = ref "Score/Value", historyScoreText = ref "BestScore/Text", diamondsText = ref "Diamonds/Text",
+      hammerNumberText = ref "Hammer/Count/Text", bombNumberText = ref "BombProp/Count/Text",
+      refreshNumberText = ref "Refresh/Count/Text", propertyNumberText = ref "Uses/Text",
+      hammerEffect = ref "HammerMode", bombEffect = ref "BombMode", gameOverTip = ref "GameOverTip",
+      backLifePanel = revive, backLifeNumberText = ref "Revive/Window/Owned/Text", backLifeButtonText = ref "Revive/Window/Use/Text",
+      settleAccount = settle, nowScoreText = ref "Settle/Window/Score", historyMostScoreText = ref "Settle/Window/Best",
+      newRecordMark = ref "Settle/Window/NewBest", pause = pause, historyMostScoreNumberText = ref "Pause/Window/Best",
+    } },
+    ui.backdrop "Backdrop" { pattern = "stars" },
+    ui.icon_button "PauseButton" { icon = glyph "pause", size = 84, left = 24, top = 30,
+      on_click = { play "ui_positive", call("Game", "OnPauseButtonClick") } },
+    ui.chip "Diamonds" { icon = "diamonds", text = "0", w = 180, right = 24, top = 34 },
+    ui.group "Score" { w = 360, h = 150, top = 20,
+      ui.label "Caption" { text = "Score", size = 28, outline = true, top = 4, h = 36 },
+      ui.title "Value" { text = "0", size = 76, top = 36, h = 90 },
+    },
+    ui.chip "BestScore" { icon = "trophy", text = "0", w = 200, top = 166 },
+    ui.panel "Queue" { w = 420, h = 150, top = 236, radius = 44, color = "#120d33b0",
+      ui.label "Next" { text = "Next", size = 26, color = "muted", left = 22, top = 12, w = 80, h = 30 },
+      look.piece_widget("FiveCornerPrefab1", { x = -40 }), look.piece_widget("FiveCornerPrefab2", { x = 70, scale = 0.8 }),
+      look.piece_widget("FiveCornerPrefab3", { x = 155, scale = 0.5 }),
+    },
+    ui.image "BoardBack" { sprite = look.board, sliced = true, w = 680, h = 600, y = -70 },
+    ui.hit "Board" { w = 700, h = 640, y = -70,
+      with = { AudioSource = { playOnAwake = false }, TGameManager = {
+        rings = 3, cellPixels = 86, cells = ref "Cells", pieces = ref "Pieces", cellPrefab = cell, fiveCornerPrefab = piece,
+        placedFrame = ref "PlacedFrame", currentDragToCreateFiveCorner = ref "currentDragToCreateFiveCorner",
+        FiveCornerPrefab1 = ref "FiveCornerPrefab1", FiveCornerPrefab2 = ref "FiveCornerPrefab2",
+        FiveCornerPrefab3 = ref "FiveCornerPrefab3", scoreNumberEffect = float, effects = ref ".",
+        numberColors = look.number_colors,
+      } },
+      object "Cells" {},
+      look.piece_widget("currentDragToCreateFiveCorner", { alpha = 0.55, active = false }),
+      object "Pieces" {},
+      ui.image "PlacedFrame" { sprite = look.frame, w = 96, h = 108 },
+    },
+    ui.chip "Uses" { icon = "spark", text = "10", w = 150, x = -270, bottom = 190 },
+    ui.label "UsesCaption" { text = "props left", size = 22, outline = true, x = -270, bottom = 160, w = 200, h = 30 },
+    ui.row "Props" { w = 520, h = 150, x = 60, bottom = 40, spacing = 26, align = "center",
+      prop_button("Hammer", "hammer", "OnHammerButtonClick"),
+      prop_button("BombProp", "bomb", "OnBombButtonClick"),
+      prop_button("Refresh", "refresh", "OnRefreshButtonClick"),
+    },
+    mode_banner("HammerMode", "hammer", "Tap a piece to smash it", "OnCancelHammerButtonClick"),
+    mode_banner("BombMode", "bomb", "Tap a piece to blast it and its neighbours", "OnCancelBombButtonClick"),
+    ui.panel "GameOverTip" { w = 520, h = 140, y = -70, radius = 50, color = "danger", active = false,
+      ui.title "Text" { text = "No room left!", size = 50 },
+    },
+    revive, settle, pause,
+    look.tip_line(180),
+  } },
+}

@@ -1,0 +1,11 @@
+-- The hub's own scene: the hub starts here, reads the tables and goes on to the menu. It stays on screen only when a
+-- table stops the game, and then names it.
+
+scene "BKHub" {
+  object "GlobalManager" { with = { GlobalManager = { messageText = ref "Message" } } },
+  ui.stage {
+    ui.backdrop "Backdrop" { pattern = "stars" },
+    ui.title "Logo" { text = "Brisko", size = 110, y = 120 },
+    ui.label "Message" { text = "", size = 30, outline = true, w = 620, h = 200, y = -80 },
+  },
+}

@@ -1,0 +1,72 @@
+-- Pictures shared by the menu and the board.
+
+local look = {}
+
+-- Pointy-top hexagons: neighbours sit side by side, so a row of cells reads as a row.
+local function hex_path(w, h, inset)
+  local cx, cy, i = w / 2, h / 2, inset or 0
+  local hw, hh = w / 2 - i, h / 2 - i
+  return ("M%g %g L%g %g L%g %g L%g %g L%g %g L%g %g Z"):format(
+    cx, cy - hh, cx + hw, cy - hh / 2, cx + hw, cy + hh / 2, cx, cy + hh, cx - hw, cy + hh / 2, cx - hw, cy - hh / 2)
+end
+
+look.piece = sprite "piece" {
+  { svg = svg.drawing(80, 92, {
+      svg.path(hex_path(80, 92, 0), { "#d8d8e8", "#9a9ab8" }),
+      svg.path(hex_path(80, 92, 5), { "#ffffff", "#e4e4f0" }),
+      svg.ellipse(32, 26, 14, 7, "#ffffff88"),
+  }) },
+}
+look.cell = sprite "cell" {
+  { svg = svg.drawing(80, 92, {
+      svg.path(hex_path(80, 92, 2), "#ffffff1c", { stroke = "#ffffff30", width = 3 }),
+  }) },
+}
+look.frame = sprite "frame" {
+  { svg = svg.drawing(96, 108, {
+      svg.path(hex_path(96, 108, 4), nil, { stroke = "#ffd23e", width = 7 }),
+      svg.path(hex_path(96, 108, 11), nil, { stroke = "#fff4b8", width = 2 }),
+  }) },
+}
+look.board = sprite "board" {
+  svg = svg.drawing(200, 200, { svg.rect(3, 3, 194, 194, 60, { "#2b2170ee", "#1a1247ee" }, { stroke = "#7d5cf0", width = 6 }) }),
+  border = 70,
+}
+
+sprite "hammer" { emoji = "🔨" }
+sprite "bomb" { emoji = "💣" }
+sprite "refresh" { emoji = "🔄" }
+sprite "revive" { emoji = "💖" }
+sprite "diamonds" { emoji = "💎" }
+sprite "trophy" { emoji = "🏆" }
+sprite "spark" { emoji = "✨" }
+
+-- The colours of the numbers 1 to 8: warm as they grow, gold for the seven, dark for the bomb.
+look.number_colors = { "#5ad1ff", "#6fe38a", "#ffe15a", "#ffa64d", "#ff6f7d", "#d57bff", "#ffcf33", "#3a3350" }
+
+-- One piece: its body, its number, and the looks of the seven and the bomb.
+function look.piece_widget(name, settings)
+  settings = settings or {}
+  return ui.group(name) { w = 80, h = 92, active = settings.active, alpha = settings.alpha, x = settings.x, scale = settings.scale,
+    ui.image "Body" { sprite = look.piece, w = 80, h = 92, raycast = settings.raycast or false },
+    ui.icon "Spark" { sprite = "spark", size = 40, x = 24, y = 28, active = false },
+    ui.title "Num" { text = "1", size = 44, w = 76, h = 60 },
+    ui.icon "Bomb" { sprite = "bomb", size = 62, active = false },
+  }
+end
+
+-- The line of text that a tip shows for a moment.
+function look.tip_line(y)
+  return ui.group "Tips" { h = 0, y = y, with = { TipLine = { nameText = ref "Box/Text", box = ref "Box" } },
+    ui.panel "Box" { w = 600, h = 96, radius = 48, color = "#120d33e6", active = false, raycast = false,
+      ui.label "Text" { text = "", size = 32, color = "white", fill = 12 },
+    },
+  }
+end
+
+-- Taps sound through the scene's "Speaker".
+function look.play(name)
+  return call("Speaker", "PlayOneShot", sound(name))
+end
+
+return look

@@ -1,0 +1,51 @@
+-- The tuning of the puzzle, as comma-separated tables.
+
+-- Chain link n scores n × base for every merged piece; a blasted piece scores 2 × 15.
+text_asset "BriskoScore" { text = [[
+chain,count,points
+1,1,10
+2,2,10
+3,3,12
+4,4,12
+5,5,15
+6,6,15
+7,7,20
+8,8,20
+9,9,25
+bomb,2,15
+]] }
+
+-- The first band has small numbers that merge soon; as the score grows, higher numbers come more often.
+text_asset "BriskoCreateRate" { text = [[
+score,1,2,3,4,5,6
+60,0.40,0.35,0.25,0.00,0.00,0.00
+150,0.35,0.30,0.25,0.10,0.00,0.00
+300,0.30,0.30,0.25,0.15,0.00,0.00
+500,0.28,0.27,0.25,0.15,0.05,0.00
+800,0.26,0.26,0.24,0.16,0.08,0.00
+1200,0.25,0.25,0.22,0.16,0.10,0.02
+1700,0.24,0.24,0.22,0.16,0.10,0.04
+2300,0.23,0.23,0.21,0.17,0.11,0.05
+3000,0.22,0.22,0.21,0.17,0.12,0.06
+4000,0.21,0.21,0.21,0.17,0.13,0.07
+5500,0.20,0.20,0.20,0.18,0.14,0.08
+7500,0.20,0.20,0.19,0.18,0.14,0.09
+0,0.19,0.19,0.19,0.18,0.15,0.10
+]] }
+
+text_asset "BriskoShop" { text = [[
+id,kind,name,count,currency,price,recharge,code
+2,道具,Hammer,1,,30,,
+4,道具,Bomb,1,,45,,
+3,道具,Refresh,1,,20,,
+1,道具,Revive,1,,60,,
+8,充值,Diamonds,120,$,0.99,1,brisko.diamonds120
+8,充值,Diamonds,650,$,4.99,2,brisko.diamonds650
+8,充值,Diamonds,1400,$,9.99,3,brisko.diamonds1400
+]] }
+
+-- Revives, hammers, refreshes, bombs.
+text_asset "BriskoPropertyMaxNumber" { text = [[
+backLife,hammer,refresh,bomb
+9,30,30,30
+]] }

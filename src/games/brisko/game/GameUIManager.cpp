@@ -1,0 +1,303 @@
+#include "games/brisko/game/GameUIManager.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/graphics/Text.h"
+#include "games/brisko/game/TGameManager.h"
+#include "games/brisko/hub/GlobalManager.h"
+#include "games/brisko/records/KeepFiles.h"
+#include "games/brisko/shop/Economy.h"
+
+namespace helvon::brisko {
+namespace {
+
+GameUIManager* theScreens = nullptr;
+
+constexpr int kRevive = 1;
+constexpr int kHammer = 2;
+constexpr int kRefresh = 3;
+constexpr int kBomb = 4;
+constexpr double kGameOverTipTime = 1.2;
+
+void SetText(const Ref<Text>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+void SetShown(const Ref<SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+PlayerRecord& Record() {
+    return GlobalManager::Instance()->Record();
+}
+
+RunningGame& Game() {
+    return Record().currentGamingData;
+}
+
+}  // namespace
+
+GameUIManager* GameUIManager::Instance() {
+    return theScreens;
+}
+
+void GameUIManager::OnCreate() {
+    theScreens = this;
+}
+
+void GameUIManager::OnDestroy() {
+    if (theScreens == this) theScreens = nullptr;
+}
+
+void GameUIManager::GameStarted() {
+    for (const Ref<SceneObject>& panel : {hammerEffect, bombEffect, gameOverTip, backLifePanel, settleAccount, pause})
+        SetShown(panel, false);
+    UpdateScore();
+    UpdatePropertyNumberUI();
+    if (Game().isGameOver) StartTask(GameOverSequence());
+}
+
+void GameUIManager::UpdateScore() {
+    PlayerRecord& record = Record();
+    const int score = record.currentGamingData.currentScore;
+    record.historyMostHighScore = std::max(record.historyMostHighScore, score);
+    SetText(currentScoreText, std::to_string(score));
+    SetText(historyScoreText, std::to_string(record.historyMostHighScore));
+}
+
+void GameUIManager::ScoreReached(int /*score*/) {
+    UpdateScore();
+}
+
+void GameUIManager::ChainReached(int merges) {
+    if (merges >= 3) Tip(merges >= 5 ? "Unbelievable!" : merges == 4 ? "Perfect!" : "Great!");
+}
+
+void GameUIManager::UpdatePropertyNumberUI() {
+    const PlayerRecord& record = Record();
+    SetText(hammerNumberText, std::to_string(record.hammerPropertyNumber));
+    SetText(bombNumberText, std::to_string(record.bombPropertyNumber));
+    SetText(refreshNumberText, std::to_string(record.refreshPropertyNumber));
+    SetText(diamondsText, std::to_string(record.diamondsNumber));
+    SetText(propertyNumberText, std::to_string(record.currentGamingData.nowPropertyUseNumberCurrentLevel));
+}
+
+void GameUIManager::Tip(const std::string& text) const {
+    GlobalManager::Instance()->ShowTip(text);
+}
+
+bool GameUIManager::BuyOne(int itemId) {
+    GlobalManager* hub = GlobalManager::Instance();
+    for (const ShopRow& row : hub->Tables().shop) {
+        if (row.forMoney || row.id != itemId) continue;
+        std::vector<int> capped;
+        if (!BuyWithDiamonds(Record(), row, 1, hub->Tables(), capped)) {
+            Tip("Not enough diamonds for " + row.name);
+            return false;
+        }
+        hub->SaveRecord();
+        UpdatePropertyNumberUI();
+        Tip(capped.empty() ? "Bought " + row.name : hub->CappedTip(capped));
+        return true;
+    }
+    Tip("Sold out");
+    return false;
+}
+
+bool GameUIManager::ArmProp(int itemId) {
+    if (bombPending_ || Game().isGameOver) return false;
+    if (*Record().PropCount(itemId) <= 0 && !BuyOne(itemId)) return false;
+    if (!Game().IsCanUseProperty()) {
+        Tip("No props left in this game");
+        return false;
+    }
+    return true;
+}
+
+void GameUIManager::OnHammerButtonClick() {
+    if (!ArmProp(kHammer)) return;
+    bombArmed_ = false;
+    SetShown(bombEffect, false);
+    hammerArmed_ = true;
+    SetShown(hammerEffect, true);
+}
+
+void GameUIManager::OnBombButtonClick() {
+    if (!ArmProp(kBomb)) return;
+    hammerArmed_ = false;
+    SetShown(hammerEffect, false);
+    bombArmed_ = true;
+    SetShown(bombEffect, true);
+}
+
+void GameUIManager::OnRefreshButtonClick() {
+    if (bombPending_ || Game().isGameOver) return;
+    if (Record().refreshPropertyNumber <= 0 && !BuyOne(kRefresh)) return;
+    if (Game().IsCanUseProperty()) {
+        Game().TotalPropertyUseNumberPerLevelMinus1();
+        --Record().refreshPropertyNumber;
+        TGameManager::Instance()->GetBoard().DropFirstNumber();
+        GlobalManager::Instance()->SaveRecord();
+    }
+    UpdatePropertyNumberUI();
+    Tip(std::to_string(Game().nowPropertyUseNumberCurrentLevel) + " props left in this game");
+}
+
+void GameUIManager::UsePropOn(int piece) {
+    Board& board = TGameManager::Instance()->GetBoard();
+    if (hammerArmed_) {
+        OnCancelHammerButtonClick();
+        --Record().hammerPropertyNumber;
+        Game().TotalPropertyUseNumberPerLevelMinus1();
+        board.Hammer(piece);
+        GlobalManager::Instance()->SaveRecord();
+        UpdatePropertyNumberUI();
+        return;
+    }
+    if (!bombArmed_ || bombPending_) return;  // Presses during the bomb's half second are refused.
+    bombPending_ = true;
+    board.BombProp(piece, [this] {
+        bombPending_ = false;
+        OnCancelBombButtonClick();
+        --Record().bombPropertyNumber;
+        Game().TotalPropertyUseNumberPerLevelMinus1();
+        GlobalManager::Instance()->SaveRecord();
+        UpdatePropertyNumberUI();
+    });
+}
+
+void GameUIManager::CancelProps() {
+    // A tap beside the pieces disarms the hammer; the bomb stays armed until its own cancel.
+    OnCancelHammerButtonClick();
+}
+
+void GameUIManager::OnCancelHammerButtonClick() {
+    hammerArmed_ = false;
+    SetShown(hammerEffect, false);
+}
+
+void GameUIManager::OnCancelBombButtonClick() {
+    if (bombPending_) return;
+    bombArmed_ = false;
+    SetShown(bombEffect, false);
+}
+
+void GameUIManager::ShowGameOver() {
+    hammerArmed_ = bombArmed_ = false;
+    SetShown(hammerEffect, false);
+    SetShown(bombEffect, false);
+    StartTask(GameOverSequence());
+}
+
+Task GameUIManager::GameOverSequence() {
+    SetShown(gameOverTip, true);
+    co_await Seconds(kGameOverTipTime);
+    SetShown(gameOverTip, false);
+    if (Game().nowBackLifeUseNumberCurrentLevel <= 0) {
+        ShowSettlement();
+        co_return;
+    }
+    SetText(backLifeNumberText, std::to_string(Record().backLifePropertyNumber));
+    SetText(backLifeButtonText, Record().backLifePropertyNumber > 0 ? "Revive" : "Buy & revive");
+    SetShown(backLifePanel, true);
+}
+
+void GameUIManager::OnReviveButtonClick() {
+    PlayerRecord& record = Record();
+    if (record.backLifePropertyNumber <= 0 && !BuyOne(kRevive)) return;
+    --record.backLifePropertyNumber;
+    --record.currentGamingData.nowBackLifeUseNumberCurrentLevel;
+    record.currentGamingData.isGameOver = false;
+    SetShown(backLifePanel, false);
+    TGameManager::Instance()->GetBoard().ClearAroundFrame();
+    GlobalManager::Instance()->SaveRecord();
+    UpdatePropertyNumberUI();
+    UpdateScore();
+}
+
+void GameUIManager::OnGiveUpButtonClick() {
+    SetShown(backLifePanel, false);
+    ShowSettlement();
+}
+
+void GameUIManager::ShowSettlement() {
+    PlayerRecord& record = Record();
+    const int score = record.currentGamingData.currentScore;
+    const bool best = score > 0 && score >= record.historyMostHighScore;
+    UpdateScore();
+    KeepFiles::SetResumable(false);
+    GlobalManager::Instance()->SaveRecord();
+    SetText(nowScoreText, std::to_string(score));
+    SetText(historyMostScoreText, "Best " + std::to_string(record.historyMostHighScore));
+    SetShown(newRecordMark, best);
+    SetShown(settleAccount, true);
+}
+
+void GameUIManager::OnPauseButtonClick() {
+    GlobalManager::Instance()->IsStartOrPause = false;
+    SetText(historyMostScoreNumberText, std::to_string(Record().historyMostHighScore));
+    SetShown(pause, true);
+}
+
+void GameUIManager::OnResumeButtonClick() {
+    GlobalManager::Instance()->IsStartOrPause = true;
+    SetShown(pause, false);
+}
+
+void GameUIManager::OnRestartButtonClick() {
+    LeaveFor(GlobalManager::kGame, true);
+}
+
+void GameUIManager::OnHomeButtonClick() {
+    LeaveFor(GlobalManager::kMain, Game().isGameOver);
+}
+
+void GameUIManager::LeaveFor(const char* scene, bool finished) {
+    GlobalManager* hub = GlobalManager::Instance();
+    TGameManager* board = TGameManager::Instance();
+    hub->SaveRecord();
+    if (finished) {
+        KeepFiles::SetResumable(false);
+        hub->InitGameDataForNewStart();
+    } else if (board) {
+        board->SaveGameDataInGaming();
+    }
+    if (board) board->ClearCacheList();
+    hub->LoadScene(scene);
+}
+
+REFLECT(GameUIManager, Component) {
+    type.field("currentScoreText", &GameUIManager::currentScoreText, Content)
+        .field("historyScoreText", &GameUIManager::historyScoreText, Content)
+        .field("bombNumberText", &GameUIManager::bombNumberText, Content)
+        .field("hammerNumberText", &GameUIManager::hammerNumberText, Content)
+        .field("refreshNumberText", &GameUIManager::refreshNumberText, Content)
+        .field("diamondsText", &GameUIManager::diamondsText, Content)
+        .field("propertyNumberText", &GameUIManager::propertyNumberText, Content)
+        .field("hammerEffect", &GameUIManager::hammerEffect, Content)
+        .field("bombEffect", &GameUIManager::bombEffect, Content)
+        .field("gameOverTip", &GameUIManager::gameOverTip, Content)
+        .field("backLifePanel", &GameUIManager::backLifePanel, Content)
+        .field("backLifeNumberText", &GameUIManager::backLifeNumberText, Content)
+        .field("backLifeButtonText", &GameUIManager::backLifeButtonText, Content)
+        .field("settleAccount", &GameUIManager::settleAccount, Content)
+        .field("nowScoreText", &GameUIManager::nowScoreText, Content)
+        .field("historyMostScoreText", &GameUIManager::historyMostScoreText, Content)
+        .field("newRecordMark", &GameUIManager::newRecordMark, Content)
+        .field("pause", &GameUIManager::pause, Content)
+        .field("historyMostScoreNumberText", &GameUIManager::historyMostScoreNumberText, Content)
+        .method("OnHammerButtonClick", &GameUIManager::OnHammerButtonClick, Content)
+        .method("OnBombButtonClick", &GameUIManager::OnBombButtonClick, Content)
+        .method("OnRefreshButtonClick", &GameUIManager::OnRefreshButtonClick, Content)
+        .method("OnCancelHammerButtonClick", &GameUIManager::OnCancelHammerButtonClick, Content)
+        .method("OnCancelBombButtonClick", &GameUIManager::OnCancelBombButtonClick, Content)
+        .method("OnPauseButtonClick", &GameUIManager::OnPauseButtonClick, Content)
+        .method("OnResumeButtonClick", &GameUIManager::OnResumeButtonClick, Content)
+        .method("OnRestartButtonClick", &GameUIManager::OnRestartButtonClick, Content)
+        .method("OnHomeButtonClick", &GameUIManager::OnHomeButtonClick, Content)
+        .method("OnReviveButtonClick", &GameUIManager::OnReviveButtonClick, Content)
+        .method("OnGiveUpButtonClick", &GameUIManager::OnGiveUpButtonClick, Content);
+}
+
+}  // namespace helvon::brisko

@@ -1,0 +1,78 @@
+#pragma once
+
+// The screens around the board: score, prop bar and prop modes, tips, game over, revive, settlement and pause. They
+// show what the record and the board hold and forward the player's taps; the rules stay with the board.
+
+#include "engine/scene/Component.h"
+
+namespace helvon {
+class Text;
+}
+
+namespace helvon::brisko {
+
+class GameUIManager : public Component {
+public:
+    static GameUIManager* Instance();
+
+    // From the board.
+    void GameStarted();
+    void UpdateScore();
+    void ScoreReached(int score);
+    void ChainReached(int merges);
+    void ShowGameOver();
+    bool IsPropArmed() const { return hammerArmed_ || bombArmed_; }
+    void UsePropOn(int piece);
+    void CancelProps();
+
+    // From the buttons.
+    void OnHammerButtonClick();
+    void OnBombButtonClick();
+    void OnRefreshButtonClick();
+    void OnCancelHammerButtonClick();
+    void OnCancelBombButtonClick();
+    void OnPauseButtonClick();
+    void OnResumeButtonClick();
+    void OnRestartButtonClick();
+    void OnHomeButtonClick();
+    void OnReviveButtonClick();
+    void OnGiveUpButtonClick();
+
+    Ref<Text> currentScoreText;
+    Ref<Text> historyScoreText;
+    Ref<Text> bombNumberText;
+    Ref<Text> hammerNumberText;
+    Ref<Text> refreshNumberText;
+    Ref<Text> diamondsText;
+    Ref<Text> propertyNumberText;
+    Ref<SceneObject> hammerEffect;
+    Ref<SceneObject> bombEffect;
+    Ref<SceneObject> gameOverTip;
+    Ref<SceneObject> backLifePanel;
+    Ref<Text> backLifeNumberText;
+    Ref<Text> backLifeButtonText;
+    Ref<SceneObject> settleAccount;
+    Ref<Text> nowScoreText;
+    Ref<Text> historyMostScoreText;
+    Ref<SceneObject> newRecordMark;
+    Ref<SceneObject> pause;
+    Ref<Text> historyMostScoreNumberText;
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    void UpdatePropertyNumberUI();
+    void Tip(const std::string& text) const;
+    bool ArmProp(int itemId);
+    bool BuyOne(int itemId);
+    void ShowSettlement();
+    void LeaveFor(const char* scene, bool finished);
+    Task GameOverSequence();
+
+    bool hammerArmed_ = false;
+    bool bombArmed_ = false;
+    bool bombPending_ = false;
+};
+
+}  // namespace helvon::brisko

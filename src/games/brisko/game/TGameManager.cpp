@@ -1,0 +1,287 @@
+#include "games/brisko/game/TGameManager.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "games/brisko/board/SwipeDirection.h"
+#include "games/brisko/game/GameUIManager.h"
+#include "games/brisko/hub/GlobalManager.h"
+#include "games/brisko/records/KeepFiles.h"
+
+namespace helvon::brisko {
+namespace {
+
+TGameManager* theBoard = nullptr;
+
+constexpr float kQueueMoveTime = static_cast<float>(PieceQueue::kMoveTime);
+constexpr std::array<float, 3> kSlotScales{1.0F, 0.8F, 0.5F};
+constexpr float kFloatTime = 0.9F;
+constexpr float kFloatRise = 70;
+
+float EaseOut(float t) {
+    return 1 - (1 - t) * (1 - t);
+}
+
+Vector3 Uniform(float scale) {
+    return {scale, scale, scale};
+}
+
+}  // namespace
+
+TGameManager* TGameManager::Instance() {
+    return theBoard;
+}
+
+void TGameManager::OnCreate() {
+    theBoard = this;
+}
+
+void TGameManager::OnDestroy() {
+    if (theBoard == this) theBoard = nullptr;
+}
+
+void TGameManager::OnStart() {
+    GlobalManager* hub = GlobalManager::Instance();
+    if (!hub) throw std::runtime_error("The board scene needs the Brisko hub");
+    RunningGame& game = hub->Record().currentGamingData;
+    const BriskoTables& tables = hub->Tables();
+    board_ = std::make_unique<Board>(
+        BoardLayout::Hexagon(rings), tables.scores, [&tables](int score) { return tables.rates.Draw(score); }, game,
+        *this);
+
+    for (const Vector3 cell : board_->Layout().cells) {
+        const Ref<SceneObject> made = cellPrefab->Instantiate(cells);
+        made->SetActive(true);
+        made->GetTransform().SetAnchoredPosition(Pixels(cell));
+    }
+    queueRoles_ = {FiveCornerPrefab1, FiveCornerPrefab2, FiveCornerPrefab3};
+    for (size_t slot = 0; slot < 3; ++slot) slots_[slot] = queueRoles_[slot]->GetTransform().AnchoredPosition();
+
+    // The restore comes before the queue's first display, so that the queue shows the saved numbers.
+    BoardSnapshot saved;
+    if (KeepFiles::IsResumable() && KeepFiles::LoadRunningGame(game, saved)) {
+        board_->Restore(saved);
+    } else {
+        board_->StartNew();
+    }
+    placedFrame->GetTransform().SetAnchoredPosition(Pixels(board_->FrameTarget()));
+    PreviewChanged();
+    ShowQueue();
+    if (GameUIManager* screens = GameUIManager::Instance()) screens->GameStarted();
+}
+
+void TGameManager::ClearCacheList() {
+    board_.reset();
+    pieceObjects_.clear();
+}
+
+void TGameManager::OnUpdate() {
+    if (!board_) return;
+    board_->Advance(Time::DeltaTime());
+    const float now = Time::GameTime();
+    std::erase_if(moves_, [now](const Move& move) {
+        if (!move.what) return true;
+        const float t = move.length <= 0 ? 1 : std::min(1.0F, (now - move.start) / move.length);
+        const float eased = EaseOut(t);
+        move.what->SetAnchoredPosition(move.from + (move.to - move.from) * eased);
+        move.what->SetLocalScale(move.scaleFrom + (move.scaleTo - move.scaleFrom) * eased);
+        return t >= 1;
+    });
+}
+
+Vector2 TGameManager::Pixels(Vector3 boardPosition) const {
+    return boardPosition.XY() * cellPixels;
+}
+
+void TGameManager::MoveTo(Ref<Transform> what, Vector2 to, Vector3 scale, float seconds) {
+    std::erase_if(moves_, [&](const Move& move) { return move.what == what; });
+    moves_.push_back({what, what->AnchoredPosition(), to, what->LocalScale(), scale, Time::GameTime(), seconds});
+}
+
+void TGameManager::ShowLook(SceneObject& piece, int number) const {
+    const Transform& root = piece.GetTransform();
+    if (const Ref<Transform> body = root.Find("Body"); body && !numberColors.empty()) {
+        const size_t index = static_cast<size_t>(std::clamp(number, 1, 8) - 1) % numberColors.size();
+        body->GetComponent<Image>()->SetColor(numberColors[index]);
+    }
+    if (const Ref<Transform> label = root.Find("Num")) {
+        label->GetObject().SetActive(number < 8);
+        label->GetComponent<Text>()->SetText(std::to_string(number));
+    }
+    if (const Ref<Transform> spark = root.Find("Spark")) spark->GetObject().SetActive(number == 7);
+    if (const Ref<Transform> bomb = root.Find("Bomb")) bomb->GetObject().SetActive(number == 8);
+}
+
+void TGameManager::ShowQueue() {
+    for (size_t role = 0; role < 3; ++role) ShowLook(*queueRoles_[role], board_->Queue().Numbers()[role]);
+}
+
+std::optional<int> TGameManager::PieceUnder(const Ref<SceneObject>& hit) const {
+    for (Ref<Transform> step = hit ? Ref<Transform>(&hit->GetTransform()) : nullptr; step; step = step->Parent())
+        for (const auto& [id, object] : pieceObjects_)
+            if (object && &object->GetTransform() == step.Get()) return id;
+    return std::nullopt;
+}
+
+void TGameManager::OnPointerDown(const PointerEvent& event) {
+    GlobalManager* hub = GlobalManager::Instance();
+    GameUIManager* screens = GameUIManager::Instance();
+    if (!board_ || !hub || !hub->IsStartOrPause || !screens) return;
+    const std::optional<int> piece = PieceUnder(event.hit);
+    if (screens->IsPropArmed()) {
+        if (piece)
+            screens->UsePropOn(*piece);
+        else
+            screens->CancelProps();
+        return;
+    }
+    if (hub->Record().currentGamingData.isGameOver) return;
+    board_->Press();
+    direction_ = -1;
+}
+
+void TGameManager::OnDrag(const PointerEvent& event) {
+    if (!board_ || !board_->IsPressed()) return;
+    direction_ = SwipeDirectionOf(event.position - event.pressPosition, direction_);
+    board_->Swipe(direction_);
+}
+
+void TGameManager::OnPointerUp(const PointerEvent& /*event*/) {
+    if (board_ && board_->IsPressed()) board_->Release();
+}
+
+void TGameManager::PieceAdded(int piece, int number, Vector3 at) {
+    const Ref<SceneObject> made = fiveCornerPrefab->Instantiate(pieces);
+    made->SetActive(true);
+    made->GetTransform().SetAnchoredPosition(Pixels(at));
+    made->GetTransform().SetLocalScale(Uniform(0.4F));
+    ShowLook(*made, number);
+    pieceObjects_[piece] = made;
+    MoveTo(&made->GetTransform(), Pixels(at), Vector3::One(), 0.25F);
+}
+
+void TGameManager::PieceChanged(int piece, int number) {
+    if (const auto found = pieceObjects_.find(piece); found != pieceObjects_.end() && found->second) {
+        ShowLook(*found->second, number);
+        Transform& place = found->second->GetTransform();
+        place.SetLocalScale(Uniform(1.3F));
+        MoveTo(&place, place.AnchoredPosition(), Vector3::One(), 0.3F);
+    }
+}
+
+void TGameManager::PieceMerging(int piece, Vector3 to, double seconds) {
+    if (const auto found = pieceObjects_.find(piece); found != pieceObjects_.end() && found->second)
+        MoveTo(&found->second->GetTransform(), Pixels(to), Uniform(0.6F), static_cast<float>(seconds));
+}
+
+void TGameManager::PieceShowsBomb(int piece) {
+    if (const auto found = pieceObjects_.find(piece); found != pieceObjects_.end() && found->second)
+        ShowLook(*found->second, 8);
+}
+
+void TGameManager::PieceRemoved(int piece) {
+    if (const auto found = pieceObjects_.find(piece); found != pieceObjects_.end()) {
+        if (found->second) Destroy(found->second);
+        pieceObjects_.erase(found);
+    }
+    if (GameUIManager* screens = GameUIManager::Instance()) screens->UpdateScore();
+}
+
+void TGameManager::FrameMoving(Vector3 to, double seconds) {
+    MoveTo(&placedFrame->GetTransform(), Pixels(to), Vector3::One(), static_cast<float>(seconds));
+}
+
+void TGameManager::PreviewChanged() {
+    const std::optional<int> cell = board_->PreviewedCell();
+    currentDragToCreateFiveCorner->SetActive(cell.has_value());
+    if (!cell) return;
+    ShowLook(*currentDragToCreateFiveCorner, board_->Queue().First());
+    currentDragToCreateFiveCorner->GetTransform().SetAnchoredPosition(
+        Pixels(board_->Layout().cells[static_cast<size_t>(*cell)]));
+}
+
+void TGameManager::QueueAdvanced() {
+    // The used display piece goes to the back and grows there; the others move up a slot.
+    std::rotate(queueRoles_.begin(), queueRoles_.begin() + 1, queueRoles_.end());
+    for (size_t role = 0; role < 3; ++role) {
+        Transform& place = queueRoles_[role]->GetTransform();
+        if (role == 2) {
+            place.SetAnchoredPosition(slots_[2]);
+            place.SetLocalScale(Uniform(0));
+        }
+        MoveTo(&place, slots_[role], Uniform(kSlotScales[role]), kQueueMoveTime);
+    }
+    ShowQueue();
+}
+
+void TGameManager::Sound(std::string_view name) {
+    if (!effects) return;
+    if (const auto clip = Assets::Resource<AudioClip>("brisko/" + std::string(name))) effects->PlayOneShot(clip);
+}
+
+void TGameManager::FloatingScore(Vector3 at, int points) {
+    if (!scoreNumberEffect) return;
+    const Ref<SceneObject> effect = scoreNumberEffect->Instantiate(pieces);
+    effect->SetActive(true);
+    effect->GetTransform().SetAnchoredPosition(Pixels(at));
+    if (const Ref<Text> label = effect->GetComponentInChildren<Text>()) label->SetText("+" + std::to_string(points));
+    StartTask(FloatAway(effect));
+}
+
+Task TGameManager::FloatAway(Ref<SceneObject> effect) {
+    Transform& place = effect->GetTransform();
+    MoveTo(&place, place.AnchoredPosition() + Vector2{0, kFloatRise}, Vector3::One(), kFloatTime);
+    co_await Seconds(kFloatTime);
+    if (effect) Destroy(effect);
+}
+
+void TGameManager::MergeScored(int score) {
+    if (GameUIManager* screens = GameUIManager::Instance()) screens->ScoreReached(score);
+}
+
+void TGameManager::ChainEnded(int merges) {
+    if (GameUIManager* screens = GameUIManager::Instance()) screens->ChainReached(merges);
+}
+
+void TGameManager::GameOver() {
+    if (GameUIManager* screens = GameUIManager::Instance()) screens->ShowGameOver();
+}
+
+void TGameManager::SavePoint() {
+    SaveGameDataInGaming();
+}
+
+void TGameManager::SaveGameDataInGaming() {
+    GlobalManager* hub = GlobalManager::Instance();
+    if (!hub || !board_) return;
+    if (GameUIManager* screens = GameUIManager::Instance()) screens->UpdateScore();
+    hub->SaveRecord();
+    const RunningGame& game = hub->Record().currentGamingData;
+    if (!game.isGameOver || game.IsBuyBackLifeInGaming == 1) KeepFiles::SaveRunningGame(game, board_->Snapshot());
+}
+
+REFLECT(TGameManager, Component) {
+    type.field("rings", &TGameManager::rings, Content)
+        .field("cellPixels", &TGameManager::cellPixels, Content)
+        .field("cells", &TGameManager::cells, Content)
+        .field("pieces", &TGameManager::pieces, Content)
+        .field("cellPrefab", &TGameManager::cellPrefab, Content)
+        .field("fiveCornerPrefab", &TGameManager::fiveCornerPrefab, Content)
+        .field("placedFrame", &TGameManager::placedFrame, Content)
+        .field("currentDragToCreateFiveCorner", &TGameManager::currentDragToCreateFiveCorner, Content)
+        .field("FiveCornerPrefab1", &TGameManager::FiveCornerPrefab1, Content)
+        .field("FiveCornerPrefab2", &TGameManager::FiveCornerPrefab2, Content)
+        .field("FiveCornerPrefab3", &TGameManager::FiveCornerPrefab3, Content)
+        .field("scoreNumberEffect", &TGameManager::scoreNumberEffect, Content)
+        .field("effects", &TGameManager::effects, Content)
+        .field("numberColors", &TGameManager::numberColors, Content);
+}
+
+}  // namespace helvon::brisko

@@ -1,0 +1,107 @@
+#pragma once
+
+// The board scene's controller: it runs the board rules, shows their pieces, queue and cursor frame, plays their
+// sounds and turns the finger's swipes into gestures. It sits on the board's touch area; pieces and cells are pictures
+// below it that catch the pointer for it.
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/events/PointerEvent.h"
+#include "games/brisko/board/Board.h"
+#include "games/brisko/board/BoardEvents.h"
+
+namespace helvon {
+class Text;
+class Transform;
+class AudioSource;
+}  // namespace helvon
+
+namespace helvon::brisko {
+
+class GameUIManager;
+
+class TGameManager : public Component,
+                     public BoardEvents,
+                     public PointerDownHandler,
+                     public DragHandler,
+                     public PointerUpHandler {
+public:
+    static TGameManager* Instance();
+
+    Board& GetBoard() { return *board_; }
+    void SaveGameDataInGaming();
+    // Stops the board's timed steps; the screens call it before they leave the scene.
+    void ClearCacheList();
+
+    // Content.
+    int rings = 3;
+    float cellPixels = 86;
+    Ref<Transform> cells;
+    Ref<Transform> pieces;
+    Ref<SceneObject> cellPrefab;
+    Ref<SceneObject> fiveCornerPrefab;
+    Ref<SceneObject> placedFrame;
+    Ref<SceneObject> currentDragToCreateFiveCorner;
+    Ref<SceneObject> FiveCornerPrefab1;
+    Ref<SceneObject> FiveCornerPrefab2;
+    Ref<SceneObject> FiveCornerPrefab3;
+    Ref<SceneObject> scoreNumberEffect;
+    Ref<AudioSource> effects;
+    std::vector<Color> numberColors;
+
+private:
+    struct Move {
+        Ref<Transform> what;
+        Vector2 from;
+        Vector2 to;
+        Vector3 scaleFrom;
+        Vector3 scaleTo;
+        float start = 0;
+        float length = 0;
+    };
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnUpdate() override;
+
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+
+    void PieceAdded(int piece, int number, Vector3 at) override;
+    void PieceChanged(int piece, int number) override;
+    void PieceMerging(int piece, Vector3 to, double seconds) override;
+    void PieceShowsBomb(int piece) override;
+    void PieceRemoved(int piece) override;
+    void FrameMoving(Vector3 to, double seconds) override;
+    void PreviewChanged() override;
+    void QueueAdvanced() override;
+    void Sound(std::string_view name) override;
+    void FloatingScore(Vector3 at, int points) override;
+    void MergeScored(int score) override;
+    void ChainEnded(int merges) override;
+    void GameOver() override;
+    void SavePoint() override;
+
+    Vector2 Pixels(Vector3 boardPosition) const;
+    void ShowLook(SceneObject& piece, int number) const;
+    void ShowQueue();
+    void MoveTo(Ref<Transform> what, Vector2 to, Vector3 scale, float seconds);
+    std::optional<int> PieceUnder(const Ref<SceneObject>& hit) const;
+    Task FloatAway(Ref<SceneObject> effect);
+
+    std::unique_ptr<Board> board_;
+    std::map<int, Ref<SceneObject>> pieceObjects_;
+    std::vector<Move> moves_;
+    std::array<Ref<SceneObject>, 3> queueRoles_;
+    std::array<Vector2, 3> slots_{};
+    int direction_ = -1;
+};
+
+}  // namespace helvon::brisko

@@ -1,0 +1,120 @@
+#include "games/brisko/hub/GlobalManager.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Log.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Text.h"
+#include "games/brisko/game/TipLine.h"
+#include "games/brisko/records/KeepFiles.h"
+#include "games/brisko/shop/Economy.h"
+#include "games/brisko/tables/TextTable.h"
+#include "games/common/StoreConnector.h"
+#include "shell/sdk/BuiltInGame.h"
+
+namespace helvon::brisko {
+namespace {
+
+GlobalManager* theHub = nullptr;
+
+std::string TableText(const std::string& name) {
+    const auto asset = Assets::Resource<TextAsset>("brisko/" + name);
+    if (!asset) throw TableError(fmt::format("The table {} is missing", name));
+    return asset->text;
+}
+
+}  // namespace
+
+GlobalManager* GlobalManager::Instance() {
+    return theHub;
+}
+
+void GlobalManager::OnCreate() {
+    theHub = this;
+    StoreConnector::RequestPriceList();
+}
+
+void GlobalManager::OnDestroy() {
+    if (theHub == this) theHub = nullptr;
+}
+
+void GlobalManager::OnStart() {
+    GetObject().KeepAlive();
+    BuiltInGame::Current().SetAnswerHandler(Ref<SceneNode>(this),
+                                            [this](const std::string& json) { ReceiveMsgFromSDK(json); });
+    try {
+        tables_ = std::make_unique<BriskoTables>(BriskoTables::Read(TableText));
+    } catch (const TableError& error) {
+        Log::Error("Brisko cannot start: {}", error.what());
+        if (messageText) messageText->SetText(error.what());
+        return;
+    }
+    KeepFiles::LoadPlayer(record_);
+    account = StoreConnector::AccountOr("10000");
+    record_.palyerAccount = account;
+    LoadScene(kMain);
+}
+
+void GlobalManager::OnApplicationQuit() {
+    // The marker stays as the board or the screens left it: a finished game is never brought back.
+    if (tables_) SaveRecord();
+}
+
+void GlobalManager::SaveRecord() const {
+    KeepFiles::SavePlayer(record_);
+}
+
+void GlobalManager::InitGameDataForNewStart() {
+    record_.currentGamingData = RunningGame{};
+}
+
+void GlobalManager::LoadScene(const std::string& name) {
+    IsStartOrPause = true;
+    Assets::Current().LoadScene(name);
+}
+
+void GlobalManager::SendPurchase(const ShopRow& row) {
+    waiting_ = row;
+    StoreConnector::Send({.account = account, .number = row.rechargeId, .productCode = row.productCode});
+}
+
+void GlobalManager::ReceiveMsgFromSDK(const std::string& stMsg) {
+    StoreConnector::Receive(stMsg,
+                            {.onPurchase =
+                                 [this](bool succeeded) {
+                                     const std::optional<ShopRow> row = std::exchange(waiting_, std::nullopt);
+                                     if (!succeeded || !row) return;
+                                     // Credited and saved at once, whichever scene is open.
+                                     std::vector<int> capped;
+                                     CreditPurchase(record_, *row, Tables(), capped);
+                                     SaveRecord();
+                                     ShowTip(capped.empty() ? "Purchase complete: " + row->name : CappedTip(capped));
+                                 },
+                             .onLogin =
+                                 [this](const std::string& login) {
+                                     account = login;
+                                     record_.palyerAccount = login;
+                                 }});
+}
+
+std::string GlobalManager::CappedTip(const std::vector<int>& capped) const {
+    std::string tip;
+    for (const int id : capped) {
+        const std::string& name = tables_->names[static_cast<size_t>(id)];
+        tip += (tip.empty() ? "" : "\n") + (name.empty() ? "Prop" : name) + ",number reach the limit.";
+    }
+    return tip;
+}
+
+void GlobalManager::ShowTip(const std::string& tip) const {
+    if (const Ref<TipLine> line = SceneObject::FindOfType<TipLine>()) line->Show(tip);
+}
+
+REFLECT(GlobalManager, Component) {
+    type.field("IsStartOrPause", &GlobalManager::IsStartOrPause)
+        .field("account", &GlobalManager::account)
+        .field("messageText", &GlobalManager::messageText, Content);
+}
+
+}  // namespace helvon::brisko

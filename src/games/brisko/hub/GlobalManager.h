@@ -1,0 +1,59 @@
+#pragma once
+
+// The hub of the puzzle: one object that outlives the menu and board scenes. It holds the player record and the
+// tables, takes the account, sells through the store and hears the SDK's answers. Main thread only.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "games/brisko/records/PlayerRecord.h"
+#include "games/brisko/tables/BriskoTables.h"
+
+namespace helvon {
+class Text;
+}
+
+namespace helvon::brisko {
+
+class GlobalManager : public Component {
+public:
+    static constexpr const char* kMain = "BKMain";
+    static constexpr const char* kGame = "BKGame";
+
+    // Null before the hub's scene has loaded.
+    static GlobalManager* Instance();
+
+    PlayerRecord& Record() { return record_; }
+    const BriskoTables& Tables() const { return *tables_; }
+    void SaveRecord() const;
+
+    void InitGameDataForNewStart();
+    void LoadScene(const std::string& name);
+
+    // Asks the store for a paid row; the goods come with the store's success answer.
+    void SendPurchase(const ShopRow& row);
+    void ReceiveMsgFromSDK(const std::string& stMsg);
+    bool IsPurchaseWaiting() const { return waiting_.has_value(); }
+
+    // Tells the open scene's tip line, if it has one.
+    void ShowTip(const std::string& tip) const;
+    std::string CappedTip(const std::vector<int>& capped) const;
+
+    bool IsStartOrPause = true;
+    std::string account;
+    Ref<Text> messageText;  // Where a table that stops the game is named.
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnApplicationQuit() override;
+
+    PlayerRecord record_;
+    std::unique_ptr<BriskoTables> tables_;
+    std::optional<ShopRow> waiting_;
+};
+
+}  // namespace helvon::brisko

@@ -1,0 +1,51 @@
+#pragma once
+
+// The menu scene: the player's diamonds, revives and best score, the start of a game, the shop and the daily free
+// revive. It shows the record and forwards taps to the hub.
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace helvon {
+class Text;
+class Transform;
+}  // namespace helvon
+
+namespace helvon::brisko {
+
+struct ShopRow;
+
+class MainUIManager : public Component {
+public:
+    static MainUIManager* Instance();
+
+    void OnStartButtonClick();
+    void OnNewGameButtonClick();
+    void OnShopButtonClick();
+    void OnCloseShopButtonClick();
+
+    Ref<Text> backLifeNumberText;
+    Ref<Text> historyScoreText;
+    Ref<Text> diamondsnumberText;
+    Ref<Text> hammerNumberText;
+    Ref<Text> bombNumberText;
+    Ref<Text> refreshNumberText;
+    Ref<Text> startButtonText;
+    Ref<SceneObject> newGameButton;
+    Ref<SceneObject> shopPanel;
+    Ref<Transform> shopList;
+    Ref<SceneObject> shopItem;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnUpdate() override;
+
+    void GiveDailyRevive();
+    void FillShop();
+    void Buy(const ShopRow& row);
+};
+
+}  // namespace helvon::brisko

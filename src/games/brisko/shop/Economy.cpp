@@ -1,0 +1,54 @@
+#include "games/brisko/shop/Economy.h"
+
+#include <cmath>
+#include <limits>
+
+#include "games/common/Amounts.h"
+
+namespace helvon::brisko {
+
+std::vector<int> GrantProps(PlayerRecord& record, const std::vector<Grant>& grants, const BriskoTables& tables) {
+    std::vector<int> capped;
+    for (const Grant& grant : grants) {
+        int* owned = record.PropCount(grant.id);
+        if (!owned || grant.number <= 0) continue;
+        const int cap = tables.caps[static_cast<size_t>(grant.id)];
+        if (*owned >= cap) {
+            capped.push_back(grant.id);
+            continue;
+        }
+        *owned = BoundedSum(*owned, grant.number);
+        if (*owned > cap) {
+            *owned = cap;
+            capped.push_back(grant.id);
+        }
+    }
+    return capped;
+}
+
+int DiamondPrice(const ShopRow& row, int count) {
+    const double price = std::ceil(static_cast<double>(row.unitPrice) * count);
+    return price >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(price);
+}
+
+bool BuyWithDiamonds(PlayerRecord& record, const ShopRow& row, int count, const BriskoTables& tables,
+                     std::vector<int>& capped) {
+    if (row.forMoney || count <= 0 || !record.PropCount(row.id)) return false;
+    const int price = DiamondPrice(row, count);
+    if (price > record.diamondsNumber) return false;
+    record.diamondsNumber -= price;
+    record.totalRechargeDiamondsNumber = std::max(0, record.totalRechargeDiamondsNumber - price);
+    capped = GrantProps(record, {{row.id, BoundedProduct(row.count, count)}}, tables);
+    return true;
+}
+
+void CreditPurchase(PlayerRecord& record, const ShopRow& row, const BriskoTables& tables, std::vector<int>& capped) {
+    if (row.id == 8) {
+        record.diamondsNumber = BoundedSum(record.diamondsNumber, row.count);
+        record.totalRechargeDiamondsNumber = BoundedSum(record.totalRechargeDiamondsNumber, row.count);
+        return;
+    }
+    capped = GrantProps(record, {{row.id, row.count}}, tables);
+}
+
+}  // namespace helvon::brisko

@@ -1,0 +1,31 @@
+#pragma once
+
+// What the player gets and spends, on plain data. Callers save the record once the whole change is made.
+
+#include <string>
+#include <vector>
+
+#include "games/brisko/records/PlayerRecord.h"
+#include "games/brisko/tables/BriskoTables.h"
+
+namespace helvon::brisko {
+
+struct Grant {
+    int id = 0;  // 1 revive, 2 hammer, 3 refresh, 4 bomb.
+    int number = 0;
+};
+
+// Adds props under their caps; what would pass a cap is lost. Gives the ids that reached their cap, for the limit tip.
+std::vector<int> GrantProps(PlayerRecord& record, const std::vector<Grant>& grants, const BriskoTables& tables);
+
+// A prop for diamonds: false, with nothing changed, when the diamonds do not reach.
+bool BuyWithDiamonds(PlayerRecord& record, const ShopRow& row, int count, const BriskoTables& tables,
+                     std::vector<int>& capped);
+
+// A paid item whose payment the store has confirmed.
+void CreditPurchase(PlayerRecord& record, const ShopRow& row, const BriskoTables& tables, std::vector<int>& capped);
+
+// Price of `count` units, in whole diamonds.
+int DiamondPrice(const ShopRow& row, int count);
+
+}  // namespace helvon::brisko

@@ -1,0 +1,56 @@
+#include "games/brisko/tables/BriskoTables.h"
+
+#include "engine/core/Log.h"
+#include "games/brisko/tables/TextTable.h"
+
+namespace helvon::brisko {
+namespace {
+
+std::vector<ShopRow> ReadShop(const TextTable& table) {
+    std::vector<ShopRow> rows;
+    for (int row = 1; row < table.RowCount(); ++row) {
+        if (table.Rows()[static_cast<size_t>(row)].size() <= 2) continue;
+        const auto cell = [&](int column) { return table.GetDataByRowAndCol(row, column); };
+        const std::string kind = cell(1);
+        ShopRow item{.id = ParseInteger(cell(0)).value_or(0), .forMoney = kind == "充值", .name = cell(2)};
+        if (kind != "道具" && kind != "充值") {
+            rows.push_back(item);  // Registers its name only.
+            continue;
+        }
+        const auto count = ParseInteger(cell(3));
+        const auto price = ParseDecimal(cell(5));
+        const auto recharge = item.forMoney ? ParseInteger(cell(6)) : std::optional(0);
+        if (item.id < 1 || item.id > 8 || !count || *count <= 0 || !price || *price < 0 || !recharge) {
+            Log::Error("The table BriskoShop has an unreadable row {}; it is skipped", row);
+            continue;
+        }
+        item.count = *count;
+        item.currency = cell(4);
+        item.unitPrice = *price;
+        item.rechargeId = *recharge;
+        if (item.forMoney) item.productCode = cell(7);
+        rows.push_back(item);
+    }
+    return rows;
+}
+
+}  // namespace
+
+BriskoTables BriskoTables::Read(const Source& source) {
+    BriskoTables tables{.scores = ScoreTable::Read(TextTable(source("BriskoScore")), "BriskoScore"),
+                        .rates = CreateRateTable::Read(TextTable(source("BriskoCreateRate")), "BriskoCreateRate")};
+    for (ShopRow& row : ReadShop(TextTable(source("BriskoShop")))) {
+        if (row.id >= 1 && row.id <= 8 && tables.names[static_cast<size_t>(row.id)].empty())
+            tables.names[static_cast<size_t>(row.id)] = row.name;
+        if (row.count > 0) tables.shop.push_back(std::move(row));
+    }
+    const TextTable caps(source("BriskoPropertyMaxNumber"));
+    for (int id = 1; id <= 4; ++id) {
+        const auto cap = ParseInteger(caps.GetDataByRowAndCol(1, id - 1));
+        if (!cap) throw TableError(fmt::format("The table BriskoPropertyMaxNumber lacks the cap of item {}", id));
+        tables.caps[static_cast<size_t>(id)] = *cap;
+    }
+    return tables;
+}
+
+}  // namespace helvon::brisko

@@ -1,0 +1,41 @@
+#pragma once
+
+// Every table that the puzzle reads, read once when the game starts. A table that is missing, or lacks a row that
+// the game needs, stops the game with a TableError that names it.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "games/brisko/tables/CreateRateTable.h"
+#include "games/brisko/tables/ScoreTable.h"
+
+namespace helvon::brisko {
+
+// One row of the shop table.
+struct ShopRow {
+    int id = 0;
+    bool forMoney = false;  // Else sold for diamonds.
+    std::string name;
+    int count = 0;
+    std::string currency;
+    float unitPrice = 0;
+    int rechargeId = 0;
+    std::string productCode;
+};
+
+struct BriskoTables {
+    using Source = std::function<std::string(const std::string& name)>;  // Throws for a missing table.
+
+    static BriskoTables Read(const Source& source);
+
+    ScoreTable scores;
+    CreateRateTable rates;
+    std::vector<ShopRow> shop;         // Rows that sell something, in table order.
+    std::array<int, 5> caps{};         // By item id 1 (revive) to 4 (bomb); index 0 is not used.
+    std::array<std::string, 9> names;  // Item names by id, the first of each in the shop table.
+};
+
+}  // namespace helvon::brisko

@@ -1,0 +1,23 @@
+#include <gmock/gmock.h>
+
+#include "support/DriveTest.h"
+
+namespace helvon {
+namespace {
+
+class BriskoPlayTest : public DriveTest {
+protected:
+    BriskoPlayTest() { settings.sdk.purchase = SdkReply::Accept; }
+};
+
+TEST_F(BriskoPlayTest, BuysUsesEveryPropLosesRevivesAndLoses) {
+    Drive("brisko_play.lua", {"--game", "brisko", "--seed", "3"});
+}
+
+TEST_F(BriskoPlayTest, ARunningGameComesBackAfterARestart) {
+    Drive("brisko_leave.lua", {"--game", "brisko", "--seed", "5"});
+    Drive("brisko_resume.lua", {"--game", "brisko", "--seed", "6"});
+}
+
+}  // namespace
+}  // namespace helvon

@@ -1,0 +1,46 @@
+-- Helpers of the Brisko runs.
+local brisko = {}
+
+local DIRECTIONS = { { 120, 0 }, { 60, 104 }, { -60, 104 }, { -120, 0 }, { -60, -104 }, { 60, -104 } }
+
+function brisko.score()
+  return tonumber(text "Game/Score/Value")
+end
+
+function brisko.pieces()
+  return #children "Game/Board/Pieces"
+end
+
+function brisko.number(path)
+  return tonumber(text(path .. "/Num"))
+end
+
+-- One placement towards direction 1 to 6 (right, then counter-clockwise); waits for its effects.
+function brisko.place(direction)
+  local d = DIRECTIONS[direction]
+  swipe("Game/Board", d[1], d[2])
+  wait(1.3)
+end
+
+-- Swipes at random until the board says no room is left, or `limit` placements.
+function brisko.play_until_over(limit)
+  for _ = 1, limit do
+    if visible "Game/GameOverTip" or visible "Revive/Window" or visible "Settle/Window" then return true end
+    brisko.place(math.random(1, 6))
+  end
+  return visible "Game/GameOverTip" or visible "Revive/Window" or visible "Settle/Window"
+end
+
+function brisko.to_menu()
+  wait_until("Menu/Play", 30)
+end
+
+-- Every text fits; with SCREENSHOTS set, the screen is kept there.
+function brisko.look(screen)
+  local clipped = clipped_texts()
+  assert(#clipped == 0, screen .. " clips " .. table.concat(clipped, ", "))
+  local folder = os.getenv("SCREENSHOTS")
+  if folder then screenshot(("%s/brisko-%s.png"):format(folder, screen)) end
+end
+
+return brisko

@@ -1,0 +1,16 @@
+-- Places a few pieces and leaves the board with the game still running: the game is to come back after a restart.
+local brisko = require "brisko_common"
+
+brisko.to_menu()
+assert(text "Menu/Play/Text" == "Play")
+tap "Menu/Play"
+wait_until("Game/Board/Pieces", 30)
+wait(0.5)
+for _, direction in ipairs({ 1, 2, 3, 4, 5, 6, 1, 1 }) do brisko.place(direction) end
+assert(brisko.pieces() > 1)
+tap "Game/PauseButton"
+wait_until("Pause/Window/Home", 5)
+tap "Pause/Window/Home"
+brisko.to_menu()
+assert(text "Menu/Play/Text" == "Continue", "the running game can be continued")
+assert(visible "Menu/NewGame")

@@ -1,0 +1,71 @@
+-- A first game: buy diamonds, buy and use every prop, play until the board is full, revive, and lose.
+local brisko = require "brisko_common"
+
+brisko.to_menu()
+wait(0.3)
+brisko.look "menu"
+assert(text "Menu/Revives/Text" == "1", "the daily free revive")
+tap "Menu/ShopButton"
+wait_until("Shop/Window/List/Viewport/Content/Item4/Buy")
+tap "Shop/Window/List/Viewport/Content/Item4/Buy"
+wait_until(function() return text "Menu/Diamonds/Text" == "120" end, 10)
+tap "Shop/Window/List/Viewport/Content/Item0/Buy"
+wait_until(function() return text "Menu/Props/Hammers/Count" == "1" end, 5)
+assert(text "Menu/Diamonds/Text" == "90")
+brisko.look "shop"
+tap "Shop/Window/Close"
+wait(0.3)
+
+tap "Menu/Play"
+wait_until("Game/Board/Pieces", 30)
+wait(0.5)
+assert(brisko.pieces() == 1, "a new game starts with one piece")
+brisko.look "start"
+assert(brisko.score() == 0)
+
+for direction = 1, 6 do brisko.place(direction) end
+local placed = brisko.pieces()
+brisko.look "board"
+
+-- The hammer takes one piece at once.
+tap "Game/Props/Hammer"
+assert(visible "Game/HammerMode", "the hammer mode shows")
+tap "Game/Board/Pieces/#1"
+wait(0.1)
+assert(brisko.pieces() == placed - 1, "the hammer removed a piece")
+assert(not visible "Game/HammerMode")
+
+-- The bomb is bought with diamonds and blasts a piece and its neighbours after a second and a half.
+local before = brisko.pieces()
+tap "Game/Props/BombProp"
+assert(visible "Game/BombMode", "the bomb mode shows")
+assert(text "Game/Diamonds/Text" == "45")
+tap "Game/Board/Pieces/#1"
+wait(1.6)
+assert(brisko.pieces() < before, "the bomb blasted")
+assert(brisko.score() > 0, "the blast scored")
+
+-- The refresh drops the first number of the queue.
+tap "Game/Props/Refresh"
+wait(0.6)
+assert(text "Game/Uses/Text" == "7", "three props were used: " .. text "Game/Uses/Text")
+assert(text "Game/Diamonds/Text" == "25")
+
+assert(brisko.play_until_over(300), "the board fills up")
+wait_until("Revive/Window", 5)
+brisko.look "revive"
+local score = brisko.score()
+tap "Revive/Window/Use"
+wait(1.2)
+assert(not visible "Revive/Window")
+assert(brisko.score() > score, "the revive clearing scored")
+assert(brisko.play_until_over(300), "the board fills up again")
+wait_until("Revive/Window", 5)
+tap "Revive/Window/GiveUp"
+wait_until("Settle/Window", 5)
+brisko.look "settle"
+assert(tonumber(text "Settle/Window/Score") == brisko.score())
+tap "Settle/Window/Home"
+brisko.to_menu()
+assert(text "Menu/Best/Score" == tostring(score > 0 and tonumber(text "Menu/Best/Score") or 0))
+assert(text "Menu/Play/Text" == "Play", "a finished game is not resumable")

@@ -1,0 +1,15 @@
+-- After a restart, the running game comes back as it was left; then a placement goes on from there.
+local brisko = require "brisko_common"
+
+brisko.to_menu()
+assert(text "Menu/Play/Text" == "Continue", "the saved game waits")
+local best = text "Menu/Best/Score"
+tap "Menu/Play"
+wait_until("Game/Board/Pieces", 30)
+wait(0.5)
+assert(brisko.pieces() > 1, "the saved pieces are back")
+assert(text "Game/Score/Value" == best, "the saved score is back: " .. text "Game/Score/Value" .. " against " .. best)
+brisko.look "resumed"
+local before = brisko.pieces()
+for direction = 1, 6 do brisko.place(direction) end
+assert(brisko.pieces() ~= before or brisko.score() > tonumber(best), "play goes on")
