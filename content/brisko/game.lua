@@ -48,6 +48,22 @@ local settle = ui.popup "Settle" { title = "Game over", height = 700, active = f
     on_click = { play "ui_positive", call("Game", "OnRestartButtonClick") } },
 }
 
+local reward_slot = function(name, x)
+  return ui.card(name) { w = 220, h = 200, x = x, y = -10, radius = 30,
+    ui.icon "Icon" { sprite = "hammer", size = 96, y = 22 },
+    ui.label "Count" { text = "", size = 28, w = 200, h = 44, y = -62 },
+  }
+end
+
+local reward = ui.popup "Reward" { title = "You won!", height = 600, active = false,
+  on_close = call("Game", "OnRewardCloseButtonClick"),
+  ui.image "Rays" { sprite = skin.rays(), color = "accent", size = 420, y = 0 },
+  ui.label "Note" { text = "Props for your play:", size = 30, top = 110 },
+  reward_slot("Item0", -120), reward_slot("Item1", 120),
+  ui.button "Take" { text = "Great!", w = 300, bottom = 50,
+    on_click = { play "ui_positive", call("Game", "OnRewardCloseButtonClick") } },
+}
+
 local pause = ui.popup "Pause" { title = "Paused", height = 720, active = false,
   on_close = call("Game", "OnResumeButtonClick"),
   ui.label "BestCaption" { text = "Best score", size = 30, top = 120 },
@@ -71,6 +87,7 @@ scene "BKGame" {
       backLifePanel = revive, backLifeNumberText = ref "Revive/Window/Owned/Text", backLifeButtonText = ref "Revive/Window/Use/Text",
       settleAccount = settle, nowScoreText = ref "Settle/Window/Score", historyMostScoreText = ref "Settle/Window/Best",
       newRecordMark = ref "Settle/Window/NewBest", pause = pause, historyMostScoreNumberText = ref "Pause/Window/Best",
+      rewardWindow = reward, itemsList = { ref "Reward/Window/Item0", ref "Reward/Window/Item1" },
     } },
     ui.backdrop "Backdrop" { pattern = "stars" },
     ui.icon_button "PauseButton" { icon = glyph "pause", size = 84, left = 24, top = 30,
@@ -112,7 +129,7 @@ scene "BKGame" {
     ui.panel "GameOverTip" { w = 520, h = 140, y = -70, radius = 50, color = "danger", active = false,
       ui.title "Text" { text = "No room left!", size = 50 },
     },
-    revive, settle, pause,
+    revive, settle, pause, reward,
     look.tip_line(180),
   } },
 }

@@ -49,3 +49,25 @@ text_asset "BriskoPropertyMaxNumber" { text = [[
 backLife,hammer,refresh,bomb
 9,30,30,30
 ]] }
+
+-- Score bands: the reward between one bound and the next, once a game and up to the cap a day. Kinds 1 hammer,
+-- 2 refresh, 3 bomb.
+text_asset "BriskoScoreGiveProperty" { text = [[
+score,rewardA,rewardB,chanceA,chanceB,perDay
+300,2*1,1*1,0.6,0.4,3
+800,1*1,3*1,0.6,0.4,3
+1500,3*1,1*1,0.5,0.5,2
+2500,1*1*2*1,3*1,0.5,0.5,2
+4000,3*1*2*1,1*2,0.5,0.5,2
+6000,1*2*3*1,3*2,0.5,0.5,1
+9000,3*2*2*1,1*2*3*1,0.5,0.5,1
+13000,1*3*3*2,3*3,0.5,0.5,1
+]] }
+
+-- Chains of three merges or more.
+text_asset "BriskoSeriesHitGiveProperty" { text = [[
+length,rewardA,rewardB,chanceA,chanceB,perDay
+3,2*1,1*1,0.7,0.3,4
+4,1*1,3*1,0.6,0.4,3
+6,3*1*1*1,1*2,0.5,0.5,2
+]] }

@@ -15,8 +15,19 @@ function brisko.number(path)
   return tonumber(text(path .. "/Num"))
 end
 
+-- Closes the window of props won, which holds the board while it is open.
+function brisko.take_rewards()
+  if visible "Reward/Window" then
+    brisko.rewards = (brisko.rewards or 0) + 1
+    if brisko.rewards == 1 then brisko.look "reward" end
+    tap "Reward/Window/Take"
+    wait(0.3)
+  end
+end
+
 -- One placement towards direction 1 to 6 (right, then counter-clockwise); waits for its effects.
 function brisko.place(direction)
+  brisko.take_rewards()
   local d = DIRECTIONS[direction]
   swipe("Game/Board", d[1], d[2])
   wait(1.3)

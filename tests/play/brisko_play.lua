@@ -62,6 +62,7 @@ assert(brisko.score() > score, "the revive clearing scored")
 assert(brisko.play_until_over(300), "the board fills up again")
 wait_until("Revive/Window", 5)
 tap "Revive/Window/GiveUp"
+assert((brisko.rewards or 0) > 0, "a long game wins props")
 wait_until("Settle/Window", 5)
 brisko.look "settle"
 assert(tonumber(text "Settle/Window/Score") == brisko.score())

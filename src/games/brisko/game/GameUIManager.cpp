@@ -1,8 +1,12 @@
 #include "games/brisko/game/GameUIManager.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "games/brisko/game/TGameManager.h"
 #include "games/brisko/hub/GlobalManager.h"
@@ -36,6 +40,10 @@ RunningGame& Game() {
     return Record().currentGamingData;
 }
 
+std::string Today() {
+    return Time::Now().Format("%Y-%m-%d");
+}
+
 }  // namespace
 
 GameUIManager* GameUIManager::Instance() {
@@ -51,7 +59,8 @@ void GameUIManager::OnDestroy() {
 }
 
 void GameUIManager::GameStarted() {
-    for (const Ref<SceneObject>& panel : {hammerEffect, bombEffect, gameOverTip, backLifePanel, settleAccount, pause})
+    for (const Ref<SceneObject>& panel :
+         {hammerEffect, bombEffect, gameOverTip, backLifePanel, settleAccount, pause, rewardWindow})
         SetShown(panel, false);
     UpdateScore();
     UpdatePropertyNumberUI();
@@ -66,12 +75,51 @@ void GameUIManager::UpdateScore() {
     SetText(historyScoreText, std::to_string(record.historyMostHighScore));
 }
 
-void GameUIManager::ScoreReached(int /*score*/) {
+void GameUIManager::ScoreReached(int score) {
     UpdateScore();
+    Reward(GlobalManager::Instance()->Tables().scoreRewards->ForScore(score, Game(), Today()));
 }
 
 void GameUIManager::ChainReached(int merges) {
     if (merges >= 3) Tip(merges >= 5 ? "Unbelievable!" : merges == 4 ? "Perfect!" : "Great!");
+    Reward(GlobalManager::Instance()->Tables().chainRewards->ForChain(merges, Today()));
+}
+
+void GameUIManager::Reward(const std::vector<Grant>& grants) {
+    std::vector<Grant> props;
+    std::ranges::copy_if(grants, std::back_inserter(props), [](const Grant& grant) { return grant.id >= 2; });
+    if (props.empty()) return;
+    GlobalManager* hub = GlobalManager::Instance();
+    const std::vector<int> capped = GrantProps(Record(), props, hub->Tables());
+    hub->SaveRecord();  // The reward is kept at once, not at the end of the chain.
+    UpdatePropertyNumberUI();
+    for (const int id : capped) Tip(hub->Tables().names[static_cast<size_t>(id)] + ",The limit has been reached");
+    if (!rewardWindow) return;
+    static constexpr const char* kSprites[] = {"", "revive", "hammer", "refresh", "bomb"};
+    for (size_t slot = 0; slot < itemsList.size(); ++slot) {
+        const Ref<SceneObject>& item = itemsList[slot];
+        if (!item) continue;
+        item->SetActive(slot < props.size());
+        if (slot >= props.size()) continue;
+        const Grant& grant = props[slot];
+        constexpr float kSlotSpacing = 120;
+        const float middle = static_cast<float>(std::min(props.size(), itemsList.size()) - 1) / 2;
+        item->GetTransform().SetAnchoredPosition(
+            {(static_cast<float>(slot) - middle) * 2 * kSlotSpacing, item->GetTransform().AnchoredPosition().y});
+        if (const Ref<Transform> icon = item->GetTransform().Find("Icon"))
+            if (const auto sprite = Assets::Resource<Sprite>(std::string("brisko/") + kSprites[grant.id]))
+                icon->GetComponent<Image>()->SetSprite(sprite);
+        if (const Ref<Transform> count = item->GetTransform().Find("Count"))
+            count->GetComponent<Text>()->SetText(hub->Tables().names[static_cast<size_t>(grant.id)] + " ×" +
+                                                 std::to_string(grant.number));
+    }
+    hub->IsStartOrPause = false;  // The board waits while the window is open.
+    rewardWindow->SetActive(true);
+}
+
+void GameUIManager::OnRewardCloseButtonClick() {
+    SetShown(rewardWindow, false);
+    GlobalManager::Instance()->IsStartOrPause = true;
 }
 
 void GameUIManager::UpdatePropertyNumberUI() {
@@ -287,6 +335,9 @@ REFLECT(GameUIManager, Component) {
         .field("newRecordMark", &GameUIManager::newRecordMark, Content)
         .field("pause", &GameUIManager::pause, Content)
         .field("historyMostScoreNumberText", &GameUIManager::historyMostScoreNumberText, Content)
+        .field("rewardWindow", &GameUIManager::rewardWindow, Content)
+        .field("itemsList", &GameUIManager::itemsList, Content)
+        .method("OnRewardCloseButtonClick", &GameUIManager::OnRewardCloseButtonClick, Content)
         .method("OnHammerButtonClick", &GameUIManager::OnHammerButtonClick, Content)
         .method("OnBombButtonClick", &GameUIManager::OnBombButtonClick, Content)
         .method("OnRefreshButtonClick", &GameUIManager::OnRefreshButtonClick, Content)

@@ -3,7 +3,10 @@
 // The screens around the board: score, prop bar and prop modes, tips, game over, revive, settlement and pause. They
 // show what the record and the board hold and forward the player's taps; the rules stay with the board.
 
+#include <vector>
+
 #include "engine/scene/Component.h"
+#include "games/brisko/shop/Economy.h"
 
 namespace helvon {
 class Text;
@@ -37,6 +40,7 @@ public:
     void OnHomeButtonClick();
     void OnReviveButtonClick();
     void OnGiveUpButtonClick();
+    void OnRewardCloseButtonClick();
 
     Ref<Text> currentScoreText;
     Ref<Text> historyScoreText;
@@ -57,6 +61,8 @@ public:
     Ref<SceneObject> newRecordMark;
     Ref<SceneObject> pause;
     Ref<Text> historyMostScoreNumberText;
+    Ref<SceneObject> rewardWindow;
+    std::vector<Ref<SceneObject>> itemsList;
 
 private:
     void OnCreate() override;
@@ -69,6 +75,7 @@ private:
     void ShowSettlement();
     void LeaveFor(const char* scene, bool finished);
     Task GameOverSequence();
+    void Reward(const std::vector<Grant>& grants);
 
     bool hammerArmed_ = false;
     bool bombArmed_ = false;

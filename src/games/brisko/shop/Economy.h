@@ -5,15 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "games/brisko/records/Grant.h"
 #include "games/brisko/records/PlayerRecord.h"
 #include "games/brisko/tables/BriskoTables.h"
 
 namespace helvon::brisko {
-
-struct Grant {
-    int id = 0;  // 1 revive, 2 hammer, 3 refresh, 4 bomb.
-    int number = 0;
-};
 
 // Adds props under their caps; what would pass a cap is lost. Gives the ids that reached their cap, for the limit tip.
 std::vector<int> GrantProps(PlayerRecord& record, const std::vector<Grant>& grants, const BriskoTables& tables);
