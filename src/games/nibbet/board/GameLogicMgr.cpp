@@ -1,0 +1,51 @@
+#include "games/nibbet/board/GameLogicMgr.h"
+
+#include "engine/reflect/Reflect.h"
+#include "games/nibbet/record/PlayerManager.h"
+
+namespace helvon::nibbet {
+namespace {
+
+PlayerInfo* Record() {
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    return players ? &players->currentPlayer : nullptr;
+}
+
+}  // namespace
+
+void GameLogicMgr::OnCreate() {
+    s_instance = this;
+    sound = MusicSwitch::OnObject(GetObject());
+}
+
+void GameLogicMgr::OnDestroy() {
+    if (s_instance == this) s_instance = nullptr;
+}
+
+void GameLogicMgr::Click() {
+    if (s_instance) s_instance->PlayClickAudio();
+}
+
+bool GameLogicMgr::IsOpen55ChessBoard() const {
+    const PlayerInfo* player = Record();
+    return player ? player->IsOpen55Chess > 0 : _isOpen55ChessBoard;
+}
+
+void GameLogicMgr::SetIsOpen55ChessBoard(bool open) {
+    if (PlayerInfo* player = Record()) player->IsOpen55Chess = open ? 1 : 0;
+    _isOpen55ChessBoard = open;
+}
+
+bool GameLogicMgr::IsOpen66ChessBoard() const {
+    const PlayerInfo* player = Record();
+    return player ? player->IsOpen66Chess > 0 : _isOpen66ChessBoard;
+}
+
+void GameLogicMgr::SetIsOpen66ChessBoard(bool open) {
+    if (PlayerInfo* player = Record()) player->IsOpen66Chess = open ? 1 : 0;
+    _isOpen66ChessBoard = open;
+}
+
+REFLECT(GameLogicMgr, Component) {}
+
+}  // namespace helvon::nibbet

@@ -1,0 +1,79 @@
+#pragma once
+
+// The owner of the player record: it loads, creates, saves and restarts it, and runs the economy rules on it. Each
+// grant or payment saves the whole record; a purchase or claim saves once, with all that it changes.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "games/common/RecordSaver.h"
+#include "games/common/SaveFile.h"
+#include "games/nibbet/board/Offers.h"
+#include "games/nibbet/record/PlayerInfo.h"
+
+namespace helvon::nibbet {
+
+class PlayerManager : public Component {
+public:
+    static constexpr const char* PLAYER_DATA_SAVE_DIR = "NibbetPlayerInfos";
+    static constexpr const char* SilverMonthCard = "m1";
+    static constexpr const char* GoldMonthCard = "m2";
+    static constexpr const char* FundRecharege = "j1";
+
+    static Ref<PlayerManager> Instance() { return s_instance; }
+
+    PlayerInfo& LoadPlayer(const std::string& account);
+    void NewPlayer(const std::string& account);
+    void SavePlayer() const { saver_.Save(); }
+    // Keeps saves back until the change ends, then saves once.
+    RecordSaver::WholeChange WholeChange() { return RecordSaver::WholeChange(saver_); }
+    static std::string GetPlayerDataSaveDir(const std::string& account);
+    static std::string GetPlayerDataSavePath(const std::string& account);
+    // The values of a new game, with a fresh board; the caller closes the rings.
+    void ResetPlayerInfo();
+
+    // True, counting the purchase, while one more of that prop may be bought in this game.
+    bool IsMaxPurchase(PropTypeEnum propType);
+    void RechargeSuccess(const ReachargeInfo& reachargeInfo);
+
+    void PurchaseMonthCard(const std::string& rechargeId);
+    static int64_t GetMonthCardDeadlineTime(int day);
+    static bool IsMonthCardDeadline(int64_t monthCardDeadlineTime);
+    static bool IsClaimMonthCardReward(int64_t deadlineTime, const std::string& lastClaimMonthCardDate);
+    static int64_t GetMonthCardRemainTime(int64_t monthCardDeadlineTime);
+    void ClaimMonthCard(const MonthCardInfo& info);
+
+    void InitFundStatus();
+    bool IsFundStatus(int fundIndex);
+    void ChangeFundStatus(int index, int status);
+    bool IsActivityStatus(int activityIndex);
+    void ClaimActivityReward(const RechargeActivityInfo& info);
+    void WalfareReward();
+    void InitAtlasStatus();
+    bool IsAtlasStatus(AtlasType atlasType);
+    void ChangeAtlasStatus(AtlasType atlasType, int eliminateCount);
+    static std::string GetAtlasName(int atlasType);
+    std::string GetHighCrop() const;
+
+    static std::string Today();
+
+    PlayerInfo currentPlayer;
+    Event<> OnPurchaseSuccessEvents;
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void WriteNow() const;
+    // The flags of a list field, made `initial` first when the field is empty or damaged.
+    std::vector<int> Flags(std::string& field, const std::vector<int>& initial);
+    bool Flag(std::string& field, const std::vector<int>& initial, int position);
+    void SetFlag(std::string& field, const std::vector<int>& initial, int position, int value);
+
+    static inline Ref<PlayerManager> s_instance;
+    SaveFile file_{PLAYER_DATA_SAVE_DIR};
+    RecordSaver saver_{[this] { WriteNow(); }};
+};
+
+}  // namespace helvon::nibbet
