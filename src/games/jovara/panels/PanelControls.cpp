@@ -1,0 +1,79 @@
+#include "games/jovara/panels/PanelControls.h"
+
+#include "engine/core/Strings.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "games/jovara/board/GameLogicMgr.h"
+#include "games/jovara/record/JovaraManager.h"
+#include "shell/text/ZuTranslator.h"
+
+namespace helvon::jovara {
+
+void OnClick(Ref<Button> button, Ref<SceneNode> owner, std::function<void()> action) {
+    if (!button) return;
+    button->onClick.AddListener(owner, [action = std::move(action)] {
+        GameLogicMgr::Click();
+        if (action) action();
+    });
+}
+
+void OnClick(SceneNode& owner, std::string_view path, std::function<void()> action) {
+    const Ref<SceneObject> object = owner.FindChild(path);
+    OnClick(object ? object->GetComponent<Button>() : nullptr, &owner, std::move(action));
+}
+
+void Close(Component& panel) {
+    GameLogicMgr::Click();
+    panel.GetObject().SetActive(false);
+}
+
+void SetLabel(Ref<Text> text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+
+void SetLabel(const SceneNode& owner, std::string_view path, const std::string& value) {
+    const Ref<SceneObject> object = owner.FindChild(path);
+    SetLabel(object ? object->GetComponent<Text>() : nullptr, value);
+}
+
+void SetShown(const SceneNode& owner, std::string_view path, bool shown) {
+    if (const Ref<SceneObject> object = owner.FindChild(path)) object->SetActive(shown);
+}
+
+std::string Labelled(int textId, int value) {
+    return Translate(textId) + ":" + std::to_string(value);
+}
+
+void ShowMusicIcon(Ref<Image> image, const std::vector<std::shared_ptr<Sprite>>& icons, bool flip) {
+    const Ref<GameLogicMgr> logic = GameLogicMgr::Instance();
+    if (!logic) return;
+    if (flip) logic->SwitchMusic();
+    if (image) logic->Sound().ShowIcon(*image, icons);
+}
+
+void FillRewardIcon(SceneObject& icon, ResourceTypeEnum type, int count) {
+    const Ref<JovaraManager> game = JovaraManager::Instance();
+    if (const Ref<SceneObject> picture = icon.FindChild("Icon")) {
+        if (const Ref<Image> image = picture->GetComponent<Image>(); image && game)
+            image->SetSprite(game->ResSprite(type));
+    }
+    if (const Ref<SceneObject> label = icon.FindChild("count"))
+        SetLabel(label->GetComponent<Text>(), "x" + std::to_string(count));
+    if (const Ref<SceneObject> name = icon.FindChild("name")) {
+        SetLabel(name->GetComponent<Text>(), game ? game->ResName(type) : std::string());
+        name->SetActive(false);
+    }
+}
+
+}  // namespace helvon::jovara
+
+namespace helvon::jovara {
+
+std::string ShownName(const std::string& name) {
+    const std::optional<int> id = ParseInt(name);
+    return id ? Translate(*id) : name;
+}
+
+}  // namespace helvon::jovara

@@ -1,0 +1,45 @@
+#pragma once
+
+// Finds the game's screens by name and switches between them (see PanelRegistry).
+
+#include "engine/scene/SceneObject.h"
+#include "games/common/PanelRegistry.h"
+
+namespace helvon::jovara {
+
+class MainPanel;
+class CongratulationsPanel;
+
+enum class PanelEnum {
+    MainPanel = 1,
+    LoginPanel,
+    CongratulationsPanel,
+    ShopPanel,
+    MonthCardPanel,
+    RevivePanel,
+    LogoutPanel,
+    ResultPanel,
+    ActivityPanel,
+    MonthlyCardPanel,
+    ResurgencePanel,
+    GuildPanel,
+};
+
+class PanelManager : public PanelRegistry {
+public:
+    static Ref<PanelManager> Instance() { return instance_; }
+
+    // The shared template of a reward icon, if the scene has one.
+    static Ref<SceneObject> GetDaoju();
+
+    Ref<jovara::MainPanel> MainPanel;
+    Ref<jovara::CongratulationsPanel> CongratulationsPanel;
+
+protected:
+    void OnCreate() override;
+
+private:
+    static inline Ref<PanelManager> instance_;
+};
+
+}  // namespace helvon::jovara

@@ -1,0 +1,51 @@
+#pragma once
+
+// The root of the merge game: it signs the account in, opens the home screen or, on a first run, the tutorial, and
+// is the game's end of the store. The lists of goods come from the scene.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "games/jovara/economy/Goods.h"
+
+namespace helvon {
+class Sprite;
+}
+
+namespace helvon::jovara {
+
+class JovaraManager : public Component {
+public:
+    static Ref<JovaraManager> Instance() { return instance_; }
+
+    void GetPriceList() const;
+    void Login();
+    // Recharge ids count from 1; one outside the list sends nothing.
+    void SendPurchase(int id);
+    void ReceiveMsgFromSDK(const std::string& stMsg);
+
+    const JovaraRechargeConf* RechargeRow(int id) const;
+    std::shared_ptr<Sprite> ResSprite(ResourceTypeEnum type) const;
+    std::string ResName(ResourceTypeEnum type) const;
+
+    std::vector<JovaraRechargeConf> rechargeConfList;
+    std::vector<JovaraPropConf> propConfList;
+    std::vector<std::shared_ptr<Sprite>> resSprites;
+    std::vector<std::string> resName;
+    std::vector<JovaraActivityConf> activityConfList;
+    std::vector<JovaraMonthlyCardConf> monthlyCardConfList;
+    int rechargeID = 0;
+    std::string account;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    static inline Ref<JovaraManager> instance_;
+};
+
+}  // namespace helvon::jovara

@@ -1,0 +1,67 @@
+#pragma once
+
+// Owns the record of the signed-in account: loads it, makes it, saves it and credits what the SDK confirms. Saves
+// go to "JovaraPlayerInfos/<account>/ACCOUNT.data" below the data folder; within a whole change (a payment with its
+// goods, a reward with its claimed mark) the one save comes at its end.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "games/common/RecordSaver.h"
+#include "games/common/SaveFile.h"
+#include "games/jovara/economy/ResourceTypeEnum.h"
+#include "games/jovara/record/MyPlayer.h"
+
+namespace helvon::jovara {
+
+class PlayerManager : public Component {
+public:
+    static constexpr int propNumMax = 20;
+    static constexpr const char* PLAYER_DATA_SAVE_DIR = "JovaraPlayerInfos";
+    static constexpr const char* PLAYER_DATA_NAME = SaveFile::PLAYER_DATA_NAME;
+
+    static Ref<PlayerManager> Instance() { return instance_; }
+    // Saves the record of the running game, if there is one.
+    static void SaveCurrent();
+
+    MyPlayer& GetPlayer() { return currentPlayer; }
+    MyPlayer& LoadPlayer(const std::string& account);
+    void NewPlayer(const std::string& account);
+    void SavePlayer() const { saver_.Save(); }
+    RecordSaver& Saver() { return saver_; }
+
+    static std::string GetPlayerDataSaveDir(const std::string& account);
+    static std::string GetPlayerDataSavePath(const std::string& account);
+
+    void PurchaseSuccess(int rechargeID);
+
+    // Card ends count whole seconds on the local calendar, with no zone.
+    static int64_t GetTimeStamp(const DateTime& time) { return time.ToSeconds(); }
+    static DateTime GetDateTime(int64_t timeStamp) { return DateTime::FromMilliseconds(timeStamp * 1000); }
+    // The end of a card bought now: 30 days after the later of today's midnight and its old end.
+    static int64_t setYueCardMaturityTime(int64_t old);
+
+    // Whether the stock can take that many more; only props and potions have a cap.
+    bool checkPropNum(ResourceTypeEnum getType, int getCount) const {
+        return checkPropNum(currentPlayer, getType, getCount);
+    }
+    static bool checkPropNum(const MyPlayer& player, ResourceTypeEnum getType, int getCount);
+
+    Event<> OnPurchaseSuccessEvents;
+    MyPlayer currentPlayer;
+
+protected:
+    void OnCreate() override;
+
+private:
+    void Write() const;
+
+    static inline Ref<PlayerManager> instance_;
+    mutable SaveFile file_{PLAYER_DATA_SAVE_DIR};
+    RecordSaver saver_{[this] { Write(); }};
+};
+
+}  // namespace helvon::jovara

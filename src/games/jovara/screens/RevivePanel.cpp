@@ -1,0 +1,56 @@
+#include "games/jovara/screens/RevivePanel.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Text.h"
+#include "games/jovara/economy/Offers.h"
+#include "games/jovara/panels/PanelControls.h"
+#include "games/jovara/panels/PanelManager.h"
+#include "games/jovara/panels/TopTip.h"
+#include "games/jovara/play/MainPanel.h"
+#include "games/jovara/record/PlayerManager.h"
+#include "shell/text/ZuTranslator.h"
+
+namespace helvon::jovara {
+namespace {
+
+constexpr int kHighScoreLabel = 10258;
+constexpr int kRevivesLeftLabel = 10281;
+constexpr int kNoRevivesLeft = 10323;
+
+}  // namespace
+
+void RevivePanel::OnCreate() {
+    OnClick(_reviveBtn, this, [this] { Revive(); });
+    OnClick(_closeBtn, this, [this] {
+        GetObject().SetActive(false);
+        PanelManager::Instance()->ShowPopPanel(PanelEnum::ResultPanel);
+    });
+}
+
+void RevivePanel::OnEnable() {
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    if (!players) return;
+    const MyPlayer& player = players->GetPlayer();
+    SetLabel(_highScoreText, Labelled(kHighScoreLabel, player.HighScore));
+    SetLabel(_reviviePropNumText, "x" + std::to_string(player.rvitalizer));
+    SetLabel(_leftReviveCountText, Labelled(kRevivesLeftLabel, player.LeftReviveCount));
+}
+
+void RevivePanel::Revive() {
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    if (!players) return;
+    if (!Offers::Revive(players->GetPlayer())) return TopTip::Show(Translate(kNoRevivesLeft));
+    GetObject().SetActive(false);
+    PanelManager::Instance()->MainPanel->InitPlayerData();
+}
+
+REFLECT(RevivePanel, Component) {
+    type.field("_closeBtn", &RevivePanel::_closeBtn, Content)
+        .field("_reviveBtn", &RevivePanel::_reviveBtn, Content)
+        .field("_reviviePropNumText", &RevivePanel::_reviviePropNumText, Content)
+        .field("_leftReviveCountText", &RevivePanel::_leftReviveCountText, Content)
+        .field("_highScoreText", &RevivePanel::_highScoreText, Content);
+}
+
+}  // namespace helvon::jovara
