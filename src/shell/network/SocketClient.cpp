@@ -79,7 +79,8 @@ void SocketClient::Exchange(const Socket& link, const std::stop_token& stop) {
             std::array<char, kLargestRead> bytes;
             const size_t count = link.Receive(bytes.data(), bytes.size(), {stop});
             if (count == 0) return;
-            CutFrames(received.append(bytes.data(), count));
+            for (std::string& body : CutFrames(received.append(bytes.data(), count)))
+                Queue(Protocal::ProtobuffMessage, std::move(body));
         }
         queues_.busy = hasSent || link.IsReadable();
     }
@@ -103,16 +104,18 @@ bool SocketClient::SendQueued(const Socket& link, const std::stop_token& stop) {
     return hasSent;
 }
 
-void SocketClient::CutFrames(std::string& received) {
+std::vector<std::string> SocketClient::CutFrames(std::string& received) {
+    std::vector<std::string> bodies;
     std::string_view rest = received;
     // An empty frame is cut only when another byte has followed it.
     while (rest.size() > kLengthWidth) {
         const size_t length = FromLittleEndian(rest.substr(0, kLengthWidth));
         if (rest.size() < kLengthWidth + length) break;
-        Queue(Protocal::ProtobuffMessage, std::string(rest.substr(kLengthWidth, length)));
+        bodies.emplace_back(rest.substr(kLengthWidth, length));
         rest.remove_prefix(kLengthWidth + length);
     }
     received.erase(0, received.size() - rest.size());
+    return bodies;
 }
 
 void SocketClient::ReportEnd(int code, std::string_view reason) {

@@ -4,7 +4,9 @@
 // thread, which connects and then, ten times a second, sends what is queued and reads once. All that happens goes
 // into the queue of events. The operations are for the main thread.
 
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/net/Socket.h"
 #include "shell/network/SocketQueues.h"
@@ -23,13 +25,15 @@ public:
     void Close();
     bool IsConnected() const { return connected_; }
 
+    // Takes the whole frames off the front of what has arrived, and gives their bodies.
+    static std::vector<std::string> CutFrames(std::string& received);
+
 private:
     void Run(const std::stop_token& stop);
     std::optional<Socket> Open(const std::stop_token& stop);
     // Returns when the server closes the link or the thread is stopped.
     void Exchange(const Socket& link, const std::stop_token& stop);
     bool SendQueued(const Socket& link, const std::stop_token& stop);
-    void CutFrames(std::string& received);
     void ReportEnd(int code, std::string_view reason);
     void Queue(int code, std::string bytes = "");
 
