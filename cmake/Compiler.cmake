@@ -20,6 +20,12 @@ else()
     add_compile_options(-O2)
 endif()
 
+# Coverage for libFuzzer on all the code; only the targets in tests/fuzz link its driver.
+option(HELVON_FUZZ "Build the fuzz targets" OFF)
+if(HELVON_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Paths relative to the checkout let several checkouts share one cache.
