@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/reflect/Reflect.h"
 #include "resources/sound/SoundManager.h"
 #include "shell/lua/LuaHelper.h"
@@ -49,6 +50,7 @@ void ButtonSoundPlay::SetTypeByIndex(int type) {
     hasSet = true;
     const auto registered = Sounds().soundNameDic.find(type);
     playSoundName = registered != Sounds().soundNameDic.end() ? registered->second : DefaultSoundName(type);
+    if (playSoundName.empty()) Log::Error("ButtonSoundPlay: the sound {} has no name", type);
 }
 
 void ButtonSoundPlay::OnStart() {

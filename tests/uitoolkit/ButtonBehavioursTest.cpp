@@ -1,0 +1,93 @@
+#include "engine/scene/Time.h"
+#include "support/LuaTest.h"
+#include "uitoolkit/buttons/ButtonPressTool.h"
+#include "uitoolkit/buttons/ButtonSoundPlay.h"
+#include "uitoolkit/buttons/GroupScaleAnim.h"
+
+namespace helvon {
+namespace {
+
+class ButtonBehaviours : public LuaTest {};
+
+TEST_F(ButtonBehaviours, AHeldButtonRepeatsFasterTheLongerItIsHeld) {
+    const Ref<ButtonPressTool> press = Make<ButtonPressTool>("Hold");
+    EXPECT_TRUE(Passes(lua, R"lua(
+        heard = {}
+        press = SceneObject.Find("Hold"):GetComponent("ButtonPressTool")
+        local function note(what) return function(go, t) heard[#heard + 1] = what .. (t and t.n or "") end end
+        press:AddPressClick(SceneObject.Find("Hold"), note "down", note "again", note "up", { n = 1 })
+        press:AddNewbieGuideClick(note "guide")
+    )lua"));
+    press->OnPointerDown({});
+    StepSeconds(0.05);
+    press->OnPointerUp({});
+    EXPECT_TRUE(Passes(lua, "same(heard, { 'down1', 'up1', 'guide' }) heard = {}"));
+
+    // 0.1 s of waiting and then 0.3 s between repeats, until 3 s of repeating; 0.2 s then, 0.1 s from 5 s on.
+    std::vector<float> times;
+    press->OnPointerDown({});
+    const float start = Time::GameTime();
+    while (Time::GameTime() - start < 6) {
+        const size_t before = static_cast<size_t>(lua.DoString("return #heard").front().AsInteger());
+        Step();
+        if (static_cast<size_t>(lua.DoString("return #heard").front().AsInteger()) > before)
+            times.push_back(Time::GameTime() - start);
+    }
+    ASSERT_GE(times.size(), 20);
+    EXPECT_NEAR(times[0], 0.4, 0.04);
+    EXPECT_NEAR(times[1] - times[0], 0.3, 0.04);
+    EXPECT_NEAR(times.back() - times[times.size() - 2], 0.1, 0.04);
+    press->SetPointDown();
+    StepSeconds(1);
+    const auto afterStop = lua.DoString("return #heard").front().AsInteger();
+    press->OnPointerUp({});
+    EXPECT_EQ(lua.DoString("return #heard").front().AsInteger(), afterStop + 2) << "the release and the guide come";
+}
+
+TEST_F(ButtonBehaviours, APressSquashesAndARelaseSpringsBackToTheSavedSize) {
+    const Ref<SceneObject> button = SceneObject::Create("Button");
+    button->GetTransform().SetLocalScale({2, 2, 2});
+    const Ref<GroupScaleAnim> squash = button->AddComponent<GroupScaleAnim>();
+    squash->AddClick(button, true, nullptr, nullptr);
+    squash->AddClick(button, true, nullptr, nullptr);
+    EXPECT_EQ(button->GetTransform().ChildCount(), 1);
+    const Transform& hit = *squash->_uiRaycast;
+
+    squash->OnPointerDown({});
+    StepSeconds(0.2);
+    EXPECT_NEAR(button->GetTransform().LocalScale().x, 1.8, 1e-4);
+    EXPECT_NEAR(hit.LocalScale().x * button->GetTransform().LocalScale().x, 2, 1e-4) << "the hit area keeps its size";
+    squash->OnPointerUp({});
+    float largest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        largest = std::max(largest, button->GetTransform().LocalScale().x);
+    }
+    EXPECT_NEAR(largest, 2.2, 1e-4);
+    EXPECT_NEAR(button->GetTransform().LocalScale().x, 2, 1e-4);
+    EXPECT_EQ(button->GetComponent<ButtonSoundPlay>()->playSoundName, "ui_btn_icon");
+
+    squash->AddClick(button, false, nullptr, nullptr);
+    squash->OnPointerDown({});
+    StepSeconds(0.2);
+    EXPECT_NEAR(button->GetTransform().LocalScale().x, 2, 1e-4);
+}
+
+TEST_F(ButtonBehaviours, ASoundIsPickedWhenItIsChosen) {
+    const Ref<ButtonSoundPlay> early = Make<ButtonSoundPlay>();
+    const Ref<ButtonSoundPlay> late = Make<ButtonSoundPlay>();
+    early->SetType(SoundName::Sell);
+    ButtonSoundPlay::AddSoundName(static_cast<int>(SoundName::Sell), "cash");
+    EXPECT_THROW(ButtonSoundPlay::AddSoundName(static_cast<int>(SoundName::Sell), "coins"), Error);
+    late->SetType(SoundName::Sell);
+    EXPECT_EQ(early->playSoundName, "ui_sell");
+    EXPECT_EQ(late->playSoundName, "cash");
+    late->SetType(SoundName::None);
+    EXPECT_EQ(late->playSoundName, "ui_iconpress");
+    late->SetTypeByIndex(40);
+    EXPECT_EQ(late->playSoundName, "");
+    EXPECT_EQ(log.Take(LogType::Error, "ButtonSoundPlay: the sound 40 has no name"), 1);
+}
+
+}  // namespace
+}  // namespace helvon
