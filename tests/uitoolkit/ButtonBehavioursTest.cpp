@@ -1,8 +1,11 @@
 #include "engine/scene/Time.h"
 #include "support/LuaTest.h"
 #include "uitoolkit/buttons/ButtonPressTool.h"
+#include "uitoolkit/buttons/ButtonPressTool2.h"
 #include "uitoolkit/buttons/ButtonSoundPlay.h"
+#include "uitoolkit/buttons/ClickScreenCloseTool.h"
 #include "uitoolkit/buttons/GroupScaleAnim.h"
+#include "uitoolkit/buttons/UIBtnCloud.h"
 
 namespace helvon {
 namespace {
@@ -87,6 +90,53 @@ TEST_F(ButtonBehaviours, ASoundIsPickedWhenItIsChosen) {
     late->SetTypeByIndex(40);
     EXPECT_EQ(late->playSoundName, "");
     EXPECT_EQ(log.Take(LogType::Error, "ButtonSoundPlay: the sound 40 has no name"), 1);
+}
+
+TEST_F(ButtonBehaviours, TheSecondPressToolHoldsOnceAndCountsReleasesInASeries) {
+    const Ref<ButtonPressTool2> press = Make<ButtonPressTool2>("Twice");
+    EXPECT_TRUE(Passes(lua, R"lua(
+        heard = {}
+        local function note(what) return function() heard[#heard + 1] = what end end
+        SceneObject.Find("Twice"):GetComponent("ButtonPressTool2"):AddPressClick(nil, note "never", note "hold", note "tap", nil)
+    )lua"));
+    Step();
+    press->OnPointerDown({});
+    StepSeconds(1);
+    press->OnPointerUp({});
+    StepSeconds(0.3);
+    press->OnPointerDown({});
+    press->OnPointerUp({});
+    StepSeconds(1.5);
+    press->OnPointerDown({});
+    press->OnPointerUp({});
+    EXPECT_TRUE(Passes(lua, "same(heard, { 'hold', 'tap', 'hold', 'tap' })"));
+}
+
+TEST_F(ButtonBehaviours, AFloatingButtonTellsAClickFromAHold) {
+    const Ref<UIBtnCloud> cloud = Make<UIBtnCloud>("Cloud");
+    int presses = 0;
+    int clicks = 0;
+    cloud->onPress.AddListener(cloud, [&] { ++presses; });
+    cloud->onClick.AddListener(cloud, [&] { ++clicks; });
+    Step();
+    cloud->OnPointerDown({});
+    cloud->OnPointerUp({});
+    cloud->OnPointerDown({});
+    StepSeconds(0.5);
+    const int everyFrame = presses;
+    cloud->OnPointerUp({});
+    cloud->invokeOnce = true;
+    cloud->OnPointerDown({});
+    StepSeconds(0.5);
+    cloud->OnPointerUp({});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_GT(everyFrame, 5);
+    EXPECT_EQ(presses, everyFrame + 1);
+}
+
+TEST_F(ButtonBehaviours, ACloseHintWithoutItsFrameIsNamed) {
+    Make<ClickScreenCloseTool>("Hint");
+    EXPECT_EQ(log.Take(LogType::Error, "ClickScreenCloseTool 的 frame 为空, GameObject:Hint"), 1);
 }
 
 }  // namespace
