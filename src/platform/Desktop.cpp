@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "platform/Settings.h"
 
 namespace helvon {
 namespace {
@@ -32,6 +34,33 @@ void Desktop::OpenUrl(const std::string& url) {
 void Desktop::Notify(const std::string& title, const std::string& text) {
     Log::Info("Notification: {}: {}", title, text);
     Launch({"notify-send", "--app-name=Helvon", "--", title, text});
+}
+
+// Where the program lies on the search path, if anywhere.
+static std::string FindProgram(const std::string& program) {
+    if (program.find('/') != std::string::npos) return access(program.c_str(), X_OK) == 0 ? program : "";
+    const char* path = std::getenv("PATH");
+    for (const std::string& folder : Split(path ? path : "", ':')) {
+        const std::string candidate = folder + "/" + program;
+        if (!folder.empty() && access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return "";
+}
+
+void Desktop::PlayMovie(const std::string& file, bool whiteBackground) {
+    const std::vector<std::string>& player = Settings::Current().moviePlayer;
+    if (player.empty() || FindProgram(player.front()).empty()) {
+        Log::Error("There is no movie player {} for {}", player.empty() ? "" : player.front(), file);
+        return;
+    }
+    if (!FileExists(file)) return Log::Error("There is no movie {}", file);
+    std::vector<std::string> command;
+    for (const std::string& word : player) {
+        command.push_back(
+            ReplaceAll(ReplaceAll(word, "{file}", file), "{background}", whiteBackground ? "white" : "black"));
+    }
+    Log::Info("Playing a movie: {}", Join(command, " "));
+    Launch(std::move(command));
 }
 
 void Desktop::OnPhase(Phase phase) {

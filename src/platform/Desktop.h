@@ -17,6 +17,8 @@ public:
     // Only web addresses are opened: this one may come from a server, and the desktop would start anything.
     void OpenUrl(const std::string& url);
     void Notify(const std::string& title, const std::string& text);
+    // Hands the movie file to the player that the settings name; a missing player or file is logged.
+    void PlayMovie(const std::string& file, bool whiteBackground);
 
     void OnPhase(Phase phase) override;
 

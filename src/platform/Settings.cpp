@@ -143,7 +143,8 @@ REFLECT(Settings) {
         .field("editions", &Settings::editions, Content)
         .field("suffixedEdition", &Settings::suffixedEdition, Content)
         .field("screen", &Settings::screen, Content)
-        .field("sdk", &Settings::sdk, Content);
+        .field("sdk", &Settings::sdk, Content)
+        .field("moviePlayer", &Settings::moviePlayer, Content);
 }
 
 }  // namespace helvon

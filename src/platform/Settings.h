@@ -79,6 +79,10 @@ struct Settings {
 
     ScreenSettings screen;
     SdkSettings sdk;
+    // The desktop's program for full-screen movies, started without a shell. "{file}" stands for the movie and
+    // "{background}" for "black" or "white".
+    std::vector<std::string> moviePlayer{"mpv", "--fullscreen", "--really-quiet", "--background={background}",
+                                         "{file}"};
 };
 
 // A folder as the user wrote it, made absolute and without a closing slash. A leading "~" is the user's home.
