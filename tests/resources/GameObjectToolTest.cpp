@@ -1,5 +1,7 @@
 #include "resources/script/GameObjectTool.h"
 
+#include "engine/core/Files.h"
+#include "support/HomeTest.h"
 #include "support/LuaTest.h"
 
 namespace helvon {
@@ -87,6 +89,30 @@ TEST_F(GameObjectToolTest, FindsAnEffectInsideAFightModel) {
     EXPECT_TRUE(GameObjectTool::CheckExistEffectInFightRole(wrapper, "Spark"));
     EXPECT_FALSE(GameObjectTool::CheckExistEffectInFightRole(wrapper, "Smoke"));
     EXPECT_FALSE(GameObjectTool::CheckExistEffectInFightRole(nullptr, "Spark"));
+}
+
+class Movies : public HomeTest {
+protected:
+    LuaState lua;
+};
+
+TEST_F(Movies, GoToTheDesktopsPlayerOrNameTheMissingOne) {
+    WriteFile(Home("helvon/movies/intro.mp4"), "a movie");
+    settings.moviePlayer = {"true", "--on={background}", "{file}"};
+    Settings::Install(settings);
+    EXPECT_TRUE(Passes(lua, R"lua(
+        GameObjcectTool.PlayMovie("movies/intro.mp4", 1)
+        GameObjectTool.PlayMovie("movies/intro.mp4")
+        GameObjectTool.PlayMovie("movies/none.mp4")
+    )lua"));
+    EXPECT_EQ(log.Take(LogType::Log, "Playing a movie: true --on=white " + Home("helvon/movies/intro.mp4")), 1);
+    EXPECT_EQ(log.Take(LogType::Log, "--on=black"), 1);
+    EXPECT_EQ(log.Take(LogType::Error, "There is no movie"), 1);
+
+    settings.moviePlayer = {"no-such-movie-player"};
+    Settings::Install(settings);
+    GameObjectTool::PlayMovie("movies/intro.mp4");
+    EXPECT_EQ(log.Take(LogType::Error, "There is no movie player no-such-movie-player"), 1);
 }
 
 }  // namespace

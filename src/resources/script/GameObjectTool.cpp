@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Error.h"
+#include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Sprite.h"
@@ -11,9 +12,11 @@
 #include "engine/ui/graphics/Mask.h"
 #include "engine/ui/graphics/RectMask2D.h"
 #include "engine/ui/graphics/Text.h"
+#include "platform/Desktop.h"
 #include "resources/ResourceManager.h"
 #include "shell/lua/LuaHelper.h"
 #include "shell/util/ServiceField.h"
+#include "shell/util/Util.h"
 
 namespace helvon {
 namespace {
@@ -301,6 +304,21 @@ float GameObjectTool::GetRectTransformLength(Ref<SceneObject> obj) {
     return obj ? obj->GetTransform().SizeDelta().x : 0;
 }
 
+// A movie lies in the data folder once downloaded, and otherwise with the packaged content.
+static void StartMovie(const std::string& movieName, bool whiteBackground) {
+    const std::string downloaded = Util::DataPath() + movieName;
+    Desktop::Current().PlayMovie(FileExists(downloaded) ? downloaded : Util::AppContentPath() + movieName,
+                                 whiteBackground);
+}
+
+void GameObjectTool::PlayMovie(const std::string& movieName) {
+    StartMovie(movieName, false);
+}
+
+void GameObjcectTool::PlayMovie(const std::string& movieName, int, int color, int) {
+    StartMovie(movieName, color == 1);
+}
+
 void GameObjectTool::Quit() {
     World::RequestQuit();
 }
@@ -372,7 +390,17 @@ REFLECT(GameObjectTool) {
         .method("Quit", &Self::Quit, Lua)
         .method("ParticleScaler", &Self::ParticleScaler, Lua)
         .method("ReplaceString", &Self::ReplaceString, Lua)
+        .method("PlayMovie", &Self::PlayMovie, Lua)
         .method("GetIntervel", &Self::GetIntervel, Lua);
+}
+
+REFLECT(GameObjcectTool) {
+    using Self = GameObjcectTool;
+    type.exported("Helvon")
+        .method("IsDestroy", Overload<Ref<SceneObject>>(&Self::IsDestroy), Lua)
+        .method("IsDestroy", Overload<Ref<Component>>(&Self::IsDestroy), Lua)
+        .method("PlayMovie", &Self::PlayMovie, Lua)
+        .defaults(1, 1);
 }
 
 }  // namespace helvon

@@ -67,11 +67,21 @@ struct GameObjectTool {
     static void GetTextPreferre(Ref<SceneObject> obj, float& resultX, float& resultY);
     static void SetRectTransformLength(Ref<SceneObject> obj, float length);
     static float GetRectTransformLength(Ref<SceneObject> obj);
+    // Full screen on black, with the controls hidden and the picture fitted.
+    static void PlayMovie(const std::string& movieName);
     static void Quit();
     static void ParticleScaler(Ref<SceneObject>, float) {}
     static std::string ReplaceString(const std::string& str, const std::string& old, const std::string& need);
     // Only the seconds part of the difference, as the game has always had it.
     static int GetIntervel(const DateTime& oldTime, const DateTime& newTime);
+};
+
+// The same test of a destroyed object, and movies on a background of a choice.
+struct GameObjcectTool {
+    static bool IsDestroy(Ref<SceneObject> go) { return !go; }
+    static bool IsDestroy(Ref<Component> comp) { return !comp; }
+    // `typ` and `scaleMode` are the phone player's control and scaling modes, which a desktop player has no use for.
+    static void PlayMovie(const std::string& movieName, int typ, int color = 1, int scaleMode = 1);
 };
 
 }  // namespace helvon
