@@ -5,12 +5,14 @@
 #include "engine/assets/BundleIndex.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Files.h"
 #include "engine/reflect/Json.h"
 #include "engine/render/Font.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/world/model/GltfModel.h"
 
 namespace helvon {
 namespace {
@@ -47,6 +49,11 @@ AssetMaker DecodeScene(StoredAsset& stored) {
 }
 
 AssetMaker DecodeTemplate(StoredAsset& stored) {
+    if (stored.extension == ".glb" || stored.extension == ".gltf") {
+        return [bytes = std::move(stored.bytes), name = FileName(stored.name)](const Resolver&) {
+            return Box(LoadGltfModel(bytes, name, &Scenes::Current().Templates()));
+        };
+    }
     return [description = ParseJson(stored.bytes)](const Resolver& resolve) {
         return Box(BuildObjects(Value::List{description}, Scenes::Current().Templates(), resolve).front());
     };

@@ -12,6 +12,7 @@ struct StoredAsset {
     std::string name;
     std::string bytes;
     bool isInBackground = false;  // If so, work that could wait for the first use is better done now.
+    std::string extension;        // Of the stored file: a template may be a glTF model, ".glb" or ".gltf".
 };
 
 // The second half of loading an asset, for the main thread. It runs once. For a scene it gives the list of described

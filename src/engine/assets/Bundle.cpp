@@ -21,11 +21,12 @@ struct Bundle::Reading {
     std::string file;
     std::string type;
     std::string name;
+    std::string extension;
     AssetMaker decoded;
 
     void Decode() {
         try {
-            decoded = DecodeAsset({type, name, archive->Read(file), true});
+            decoded = DecodeAsset({type, name, archive->Read(file), true, extension});
         } catch (const std::exception& error) {
             decoded = [cause = std::string(error.what())](const auto&) -> Value { throw Error(cause); };
         }
@@ -137,7 +138,9 @@ Value Bundle::Make(Slot& slot) {
     slot.isLoading = true;
     try {
         AssetMaker make = std::exchange(slot.decoded, nullptr);
-        if (!make) make = DecodeAsset({slot.entry.type, slot.entry.name, archive_->Read(slot.entry.File())});
+        if (!make)
+            make = DecodeAsset(
+                {slot.entry.type, slot.entry.name, archive_->Read(slot.entry.File()), false, slot.entry.extension});
         Value made = make(Resolver());
         if (!slot.entry.fields.IsNil()) {
             const Type& type = Registry::Get(slot.entry.type);
@@ -206,7 +209,8 @@ void Bundle::Prepare(Slot* slot, std::function<void()> then) {
 void Bundle::ListReadings(Slot& slot, std::vector<Reading>& readings) {
     const auto isListed = [&](const Reading& reading) { return reading.slot == &slot; };
     if (!slot.Loaded().IsNil() || std::any_of(readings.begin(), readings.end(), isListed)) return;
-    readings.push_back({Shared(), &slot, archive_, slot.entry.File(), slot.entry.type, slot.entry.name});
+    readings.push_back(
+        {Shared(), &slot, archive_, slot.entry.File(), slot.entry.type, slot.entry.name, slot.entry.extension});
     for (const AssetAddress& address : slot.entry.uses) {
         Bundle* home = HomeOf(address);
         if (Slot* used = home ? home->FindExactly(address.name, address.type) : nullptr)

@@ -91,9 +91,11 @@ std::vector<float> ReadFloats(const tinygltf::Model& model, int index, size_t wi
 
 class Builder {
 public:
-    Builder(const tinygltf::Model& model, const std::string& name) : model_(model) {
-        root_ = SceneObject::Create(name);
+    Builder(const tinygltf::Model& model, const std::string& name, Scene* scene) : model_(model) {
+        root_ = scene ? SceneObject::Create(name, *scene) : SceneObject::Create(name);
     }
+
+    Ref<SceneObject> Root() const { return root_; }
 
     Ref<SceneObject> Build() {
         for (size_t i = 0; i < model_.nodes.size(); ++i) objects_.push_back(nullptr);
@@ -349,7 +351,7 @@ bool RefuseOutsideFiles(std::vector<unsigned char>*, std::string* error, const s
 
 }  // namespace
 
-Ref<SceneObject> LoadGltfModel(std::string_view bytes, const std::string& name) {
+Ref<SceneObject> LoadGltfModel(std::string_view bytes, const std::string& name, Scene* scene) {
     tinygltf::TinyGLTF loader;
     loader.SetFsCallbacks({.FileExists = [](const std::string&, void*) { return false; },
                            .ExpandFilePath = [](const std::string& path, void*) { return path; },
@@ -366,10 +368,12 @@ Ref<SceneObject> LoadGltfModel(std::string_view bytes, const std::string& name) 
                  : loader.LoadASCIIFromString(&model, &error, &warning, bytes.data(),
                                               static_cast<unsigned>(bytes.size()), "");
     if (!loaded) throw Error("model \"{}\" cannot be read: {}", name, error.empty() ? warning : error);
-    Builder builder(model, name);
+    Builder builder(model, name, scene);
     try {
         return builder.Build();
     } catch (const std::exception& failure) {
+        // Nothing of a broken model stays behind.
+        if (builder.Root()) DestroyImmediate(builder.Root());
         throw Error("model \"{}\" cannot be built: {}", name, failure.what());
     }
 }
