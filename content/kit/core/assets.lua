@@ -80,6 +80,33 @@ assets.config = catalogue.word("config", function(recipe)
   return { kind = "described", type = project.class(recipe.class or errors.fail("a config needs a class")), settings = fields }
 end)
 
+-- A glTF 2.0 model becomes a template: its nodes, meshes, skins and clips.
+assets.model = catalogue.word("model", function(recipe)
+  tables.check_keys(recipe, tables.set "file", "a model")
+  local extension = (recipe.file or errors.fail("a model needs a file")):match("%.%w+$")
+  if extension ~= ".glb" and extension ~= ".gltf" then errors.fail("a model is a .glb or .gltf file") end
+  return { kind = "bytes", type = "SceneObject", settings = { file = project.locate(recipe.file), extension = extension } }
+end)
+
+-- A shape of kit/world/shapes.lua ({ shape = "cube", sides = 16 }), or the lists of a Mesh.
+assets.mesh = catalogue.word("mesh", function(recipe)
+  if recipe.shape == nil then return { kind = "described", type = "Mesh", settings = recipe } end
+  local make = require("kit.world.shapes")[recipe.shape] or errors.fail('there is no shape "%s"', tostring(recipe.shape))
+  return { kind = "described", type = "Mesh", settings = make(recipe.sides) }
+end)
+
+-- See kit/world/clips.lua.
+assets.clip = catalogue.word("clip", function(recipe)
+  return { kind = "described", type = "AnimationClip", settings = require("kit.world.clips").fields(recipe) }
+end)
+
+-- Baked by pack from boxes: { center = { x, y, z }, size = { w, h, d }, turn = degrees about y }. The tops of boxes
+-- are ground; what is too high to climb stands in the way.
+assets.navmesh = catalogue.word("navigation mesh", function(recipe)
+  tables.check_keys(recipe, tables.set "boxes settings", "a navigation mesh")
+  return { kind = "navmesh", type = "NavMeshData", settings = { boxes = recipe.boxes or {}, settings = recipe.settings or {} } }
+end)
+
 local named_template = catalogue.word("template", function(children)
   local top = nodes.new(""):add(children)
   if #top.children ~= 1 then errors.fail("a template is one object") end

@@ -20,4 +20,5 @@ return tables.merge(require "kit.core.assets", {
 
   ui = ui, object = ui.object, theme = require "kit.ui.theme", color = require "kit.ui.color",
   svg = require "kit.ui.svg", skin = require "kit.ui.skins", glyph = require "kit.ui.glyphs",
+  world = require "kit.world.init",
 })

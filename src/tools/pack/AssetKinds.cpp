@@ -1,12 +1,38 @@
 #include "tools/pack/AssetKinds.h"
 
+#include "engine/core/Cipher.h"
 #include "engine/reflect/Json.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/world/navigation/NavMeshBaker.h"
 #include "tools/pack/pictures/Atlas.h"
 #include "tools/pack/pictures/Picture.h"
 #include "tools/pack/sounds/Mp3.h"
 #include "tools/pack/sounds/Synthesiser.h"
 
 namespace helvon {
+
+// A box of the ground of a navigation mesh, turned about y by that many degrees.
+struct NavBox {
+    Vector3 center;
+    Vector3 size = Vector3::One();
+    float turn = 0;
+};
+
+struct NavMeshRecipe {
+    std::vector<NavBox> boxes;
+    NavMeshSettings settings;
+};
+
+REFLECT(NavBox) {
+    type.field("center", &NavBox::center, Content)
+        .field("size", &NavBox::size, Content)
+        .field("turn", &NavBox::turn, Content);
+}
+
+REFLECT(NavMeshRecipe) {
+    type.field("boxes", &NavMeshRecipe::boxes, Content).field("settings", &NavMeshRecipe::settings, Content);
+}
+
 namespace {
 
 constexpr std::string_view kSpriteKind = "sprite";
@@ -36,11 +62,23 @@ void BakeSound(const AssetRecipe& recipe, const Bakery& bakery, BundleWriter& bu
     bundle.Add(EntryFor(recipe, ".mp3"), bakery.Cached("sound " + WriteJson(recipe.settings), bake));
 }
 
+void BakeNavigation(const AssetRecipe& recipe, const Bakery& bakery, BundleWriter& bundle) {
+    const auto recipeOf = SettingsOf<NavMeshRecipe>(recipe);
+    const auto bake = [&] {
+        NavGeometry ground;
+        for (const NavBox& box : recipeOf.boxes) {
+            ground.AddBox({{}, box.size},
+                          Matrix4::Placement(box.center, Quaternion::Euler({0, box.turn, 0}), Vector3::One()));
+        }
+        return Base64Encode(BakeNavMesh(ground, recipeOf.settings));
+    };
+    const std::string baked = bakery.Cached("navmesh " + WriteJson(recipe.settings), bake);
+    bundle.AddDescribed(EntryFor(recipe), Value::Map{{"baked", Value(baked)}});
+}
+
 const std::map<std::string, void (*)(const AssetRecipe&, const Bakery&, BundleWriter&)> kBakers = {
-    {"bytes", BakeBytes},
-    {"described", BakeDescribed},
-    {"sound", BakeSound},
-    {"texture", BakeTexture},
+    {"bytes", BakeBytes}, {"described", BakeDescribed}, {"navmesh", BakeNavigation},
+    {"sound", BakeSound}, {"texture", BakeTexture},
 };
 
 }  // namespace

@@ -7,8 +7,13 @@
 #include "engine/core/Strings.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/lit/Light.h"
+#include "engine/render/mesh/MeshRenderer.h"
+#include "engine/render/mesh/SkinnedMeshRenderer.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/world/animation/Animation.h"
+#include "engine/world/navigation/Navigation.h"
 #include "support/Stepping.h"
 #include "support/TestContent.h"
 #include "support/WorldTest.h"
@@ -202,6 +207,48 @@ TEST_F(PackTest, KitNamesPlacesAndWiresObjects) {
     EXPECT_EQ(screen.Child<packtest::Mask>("Popup/top/txt").textId, 5);
     screen.Child<Button>("Popup/btnClose").onClick.Invoke();
     EXPECT_FALSE(screen.Child("Popup").IsActiveSelf());
+}
+
+TEST_F(PackTest, ModelsClipsAndNavigationMeshesComeFromTheKit) {
+    content.Write("game/folder.lua", "return { namespace = 'packtest' }");
+    PackAndOpen(R"(
+        local strip = model "strip" { file = "/usr/share/assimp/models/glTF2/simple_skin/simple_skin.gltf" }
+        local wave = clip "wave" { wrap = "Loop", { path = "Arm", rotate = { { 0, { 0, 0, 0 } }, { 1, { 0, 0, 90 } } } },
+          events = { { time = 0.5, call = "Hit", text = "half" } } }
+        local ground = navmesh "ground" { boxes = { { center = { 0, -0.5, 0 }, size = { 20, 1, 20 } },
+                                                    { center = { 0, 1, 0 }, size = { 10, 2, 1 } } } }
+        scene "Main" {
+          world.sun "Sun" { rotation = { 50, 30, 0 }, color = "#fff0d0" },
+          object "Robot" { with = { Animation = { clip = wave } },
+            world.part "Arm" { shape = "cylinder", size = { 0.3, 1, 0.3 }, color = "#ff8800" } },
+          object "Ground" { with = { NavMeshSurface = { navMeshData = ground }, Mask = { objects = { strip } } } },
+        })");
+    Scenes::Current().Load("Main");
+    StepFrames(1);
+
+    const SceneObject& robot = *SceneObject::Find("Robot");
+    const MeshRenderer& arm = robot.Child<MeshRenderer>("Arm");
+    EXPECT_EQ(arm.GetSharedMaterial()->GetShader()->name, "Toon/Lit");
+    EXPECT_EQ(Color32::From(arm.GetSharedMaterial()->GetColor("_Color")), (Color32{255, 136, 0, 255}));
+    EXPECT_GT(arm.sharedMesh->triangles.size(), 16U * 6);
+    EXPECT_NEAR(arm.sharedMesh->GetBounds().size.y, 1, 1e-4);
+    EXPECT_EQ(SceneObject::Find("Sun")->RequireComponent<Light>().type, LightType::Directional);
+
+    Animation& animation = robot.RequireComponent<Animation>();
+    EXPECT_TRUE(animation.IsPlaying("wave"));
+    EXPECT_EQ(animation.GetClip("wave")->events.at(0).stringParameter, "half");
+    StepFrames(FramesIn(0.5) - 1);
+    EXPECT_LT(Quaternion::Angle(arm.GetTransform().LocalRotation(), Quaternion::Euler({0, 0, 45})), 0.5F);
+
+    Vector3 found;
+    EXPECT_TRUE(NavMesh::SamplePosition({3, 0, 3}, found, 1));
+    EXPECT_GT(NavMesh::CalculatePath({0, 0, -5}, {0, 0, 5}).size(), 2U) << "round the wall";
+
+    const Ref<SceneObject> model = SceneObject::Find("Ground")->RequireComponent<packtest::Mask>().objects.at(0);
+    ASSERT_TRUE(model);
+    const Ref<SceneObject> copy = model->Instantiate();
+    EXPECT_EQ(copy->GetComponentsInChildren<SkinnedMeshRenderer>().at(0)->sharedMesh->vertices.size(), 10U);
+    EXPECT_TRUE(copy->RequireComponent<Animation>().IsPlaying());
 }
 
 TEST_F(PackTest, EverySpriteKeepsItsPixelsAcrossAtlasPages) {

@@ -39,6 +39,18 @@ void NavGeometry::Add(const std::vector<Vector3>& more, const std::vector<int>& 
     for (const int corner : corners) triangles.push_back(first + corner);
 }
 
+void NavGeometry::AddBox(const Bounds& box, const Matrix4& toWorld) {
+    const Vector3 low = box.Min();
+    const Vector3 high = box.Max();
+    std::vector<Vector3> corners;
+    for (int i = 0; i < 8; ++i)
+        corners.push_back(
+            toWorld.MultiplyPoint({i & 1 ? high.x : low.x, i & 2 ? high.y : low.y, i & 4 ? high.z : low.z}));
+    // Clockwise seen from outside.
+    Add(corners,
+        {0, 2, 3, 3, 1, 0, 4, 5, 7, 7, 6, 4, 0, 4, 6, 6, 2, 0, 1, 3, 7, 7, 5, 1, 2, 6, 7, 7, 3, 2, 0, 1, 5, 5, 4, 0});
+}
+
 std::string BakeNavMesh(const NavGeometry& ground, const NavMeshSettings& settings) {
     if (ground.triangles.empty() || ground.triangles.size() % 3 != 0)
         throw Error("the navigation mesh needs ground of whole triangles, not {} corners", ground.triangles.size());

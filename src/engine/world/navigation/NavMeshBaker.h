@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/Vector.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Matrix4.h"
 
 namespace helvon {
 
@@ -30,6 +31,8 @@ struct NavGeometry {
     std::vector<int> triangles;
 
     void Add(const std::vector<Vector3>& more, const std::vector<int>& corners);
+    // The six faces of a box in its own space, placed by the matrix.
+    void AddBox(const Bounds& box, const Matrix4& toWorld);
 };
 
 // The navigation mesh of that ground, as the bytes that NavMeshData holds. Throws for empty ground, a corner that

@@ -18,19 +18,6 @@ void AddMesh(NavGeometry& ground, const Mesh& mesh, const Matrix4& toWorld) {
     ground.Add(placed, mesh.triangles);
 }
 
-// The six faces of a box, each facing out.
-void AddBox(NavGeometry& ground, const Bounds& box, const Matrix4& toWorld) {
-    const Vector3 low = box.Min();
-    const Vector3 high = box.Max();
-    std::vector<Vector3> corners;
-    for (int i = 0; i < 8; ++i)
-        corners.push_back(
-            toWorld.MultiplyPoint({i & 1 ? high.x : low.x, i & 2 ? high.y : low.y, i & 4 ? high.z : low.z}));
-    // Clockwise seen from outside.
-    ground.Add(corners, {0, 2, 3, 3, 1, 0, 4, 5, 7, 7, 6, 4, 0, 4, 6, 6, 2, 0,
-                         1, 3, 7, 7, 5, 1, 2, 6, 7, 7, 3, 2, 0, 1, 5, 5, 4, 0});
-}
-
 }  // namespace
 
 NavGeometry NavMeshSurface::CollectGround() const {
@@ -46,7 +33,7 @@ NavGeometry NavMeshSurface::CollectGround() const {
     }
     for (const Ref<BoxCollider> collider : GetObject().GetComponentsInChildren<BoxCollider>()) {
         if (counts(*collider))
-            AddBox(ground, {collider->center, collider->size}, collider->GetTransform().LocalToWorld());
+            ground.AddBox({collider->center, collider->size}, collider->GetTransform().LocalToWorld());
     }
     return ground;
 }
