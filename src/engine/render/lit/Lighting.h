@@ -26,7 +26,7 @@ public:
     Vector3 SunDirection() const;
     Vector3 AmbientColor() const { return {ambientLight.r, ambientLight.g, ambientLight.b}; }
 
-    Color ambientLight{0.4F, 0.4F, 0.45F, 1};
+    Color ambientLight{0.35F, 0.35F, 0.4F, 1};
 
 private:
     std::vector<Light*> lights_;

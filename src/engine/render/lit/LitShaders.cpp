@@ -30,8 +30,8 @@ void main() {
     vec4 base = texture(_MainTex, v_uv) * v_color * vec4(_Color.rgb * _Color.a, _Color.a);
     vec3 normal = normalize(v_normal);
     float facing = dot(normal, -u_lightDirection);
-    float band = facing > 0.35 ? 1.0 : facing > -0.1 ? 0.7 : 0.45;
-    vec3 lit = base.rgb * (u_ambient + u_lightColor * band);
+    float band = facing > 0.35 ? 1.0 : facing > -0.1 ? 0.55 : 0.25;
+    vec3 lit = base.rgb * min(vec3(1.0), u_ambient + u_lightColor * band);
     float edge = 1.0 - abs(dot(normal, normalize(v_toCamera)));
     if (_Outline > 0.0 && edge > 1.0 - min(0.5, _Outline * 40.0)) lit = _OutlineColor.rgb * base.a;
     o_color = vec4(lit, base.a);
