@@ -86,6 +86,8 @@ TEST_F(Particles, TheyAreDrawnFacingTheCamera) {
     sparks->startColor = {1, 0, 0, 1};
     sparks->startLifetime = 2;
     sparks->endColor = {1, 0, 0, 0};
+    const std::shared_ptr<Material> spot = sparks->GetSharedMaterial();
+    sparks->SetSharedMaterial(std::make_shared<Material>(Shader::kAdditive));  // Square, without a picture.
     sparks->Emit(1);
     Shoot();
     const Vector3 middle = camera->WorldToScreenPoint({});
@@ -98,6 +100,12 @@ TEST_F(Particles, TheyAreDrawnFacingTheCamera) {
     Shoot();
     const Color32 faded = Pixel(static_cast<int>(middle.x), static_cast<int>(middle.y));
     EXPECT_NEAR(faded.r, 128, 8);
+
+    // The usual picture is a round spot, bright in the middle and dark in the corners.
+    sparks->SetSharedMaterial(spot);
+    Shoot();
+    EXPECT_GT(Pixel(static_cast<int>(middle.x), static_cast<int>(middle.y)).r, 40);
+    EXPECT_EQ(Pixel(static_cast<int>(middle.x) + 100, static_cast<int>(middle.y) + 100), kBlack);
 }
 
 }  // namespace

@@ -35,10 +35,31 @@ Color Mix(Color from, Color to, float t) {
             LerpUnclamped(from.a, to.a, t)};
 }
 
+// A round spot that fades to its edge, for systems that bring no picture of their own.
+std::shared_ptr<Texture> SoftSpot() {
+    constexpr int kSide = 32;
+    static std::weak_ptr<Texture> shared;
+    if (std::shared_ptr<Texture> texture = shared.lock()) return texture;
+    Bitmap bitmap(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const float reach = std::hypot(x + 0.5F - kSide / 2.0F, y + 0.5F - kSide / 2.0F) / (kSide / 2.0F);
+            const float strength = Clamp01(1 - reach);
+            bitmap.At(x, y) = Color32::From({1, 1, 1, strength * strength});
+        }
+    }
+    auto texture = std::make_shared<Texture>(std::move(bitmap));
+    shared = texture;
+    return texture;
+}
+
 }  // namespace
 
 void ParticleSystem::OnCreate() {
-    if (sharedMaterials.empty()) SetSharedMaterial(std::make_shared<Material>(Shader::kAdditive));
+    if (!sharedMaterials.empty()) return;
+    auto material = std::make_shared<Material>(Shader::kAdditive);
+    material->SetTexture(Material::kMainTexture, SoftSpot());
+    SetSharedMaterial(material);
 }
 
 void ParticleSystem::OnEnable() {
