@@ -1,0 +1,100 @@
+#include "games/brisko/cards/Welfare.h"
+
+#include "engine/core/Log.h"
+#include "games/brisko/cards/MonthlyCards.h"
+#include "games/brisko/shop/Economy.h"
+#include "games/brisko/tables/BriskoTables.h"
+#include "games/brisko/tables/TextTable.h"
+#include "games/common/Amounts.h"
+
+namespace helvon::brisko {
+
+bool WelfareCampaign::IsOpen(const std::string& today) const {
+    const auto fromStart = DaysBetween(activityStartTime, today);
+    const auto toEnd = DaysBetween(today, activityEndTime);
+    return fromStart && toEnd && *fromStart >= 0 && *toEnd >= 0;
+}
+
+const WelfarePackage* WelfareCampaign::Package(int id) const {
+    for (const WelfarePackage& package : packages)
+        if (package.giftPackageId == id) return &package;
+    return nullptr;
+}
+
+WelfareCampaign ReadWelfareTable(const TextTable& table) {
+    WelfareCampaign campaign;
+    const auto head = [&](int row) {
+        return table.RowCount() > row && table.Rows()[static_cast<size_t>(row)].size() > 1
+                   ? table.GetDataByRowAndCol(row, 1)
+                   : std::string();
+    };
+    campaign.activityStartTime = head(0);
+    campaign.activityEndTime = head(1);
+    campaign.activityContentStr = head(2);
+    for (int row = 4; row < table.RowCount(); ++row) {
+        if (table.Rows()[static_cast<size_t>(row)].size() <= 1) continue;
+        const auto cell = [&](int column) { return table.GetDataByRowAndCol(row, column); };
+        const auto id = ParseInteger(cell(0));
+        const auto threshold = ParseInteger(cell(9));
+        WelfarePackage package;
+        bool readable = id && threshold;
+        for (int pair = 0; pair < 4 && readable; ++pair) {
+            const std::string item = cell(1 + 2 * pair);
+            if (item.empty() || item == "-1") continue;
+            const auto itemId = ParseInteger(item);
+            const auto count = ParseInteger(cell(2 + 2 * pair));
+            if (!itemId || !count)
+                readable = false;
+            else
+                package.propertysList.push_back({*itemId, *count});
+        }
+        if (!readable) {
+            Log::Error("The table BriskoWelfare has an unreadable row {}; it is skipped", row);
+            continue;
+        }
+        package.giftPackageId = *id;
+        package.rechargeNumber = *threshold;
+        if (!campaign.Package(*id)) campaign.packages.push_back(std::move(package));
+    }
+    return campaign;
+}
+
+bool StartCampaignIfNew(PlayerRecord& record, const WelfareCampaign& campaign) {
+    if (campaign.activityEndTime == record.currentWelfareEndTime) return false;
+    for (int id = 1; id <= 4; ++id) *WelfareClaimedFlag(record, id) = 0;
+    record.currentWelfareEndTime = campaign.activityEndTime;
+    return true;
+}
+
+int* WelfareClaimedFlag(PlayerRecord& record, int packageId) {
+    switch (packageId) {
+        case 1: return &record.isWelfare1Claimed;
+        case 2: return &record.isWelfare2Claimed;
+        case 3: return &record.isWelfare3Claimed;
+        case 4: return &record.isWelfare4Claimed;
+        default: return nullptr;
+    }
+}
+
+WelfareClaim ClaimWelfare(PlayerRecord& record, const WelfareCampaign& campaign, int packageId,
+                          const std::string& today, const BriskoTables& tables, std::vector<int>& overflowing) {
+    int* claimed = WelfareClaimedFlag(record, packageId);
+    const WelfarePackage* package = campaign.Package(packageId);
+    if (!claimed || !package) return WelfareClaim::NotClaimable;
+    if (!campaign.IsOpen(today)) return WelfareClaim::Closed;
+    // A second answer for a package already claimed grants nothing again.
+    if (*claimed) return WelfareClaim::AlreadyClaimed;
+    overflowing.clear();
+    for (const Grant& reward : package->propertysList) {
+        const int* owned = record.PropCount(reward.id);
+        if (owned && tables.caps[static_cast<size_t>(reward.id)] < BoundedSum(*owned, reward.number))
+            overflowing.push_back(reward.id);
+    }
+    if (!overflowing.empty()) return WelfareClaim::Overflow;
+    if (record.totalRechargeDiamondsNumber < package->rechargeNumber) return WelfareClaim::TooFewDiamonds;
+    *claimed = 1;
+    GrantProps(record, package->propertysList, tables);
+    return WelfareClaim::Claimed;
+}
+
+}  // namespace helvon::brisko
