@@ -40,6 +40,12 @@ sprite "revive" { emoji = "💖" }
 sprite "diamonds" { emoji = "💎" }
 sprite "trophy" { emoji = "🏆" }
 sprite "spark" { emoji = "✨" }
+sprite "gold" { emoji = "🥇" }
+sprite "silver" { emoji = "🥈" }
+sprite "copper" { emoji = "🥉" }
+sprite "gift" { emoji = "🎁" }
+sprite "calendar" { emoji = "📅" }
+sprite "done" { emoji = "✅" }
 
 -- The colours of the numbers 1 to 8: warm as they grow, gold for the seven, dark for the bomb.
 look.number_colors = { "#5ad1ff", "#6fe38a", "#ffe15a", "#ffa64d", "#ff6f7d", "#d57bff", "#ffcf33", "#3a3350" }
@@ -60,6 +66,25 @@ function look.tip_line(y)
   return ui.group "Tips" { h = 0, y = y, with = { TipLine = { nameText = ref "Box/Text", box = ref "Box" } },
     ui.panel "Box" { w = 600, h = 96, radius = 48, color = "#120d33e6", active = false, raycast = false,
       ui.label "Text" { text = "", size = 32, color = "white", fill = 12 },
+    },
+  }
+end
+
+-- The shop, the same in both scenes; `class` is the scene's own name for it.
+local shop_item = template(ui.card "ShopItem" { h = 120, radius = 30,
+  ui.icon "Icon" { sprite = "diamonds", size = 80, left = 24 },
+  ui.label "Name" { text = "", size = 32, align = "left", left = 124, right = 250, h = 60 },
+  ui.button "Buy" { text = "", w = 210, h = 84, right = 20, color = "primary",
+    ui.icon "Gem" { sprite = "diamonds", size = 40, left = 14 },
+  },
+})
+
+function look.shop(class)
+  return ui.group "ShopHolder" {
+    with = { [class] = { shop = ref "Shop", parent = ref "Shop/Window/List/Viewport/Content", shoppingItem = shop_item } },
+    ui.popup "Shop" { title = "Shop", width = 660, height = 1000, active = false,
+      on_close = call("ShopHolder", "ShowOrHideShop", false),
+      ui.scroll "List" { fill = 30, top = 110, bottom = 40, spacing = 16, stretch = true },
     },
   }
 end

@@ -14,16 +14,48 @@ local function prop_count(name, icon, x)
   }
 end
 
-local shop_item = template(ui.card "ShopItem" { h = 120, radius = 30,
-  ui.icon "Icon" { sprite = "diamonds", size = 80, left = 24 },
-  ui.label "Name" { text = "", size = 32, align = "left", left = 124, right = 250, h = 60 },
-  ui.button "Buy" { text = "", w = 210, h = 84, right = 20, color = "primary",
-    ui.icon "Gem" { sprite = "diamonds", size = 40, left = 14 },
+local function reward_slot(name, width)
+  width = width or 90
+  return ui.group(name) { w = width, h = 90,
+    ui.icon "Icon" { sprite = "diamonds", size = width * 0.64, y = 12 },
+    ui.label "Count" { text = "", size = 24, y = -32, w = width, h = 30, outline = true },
+  }
+end
+
+local function card(name, y)
+  return ui.card(name) { h = 250, left = 30, right = 30, y = y, radius = 34,
+    ui.icon "Icon" { sprite = "gold", size = 90, left = 24, top = 24 },
+    ui.label "Name" { text = "", size = 34, align = "left", left = 130, right = 210, top = 26, h = 44 },
+    ui.label "Days" { text = "", size = 26, color = "accent", align = "left", left = 130, right = 210, top = 72, h = 34 },
+    ui.label "Describe" { text = "", size = 22, color = "muted", align = "left", left = 30, right = 210, bottom = 20, h = 40 },
+    ui.row "Rewards" { left = 120, w = 300, h = 90, bottom = 62, spacing = 6, align = "left",
+      reward_slot("Reward0"), reward_slot("Reward1"), reward_slot("Reward2"),
+    },
+    ui.button "Button" { text = "", w = 170, h = 84, right = 24, color = "primary" },
+  }
+end
+
+local cards = ui.popup "Cards" { title = "Monthly cards", width = 680, height = 1000, active = false,
+  on_close = call("CardsHolder", "ShowOrHideMonthlyCard", false),
+  card("Gold", 230), card("Silver", -40), card("Copper", -310),
+}
+
+local welfare_item = template(ui.card "Package" { h = 150, radius = 30,
+  ui.icon "Gift" { sprite = "gift", size = 70, left = 18 },
+  ui.label "Need" { text = "", size = 26, color = "accent", align = "left", left = 96, w = 200, top = 14, h = 34 },
+  ui.row "Rewards" { left = 90, w = 320, h = 90, bottom = 8, spacing = 4, align = "left",
+    reward_slot("Reward0", 76), reward_slot("Reward1", 76), reward_slot("Reward2", 76), reward_slot("Reward3", 76),
   },
+  ui.button "Claim" { text = "Claim", w = 140, h = 80, right = 18, color = "primary" },
+  ui.icon "Claimed" { sprite = "done", size = 70, right = 50, active = false },
 })
 
-local shop = ui.popup "Shop" { title = "Shop", width = 660, height = 1000, active = false, on_close = hide "Shop",
-  ui.scroll "List" { fill = 30, top = 110, bottom = 40, spacing = 16, stretch = true },
+local welfare = ui.popup "Welfare" { title = "Recharge gifts", width = 680, height = 1060, active = false,
+  on_close = call("WelfareHolder", "ShowOrHideWelfare", false),
+  ui.label "Time" { text = "", size = 24, color = "muted", top = 100, h = 34, w = 600 },
+  ui.label "Rules" { text = "", size = 26, top = 136, h = 80, w = 600 },
+  ui.label "Recharged" { text = "", size = 28, color = "accent", top = 216, h = 40, w = 600 },
+  ui.scroll "List" { fill = 30, top = 266, bottom = 30, spacing = 12, stretch = true },
 }
 
 scene "BKMain" {
@@ -33,8 +65,7 @@ scene "BKMain" {
     with = { MainUIManager = {
       backLifeNumberText = ref "Revives/Text", historyScoreText = ref "Best/Score", diamondsnumberText = ref "Diamonds/Text",
       hammerNumberText = ref "Hammers/Count", bombNumberText = ref "Bombs/Count", refreshNumberText = ref "Refreshes/Count",
-      startButtonText = ref "Play/Text", newGameButton = ref "NewGame", shopPanel = shop, shopList = ref "Shop/Window/List/Viewport/Content",
-      shopItem = shop_item,
+      startButtonText = ref "Play/Text", newGameButton = ref "NewGame",
     } },
     ui.backdrop "Backdrop" { pattern = "stars" },
     counter("Diamonds", "diamonds", -130),
@@ -59,12 +90,29 @@ scene "BKMain" {
     ui.row "Props" { w = 520, h = 150, y = -110, spacing = 20, align = "center",
       prop_count("Hammers", "hammer"), prop_count("Bombs", "bomb"), prop_count("Refreshes", "refresh"),
     },
-    ui.button "Play" { text = "Play", size = 56, w = 440, h = 130, y = -300, on_click = { play "ui_positive", call("Menu", "OnStartButtonClick") } },
-    ui.button "NewGame" { text = "New game", w = 300, h = 90, y = -430, color = "secondary", active = false,
+    ui.button "Play" { text = "Play", size = 56, w = 440, h = 130, y = -290, on_click = { play "ui_positive", call("Menu", "OnStartButtonClick") } },
+    ui.button "NewGame" { text = "New game", w = 300, h = 84, y = -410, color = "secondary", active = false,
       on_click = { play "ui_positive", call("Menu", "OnNewGameButtonClick") } },
-    ui.button "ShopButton" { icon = "diamonds", text = "Shop", w = 240, h = 96, bottom = 60, color = "accent",
-      on_click = { play "ui_positive", call("Menu", "OnShopButtonClick") } },
-    shop,
+    ui.row "Options" { w = 680, h = 110, bottom = 50, spacing = 16, align = "center",
+      ui.button "ShopButton" { icon = "diamonds", text = "Shop", w = 210, h = 100, color = "accent",
+        on_click = { play "ui_positive", call("ShopHolder", "ShowOrHideShop", true) } },
+      ui.button "CardsButton" { icon = "calendar", text = "Cards", w = 210, h = 100, color = "secondary",
+        on_click = { play "ui_positive", call("CardsHolder", "ShowOrHideMonthlyCard", true) } },
+      ui.button "WelfareButton" { icon = "gift", text = "Gifts", w = 210, h = 100, color = "danger",
+        on_click = { play "ui_positive", call("WelfareHolder", "ShowOrHideWelfare", true) } },
+    },
+    look.shop "MainUIShopPanel",
+    ui.group "CardsHolder" {
+      with = { MainUIMonthlyCardPanel = { monthlyCard = ref "Cards",
+        monthlyCardLists = { ref "Cards/Window/Gold", ref "Cards/Window/Silver", ref "Cards/Window/Copper" } } },
+      cards,
+    },
+    ui.group "WelfareHolder" {
+      with = { MainUIWelfarePanel = { welfare = ref "Welfare", welfareItem = welfare_item,
+        parent = ref "Welfare/Window/List/Viewport/Content", timeText = ref "Welfare/Window/Time",
+        ruleText = ref "Welfare/Window/Rules", rechargedText = ref "Welfare/Window/Recharged" } },
+      welfare,
+    },
     look.tip_line(-210),
   } },
 }

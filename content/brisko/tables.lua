@@ -71,3 +71,23 @@ length,rewardA,rewardB,chanceA,chanceB,perDay
 4,1*1,3*1,0.6,0.4,3
 6,3*1*1*1,1*2,0.5,0.5,2
 ]] }
+
+-- The monthly cards: three daily rewards at most (item id, name, count), the days a purchase adds and the price.
+text_asset "BriskoMonthlyCard" { text = [[
+id,name,item1,name1,count1,item2,name2,count2,item3,name3,count3,days,currency,price,describe,recharge,code
+5,Gold card,8,Diamonds,60,2,Hammer,1,4,Bomb,1,30,$,9.99,60 diamonds + a hammer + a bomb every day,21,brisko.card.gold
+6,Silver card,8,Diamonds,30,3,Refresh,1,-1,,,30,$,4.99,30 diamonds + a refresh every day,22,brisko.card.silver
+7,Copper card,8,Diamonds,15,-1,,,-1,,,30,$,1.99,15 diamonds every day,23,brisko.card.copper
+]] }
+
+-- The recharge welfare campaign: open for years, four packages unlocked by recharged diamonds.
+text_asset "BriskoWelfare" { text = [[
+start,2026-01-01
+end,2036-12-31
+rules,Recharge diamonds to unlock the gifts. Each gift can be claimed once.
+id,item1,count1,item2,count2,item3,count3,item4,count4,recharged
+1,2,2,3,2,-1,,-1,,100
+2,4,2,2,2,1,1,-1,,500
+3,4,3,3,3,2,3,1,1,1200
+4,4,5,3,5,2,5,1,2,3000
+]] }

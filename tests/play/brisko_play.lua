@@ -5,7 +5,7 @@ brisko.to_menu()
 wait(0.3)
 brisko.look "menu"
 assert(text "Menu/Revives/Text" == "1", "the daily free revive")
-tap "Menu/ShopButton"
+tap "Menu/Options/ShopButton"
 wait_until("Shop/Window/List/Viewport/Content/Item4/Buy")
 tap "Shop/Window/List/Viewport/Content/Item4/Buy"
 wait_until(function() return text "Menu/Diamonds/Text" == "120" end, 10)

@@ -19,5 +19,10 @@ TEST_F(BriskoPlayTest, ARunningGameComesBackAfterARestart) {
     Drive("brisko_resume.lua", {"--game", "brisko", "--seed", "6"});
 }
 
+TEST_F(BriskoPlayTest, ClaimsACardOverSeveralDaysAndAWelfareGiftOnce) {
+    Drive("brisko_cards.lua", {"--game", "brisko"});
+    Drive("brisko_cards_later.lua", {"--game", "brisko", "--days-later", "3"});
+}
+
 }  // namespace
 }  // namespace helvon

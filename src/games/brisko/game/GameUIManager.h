@@ -27,6 +27,7 @@ public:
     bool IsPropArmed() const { return hammerArmed_ || bombArmed_; }
     void UsePropOn(int piece);
     void CancelProps();
+    void UpdatePropertyNumberUI();
 
     // From the buttons.
     void OnHammerButtonClick();
@@ -68,7 +69,6 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
 
-    void UpdatePropertyNumberUI();
     void Tip(const std::string& text) const;
     bool ArmProp(int itemId);
     bool BuyOne(int itemId);

@@ -6,6 +6,9 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Text.h"
+#include "games/brisko/cards/MainUIMonthlyCardPanel.h"
+#include "games/brisko/cards/TimeManager.h"
+#include "games/brisko/game/GameUIManager.h"
 #include "games/brisko/game/TipLine.h"
 #include "games/brisko/records/KeepFiles.h"
 #include "games/brisko/shop/Economy.h"
@@ -80,22 +83,43 @@ void GlobalManager::SendPurchase(const ShopRow& row) {
 }
 
 void GlobalManager::ReceiveMsgFromSDK(const std::string& stMsg) {
-    StoreConnector::Receive(stMsg,
-                            {.onPurchase =
-                                 [this](bool succeeded) {
-                                     const std::optional<ShopRow> row = std::exchange(waiting_, std::nullopt);
-                                     if (!succeeded || !row) return;
-                                     // Credited and saved at once, whichever scene is open.
-                                     std::vector<int> capped;
-                                     CreditPurchase(record_, *row, Tables(), capped);
-                                     SaveRecord();
-                                     ShowTip(capped.empty() ? "Purchase complete: " + row->name : CappedTip(capped));
-                                 },
-                             .onLogin =
-                                 [this](const std::string& login) {
-                                     account = login;
-                                     record_.palyerAccount = login;
-                                 }});
+    StoreConnector::Receive(stMsg, {.onPurchase =
+                                        [this](bool succeeded) {
+                                            const std::optional<ShopRow> row = std::exchange(waiting_, std::nullopt);
+                                            if (succeeded && row) Credit(*row);
+                                        },
+                                    .onLogin =
+                                        [this](const std::string& login) {
+                                            account = login;
+                                            record_.palyerAccount = login;
+                                        }});
+}
+
+void GlobalManager::Credit(const ShopRow& row) {
+    // Credited and saved at once, whichever scene is open; a card starts on the device's date until the date
+    // service says otherwise.
+    std::vector<int> capped;
+    if (const CardRow* card = row.id >= 5 && row.id <= 7 ? Tables().Card(row.id) : nullptr) {
+        const std::string device = TimeManager::DeviceDate();
+        AddCardDays(record_, *card, device);
+        StartTask(CorrectCardStart(row.id, device));
+    } else {
+        CreditPurchase(record_, row, Tables(), capped);
+    }
+    SaveRecord();
+    ShowTip(capped.empty() ? "Purchase complete: " + row.name : CappedTip(capped));
+    if (GameUIManager* screens = GameUIManager::Instance()) screens->UpdatePropertyNumberUI();
+    if (const Ref<MainUIMonthlyCardPanel> cards = SceneObject::FindOfType<MainUIMonthlyCardPanel>()) cards->Refresh();
+}
+
+Task GlobalManager::CorrectCardStart(int cardId, std::string deviceDate) {
+    std::string today;
+    co_await TimeManager::GetCurrentTime([&today](const std::string& date) { today = date; });
+    const std::optional<CardState> card = CardOf(record_, cardId);
+    if (!card || today == deviceDate) co_return;
+    if (card->startDate == deviceDate) card->startDate = today;
+    CountCardDays(record_, today);
+    SaveRecord();
 }
 
 std::string GlobalManager::CappedTip(const std::vector<int>& capped) const {

@@ -46,6 +46,8 @@ public:
     Ref<Text> messageText;  // Where a table that stops the game is named.
 
 private:
+    void Credit(const ShopRow& row);
+    Task CorrectCardStart(int cardId, std::string deviceDate);
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;

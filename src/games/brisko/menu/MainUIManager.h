@@ -14,16 +14,12 @@ class Transform;
 
 namespace helvon::brisko {
 
-struct ShopRow;
-
 class MainUIManager : public Component {
 public:
     static MainUIManager* Instance();
 
     void OnStartButtonClick();
     void OnNewGameButtonClick();
-    void OnShopButtonClick();
-    void OnCloseShopButtonClick();
 
     Ref<Text> backLifeNumberText;
     Ref<Text> historyScoreText;
@@ -33,9 +29,6 @@ public:
     Ref<Text> refreshNumberText;
     Ref<Text> startButtonText;
     Ref<SceneObject> newGameButton;
-    Ref<SceneObject> shopPanel;
-    Ref<Transform> shopList;
-    Ref<SceneObject> shopItem;
 
 private:
     void OnCreate() override;
@@ -44,8 +37,6 @@ private:
     void OnUpdate() override;
 
     void GiveDailyRevive();
-    void FillShop();
-    void Buy(const ShopRow& row);
 };
 
 }  // namespace helvon::brisko

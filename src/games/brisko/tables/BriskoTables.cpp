@@ -54,7 +54,15 @@ BriskoTables BriskoTables::Read(const Source& source) {
         BandRewards::Kind::Score, TextTable(source("BriskoScoreGiveProperty")), "BriskoScoreGiveProperty");
     tables.chainRewards = std::make_shared<BandRewards>(
         BandRewards::Kind::Chain, TextTable(source("BriskoSeriesHitGiveProperty")), "BriskoSeriesHitGiveProperty");
+    tables.cards = ReadCardTable(TextTable(source("BriskoMonthlyCard")));
+    tables.welfare = ReadWelfareTable(TextTable(source("BriskoWelfare")));
     return tables;
+}
+
+const CardRow* BriskoTables::Card(int id) const {
+    for (const CardRow& card : cards)
+        if (card.id == id) return &card;
+    return nullptr;
 }
 
 }  // namespace helvon::brisko

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "games/brisko/cards/MonthlyCards.h"
+#include "games/brisko/cards/Welfare.h"
 #include "games/brisko/rewards/BandRewards.h"
 #include "games/brisko/tables/CreateRateTable.h"
 #include "games/brisko/tables/ScoreTable.h"
@@ -39,6 +41,11 @@ struct BriskoTables {
     std::array<std::string, 9> names;  // Item names by id, the first of each in the shop table.
     std::shared_ptr<const BandRewards> scoreRewards;
     std::shared_ptr<const BandRewards> chainRewards;
+    std::vector<CardRow> cards;
+    WelfareCampaign welfare;
+
+    // The first row of that card, or null.
+    const CardRow* Card(int id) const;
 };
 
 }  // namespace helvon::brisko

@@ -1,0 +1,140 @@
+#include "games/brisko/cards/MainUIMonthlyCardPanel.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "games/brisko/cards/MonthlyCards.h"
+#include "games/brisko/cards/TimeManager.h"
+#include "games/brisko/hub/GlobalManager.h"
+
+namespace helvon::brisko {
+namespace {
+
+constexpr const char* kSprites[] = {"", "revive", "hammer", "refresh", "bomb", "gold", "silver", "copper", "diamonds"};
+
+void SetText(const Transform& root, const char* path, const std::string& text) {
+    if (const Ref<Transform> label = root.Find(path))
+        if (const Ref<Text> shown = label->GetComponent<Text>()) shown->SetText(text);
+}
+
+void SetSprite(const Transform& root, const char* path, int itemId) {
+    if (itemId < 1 || itemId > 8) return;
+    if (const Ref<Transform> icon = root.Find(path))
+        if (const auto sprite = Assets::Resource<Sprite>(std::string("brisko/") + kSprites[itemId]))
+            icon->GetComponent<Image>()->SetSprite(sprite);
+}
+
+std::string Price(const CardRow& card) {
+    return fmt::format("{}{:.7g}", card.currency, card.price);
+}
+
+}  // namespace
+
+void MainUIMonthlyCardPanel::OnStart() {
+    if (monthlyCard) monthlyCard->SetActive(false);
+    Show(TimeManager::DeviceDate());
+}
+
+void MainUIMonthlyCardPanel::ShowOrHideMonthlyCard(bool show) {
+    if (monthlyCard) monthlyCard->SetActive(show);
+    // The buttons take listeners once they are made, which is when the window first shows.
+    for (size_t index = 0; show && !wired_ && index < monthlyCardLists.size(); ++index)
+        if (const Ref<Transform> button = monthlyCardLists[index]->GetTransform().Find("Button"))
+            button->GetComponent<Button>()->onClick.AddListener(Ref<SceneNode>(this),
+                                                                [this, index] { OnButton(index); });
+    wired_ = wired_ || show;
+    StartTask(CountAndShow());
+}
+
+Task MainUIMonthlyCardPanel::CountAndShow() {
+    std::string today;
+    co_await TimeManager::GetCurrentTime([&today](const std::string& date) { today = date; });
+    GlobalManager* hub = GlobalManager::Instance();
+    CountCardDays(hub->Record(), today);
+    hub->SaveRecord();
+    Show(today);
+}
+
+void MainUIMonthlyCardPanel::Show(const std::string& today) {
+    today_ = today;
+    GlobalManager* hub = GlobalManager::Instance();
+    const std::vector<CardRow>& cards = hub->Tables().cards;
+    for (size_t index = 0; index < monthlyCardLists.size(); ++index) {
+        const Ref<SceneObject>& item = monthlyCardLists[index];
+        if (!item || index >= cards.size()) continue;
+        const CardRow& card = cards[index];
+        const CardState state = *CardOf(hub->Record(), card.id);
+        const Transform& root = item->GetTransform();
+        item->SetActive(true);
+        SetSprite(root, "Icon", card.id);
+        SetText(root, "Name", card.name);
+        SetText(root, "Describe", card.describe);
+        SetText(root, "Days",
+                state.days > 0 ? fmt::format("{} days left", state.days) : fmt::format("{} days", card.days));
+        for (size_t slot = 0; slot < 3; ++slot) {
+            const Ref<Transform> reward = root.Find(fmt::format("Rewards/Reward{}", slot));
+            if (!reward) continue;
+            reward->GetObject().SetActive(slot < card.rewards.size());
+            if (slot >= card.rewards.size()) continue;
+            SetSprite(*reward, "Icon", card.rewards[slot].id);
+            SetText(*reward, "Count", "×" + std::to_string(card.rewards[slot].number));
+        }
+        const bool claimed = state.days > 0 && (state.claimed != 0 || state.claimDate == today);
+        SetText(root, "Button/Text", state.days <= 0 ? Price(card) : claimed ? "Claimed" : "Claim");
+        if (const Ref<Transform> button = root.Find("Button"))
+            button->GetComponent<Button>()->SetInteractable(!claimed);
+    }
+}
+
+void MainUIMonthlyCardPanel::OnButton(size_t index) {
+    GlobalManager* hub = GlobalManager::Instance();
+    const std::vector<CardRow>& cards = hub->Tables().cards;
+    if (index >= cards.size()) return;
+    const CardRow& card = cards[index];
+    if (CardOf(hub->Record(), card.id)->days <= 0) {
+        hub->SendPurchase({.id = card.id,
+                           .forMoney = true,
+                           .name = card.name,
+                           .count = 1,
+                           .currency = card.currency,
+                           .unitPrice = card.price,
+                           .rechargeId = card.rechargeId,
+                           .productCode = card.productCode});
+        return;
+    }
+    StartTask(Claim(card.id));
+}
+
+Task MainUIMonthlyCardPanel::Claim(int cardId) {
+    std::string today;
+    co_await TimeManager::GetCurrentTime([&today](const std::string& date) { today = date; });
+    GlobalManager* hub = GlobalManager::Instance();
+    const CardRow* card = hub->Tables().Card(cardId);
+    if (!card) co_return;
+    std::vector<int> overflowing;
+    switch (ClaimCard(hub->Record(), *card, today, hub->Tables(), overflowing)) {
+        case ClaimResult::Claimed:
+            hub->SaveRecord();
+            hub->ShowTip("Claimed the rewards of the " + card->name);
+            break;
+        case ClaimResult::Overflow: hub->ShowTip(LimitTip(overflowing, hub->Tables())); break;
+        case ClaimResult::AlreadyClaimed:
+        case ClaimResult::NoDays: break;
+    }
+    Show(today);
+}
+
+REFLECT(MainUIMonthlyCardPanel, Component) {
+    type.field("monthlyCard", &MainUIMonthlyCardPanel::monthlyCard, Content)
+        .field("monthlyCardLists", &MainUIMonthlyCardPanel::monthlyCardLists, Content)
+        .method("ShowOrHideMonthlyCard", &MainUIMonthlyCardPanel::ShowOrHideMonthlyCard, Content);
+}
+
+}  // namespace helvon::brisko

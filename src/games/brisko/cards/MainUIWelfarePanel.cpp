@@ -1,0 +1,125 @@
+#include "games/brisko/cards/MainUIWelfarePanel.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "games/brisko/cards/MonthlyCards.h"
+#include "games/brisko/cards/TimeManager.h"
+#include "games/brisko/cards/Welfare.h"
+#include "games/brisko/hub/GlobalManager.h"
+
+namespace helvon::brisko {
+namespace {
+
+constexpr const char* kSprites[] = {"", "revive", "hammer", "refresh", "bomb", "gold", "silver", "copper", "diamonds"};
+constexpr const char* kClosedTip = "Not within the time limit of activity.";
+
+const WelfareCampaign& Campaign() {
+    return GlobalManager::Instance()->Tables().welfare;
+}
+
+}  // namespace
+
+void MainUIWelfarePanel::OnStart() {
+    if (welfare) welfare->SetActive(false);
+    const WelfareCampaign& campaign = Campaign();
+    if (timeText)
+        timeText->SetText(" From " + campaign.activityStartTime + " 00:00 to " + campaign.activityEndTime + " 24:00");
+    if (ruleText) ruleText->SetText(campaign.activityContentStr);
+    isCurrentTimeOutOfWelfareTime = !campaign.IsOpen(TimeManager::DeviceDate());
+    if (isCurrentTimeOutOfWelfareTime) return;
+    GlobalManager* hub = GlobalManager::Instance();
+    if (StartCampaignIfNew(hub->Record(), campaign)) hub->SaveRecord();
+    MakePackages();
+}
+
+void MainUIWelfarePanel::MakePackages() {
+    if (!welfareItem || !parent) return;
+    for (const WelfarePackage& package : Campaign().packages) {
+        const Ref<SceneObject> item = welfareItem->Instantiate(parent);
+        item->SetName("Package" + std::to_string(package.giftPackageId));
+        item->SetActive(true);
+        const Transform& root = item->GetTransform();
+        if (const Ref<Transform> need = root.Find("Need"))
+            need->GetComponent<Text>()->SetText(fmt::format("Recharge {}", package.rechargeNumber));
+        for (size_t slot = 0; slot < 4; ++slot) {
+            const Ref<Transform> reward = root.Find(fmt::format("Rewards/Reward{}", slot));
+            if (!reward) continue;
+            const bool shown =
+                slot < package.propertysList.size() && package.giftPackageId >= 1 && package.giftPackageId <= 4;
+            reward->GetObject().SetActive(shown);
+            if (!shown) continue;
+            const Grant& grant = package.propertysList[slot];
+            if (grant.id >= 1 && grant.id <= 8)
+                if (const auto sprite = Assets::Resource<Sprite>(std::string("brisko/") + kSprites[grant.id]))
+                    reward->Find("Icon")->GetComponent<Image>()->SetSprite(sprite);
+            reward->Find("Count")->GetComponent<Text>()->SetText("×" + std::to_string(grant.number));
+        }
+        if (const Ref<Transform> button = root.Find("Claim")) {
+            const int id = package.giftPackageId;
+            button->GetComponent<Button>()->onClick.AddListener(Ref<SceneNode>(this),
+                                                                [this, id] { StartTask(Claim(id)); });
+        }
+        welfareRewardItemList.push_back(item);
+        packageIds_.push_back(package.giftPackageId);
+    }
+    ShowPackages();
+}
+
+void MainUIWelfarePanel::ShowPackages() {
+    PlayerRecord& record = GlobalManager::Instance()->Record();
+    if (rechargedText) rechargedText->SetText(fmt::format("Recharged: {}", record.totalRechargeDiamondsNumber));
+    for (size_t index = 0; index < welfareRewardItemList.size(); ++index) {
+        const Ref<SceneObject>& item = welfareRewardItemList[index];
+        const int* claimed = WelfareClaimedFlag(record, packageIds_[index]);
+        if (!item) continue;
+        if (!claimed) continue;
+        const Transform& root = item->GetTransform();
+        if (const Ref<Transform> button = root.Find("Claim")) button->GetObject().SetActive(*claimed == 0);
+        if (const Ref<Transform> done = root.Find("Claimed")) done->GetObject().SetActive(*claimed != 0);
+    }
+}
+
+void MainUIWelfarePanel::ShowOrHideWelfare(bool show) {
+    if (welfare) welfare->SetActive(show);
+    if (show && isCurrentTimeOutOfWelfareTime) GlobalManager::Instance()->ShowTip(kClosedTip);
+    if (show) ShowPackages();
+}
+
+Task MainUIWelfarePanel::Claim(int packageId) {
+    std::string today;
+    co_await TimeManager::GetCurrentTime([&today](const std::string& date) { today = date; });
+    GlobalManager* hub = GlobalManager::Instance();
+    std::vector<int> overflowing;
+    switch (ClaimWelfare(hub->Record(), Campaign(), packageId, today, hub->Tables(), overflowing)) {
+        case WelfareClaim::Claimed:
+            hub->SaveRecord();
+            hub->ShowTip("Gift claimed!");
+            break;
+        case WelfareClaim::Closed: hub->ShowTip(kClosedTip); break;
+        case WelfareClaim::Overflow: hub->ShowTip(LimitTip(overflowing, hub->Tables())); break;
+        case WelfareClaim::TooFewDiamonds: hub->ShowTip("Not up to the quantity of recharged diamonds"); break;
+        case WelfareClaim::AlreadyClaimed:
+        case WelfareClaim::NotClaimable: break;
+    }
+    ShowPackages();
+}
+
+REFLECT(MainUIWelfarePanel, Component) {
+    type.field("welfare", &MainUIWelfarePanel::welfare, Content)
+        .field("welfareItem", &MainUIWelfarePanel::welfareItem, Content)
+        .field("parent", &MainUIWelfarePanel::parent, Content)
+        .field("timeText", &MainUIWelfarePanel::timeText, Content)
+        .field("ruleText", &MainUIWelfarePanel::ruleText, Content)
+        .field("rechargedText", &MainUIWelfarePanel::rechargedText, Content)
+        .method("ShowOrHideWelfare", &MainUIWelfarePanel::ShowOrHideWelfare, Content);
+}
+
+}  // namespace helvon::brisko

@@ -1,0 +1,40 @@
+#pragma once
+
+// The menu's window of the recharge welfare campaign: its dates and rules, and one line for each gift package with
+// the recharged diamonds it needs and a claim button. Whether the campaign is open is decided by the device's date
+// when the menu opens, and by the date service when a package is claimed.
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace helvon {
+class Text;
+class Transform;
+}  // namespace helvon
+
+namespace helvon::brisko {
+
+class MainUIWelfarePanel : public Component {
+public:
+    void ShowOrHideWelfare(bool show);
+
+    Ref<SceneObject> welfare;
+    Ref<SceneObject> welfareItem;
+    Ref<Transform> parent;
+    Ref<Text> timeText;
+    Ref<Text> ruleText;
+    Ref<Text> rechargedText;
+    std::vector<Ref<SceneObject>> welfareRewardItemList;
+
+private:
+    void OnStart() override;
+    void MakePackages();
+    void ShowPackages();
+    Task Claim(int packageId);
+
+    bool isCurrentTimeOutOfWelfareTime = false;
+    std::vector<int> packageIds_;  // Of welfareRewardItemList, in its order.
+};
+
+}  // namespace helvon::brisko

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "games/brisko/shop/ShopPanel.h"
+
+namespace helvon::brisko {
+
+// The shop of the menu scene.
+class MainUIShopPanel : public ShopPanel {};
+
+}  // namespace helvon::brisko

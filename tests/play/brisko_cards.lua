@@ -1,0 +1,39 @@
+-- Day one of the cards and gifts: buy a card and claim it, recharge, and claim a welfare gift once.
+local brisko = require "brisko_common"
+
+brisko.to_menu()
+wait(1.6)
+tap "Menu/Options/CardsButton"
+wait_until("Cards/Window/Silver/Button", 5)
+wait(0.3)
+assert(text "Cards/Window/Silver/Button/Text" == "$4.99", text "Cards/Window/Silver/Button/Text")
+brisko.look "cards"
+tap "Cards/Window/Silver/Button"
+wait_until(function() return text "Cards/Window/Silver/Days" == "30 days left" end, 5)
+assert(text "Cards/Window/Silver/Button/Text" == "Claim")
+tap "Cards/Window/Silver/Button"
+wait_until(function() return text "Cards/Window/Silver/Button/Text" == "Claimed" end, 5)
+assert(text "Menu/Diamonds/Text" == "30", "the card's diamonds: " .. text "Menu/Diamonds/Text")
+tap "Cards/Window/Silver/Button"  -- A second claim the same day is refused.
+wait(0.5)
+assert(text "Menu/Diamonds/Text" == "30")
+tap "Cards/Window/Close"
+wait(1.6)
+
+tap "Menu/Options/ShopButton"
+wait_until("Shop/Window/List/Viewport/Content/Item5/Buy", 5)
+tap "Shop/Window/List/Viewport/Content/Item5/Buy"
+wait_until(function() return text "Menu/Diamonds/Text" == "680" end, 5)
+tap "Shop/Window/Close"
+wait(1.6)
+
+tap "Menu/Options/WelfareButton"
+wait_until("Welfare/Window/List/Viewport/Content/Package1/Claim", 5)
+assert(text "Welfare/Window/Recharged" == "Recharged: 650")
+brisko.look "welfare"
+tap "Welfare/Window/List/Viewport/Content/Package1/Claim"
+wait_until("Welfare/Window/List/Viewport/Content/Package1/Claimed", 5)
+assert(text "Menu/Props/Hammers/Count" == "2")
+tap "Welfare/Window/List/Viewport/Content/Package3/Claim"
+wait(1)
+assert(visible "Welfare/Window/List/Viewport/Content/Package3/Claim", "too few recharged diamonds")

@@ -1,0 +1,17 @@
+-- Days later: the daily free revive comes again, the card still runs and the claimed gift stays claimed. The card's
+-- day count follows the time service, which the local back end answers from the machine's clock; the count itself is
+-- tested on plain data.
+local brisko = require "brisko_common"
+
+brisko.to_menu()
+wait_until(function() return text "Menu/Revives/Text" == "2" end, 5)
+wait(1.6)
+tap "Menu/Options/CardsButton"
+wait(1)
+assert(text "Cards/Window/Silver/Days":match("days left"), "the card still runs")
+assert(text "Cards/Window/Gold/Button/Text" == "$9.99")
+tap "Cards/Window/Close"
+wait(0.5)
+tap "Menu/Options/WelfareButton"
+wait_until("Welfare/Window/List/Viewport/Content/Package1/Claimed", 5)
+assert(not visible "Welfare/Window/List/Viewport/Content/Package1/Claim")
