@@ -42,6 +42,18 @@ function brisko.play_until_over(limit)
   return visible "Game/GameOverTip" or visible "Revive/Window" or visible "Settle/Window"
 end
 
+-- Enters the board from the menu, reading the rules on a first game.
+function brisko.start()
+  tap "Menu/Play"
+  wait_until("Game/Board/Pieces", 30)
+  wait(0.5)
+  if visible "NewHand/Window" then
+    brisko.look "tutorial"
+    tap "NewHand/Window/Go"
+    wait(0.3)
+  end
+end
+
 function brisko.to_menu()
   wait_until("Menu/Play", 30)
 end

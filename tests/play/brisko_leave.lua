@@ -3,9 +3,7 @@ local brisko = require "brisko_common"
 
 brisko.to_menu()
 assert(text "Menu/Play/Text" == "Play")
-tap "Menu/Play"
-wait_until("Game/Board/Pieces", 30)
-wait(0.5)
+brisko.start()
 for _, direction in ipairs({ 1, 2, 3, 4, 5, 6, 1, 1 }) do brisko.place(direction) end
 assert(brisko.pieces() > 1)
 tap "Game/PauseButton"

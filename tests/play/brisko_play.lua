@@ -16,9 +16,7 @@ brisko.look "shop"
 tap "Shop/Window/Close"
 wait(0.3)
 
-tap "Menu/Play"
-wait_until("Game/Board/Pieces", 30)
-wait(0.5)
+brisko.start()
 assert(brisko.pieces() == 1, "a new game starts with one piece")
 brisko.look "start"
 assert(brisko.score() == 0)

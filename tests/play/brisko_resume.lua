@@ -4,9 +4,7 @@ local brisko = require "brisko_common"
 brisko.to_menu()
 assert(text "Menu/Play/Text" == "Continue", "the saved game waits")
 local best = text "Menu/Best/Score"
-tap "Menu/Play"
-wait_until("Game/Board/Pieces", 30)
-wait(0.5)
+brisko.start()
 assert(brisko.pieces() > 1, "the saved pieces are back")
 assert(text "Game/Score/Value" == best, "the saved score is back: " .. text "Game/Score/Value" .. " against " .. best)
 brisko.look "resumed"

@@ -60,8 +60,12 @@ void GameUIManager::OnDestroy() {
 
 void GameUIManager::GameStarted() {
     for (const Ref<SceneObject>& panel :
-         {hammerEffect, bombEffect, gameOverTip, backLifePanel, settleAccount, pause, rewardWindow})
+         {hammerEffect, bombEffect, gameOverTip, backLifePanel, settleAccount, pause, rewardWindow, newHand})
         SetShown(panel, false);
+    if (Record().isFirstGame == 1 && newHand) {
+        GlobalManager::Instance()->IsStartOrPause = false;
+        newHand->SetActive(true);
+    }
     UpdateScore();
     UpdatePropertyNumberUI();
     if (Game().isGameOver) StartTask(GameOverSequence());
@@ -115,6 +119,14 @@ void GameUIManager::Reward(const std::vector<Grant>& grants) {
     }
     hub->IsStartOrPause = false;  // The board waits while the window is open.
     rewardWindow->SetActive(true);
+}
+
+void GameUIManager::OnNewHandCloseButtonClick() {
+    SetShown(newHand, false);
+    GlobalManager::Instance()->IsStartOrPause = true;
+    if (Record().isFirstGame == 0) return;
+    Record().isFirstGame = 0;
+    GlobalManager::Instance()->SaveRecord();
 }
 
 void GameUIManager::OnRewardCloseButtonClick() {
@@ -336,6 +348,8 @@ REFLECT(GameUIManager, Component) {
         .field("pause", &GameUIManager::pause, Content)
         .field("historyMostScoreNumberText", &GameUIManager::historyMostScoreNumberText, Content)
         .field("rewardWindow", &GameUIManager::rewardWindow, Content)
+        .field("newHand", &GameUIManager::newHand, Content)
+        .method("OnNewHandCloseButtonClick", &GameUIManager::OnNewHandCloseButtonClick, Content)
         .field("itemsList", &GameUIManager::itemsList, Content)
         .method("OnRewardCloseButtonClick", &GameUIManager::OnRewardCloseButtonClick, Content)
         .method("OnHammerButtonClick", &GameUIManager::OnHammerButtonClick, Content)

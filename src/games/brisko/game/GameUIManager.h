@@ -42,6 +42,7 @@ public:
     void OnReviveButtonClick();
     void OnGiveUpButtonClick();
     void OnRewardCloseButtonClick();
+    void OnNewHandCloseButtonClick();
 
     Ref<Text> currentScoreText;
     Ref<Text> historyScoreText;
@@ -63,6 +64,7 @@ public:
     Ref<SceneObject> pause;
     Ref<Text> historyMostScoreNumberText;
     Ref<SceneObject> rewardWindow;
+    Ref<SceneObject> newHand;
     std::vector<Ref<SceneObject>> itemsList;
 
 private:
