@@ -86,6 +86,7 @@ local pause = ui.popup "Pause" { title = "Paused", height = 720, active = false,
   on_close = call("Game", "OnResumeButtonClick"),
   ui.label "BestCaption" { text = "Best score", size = 30, top = 120 },
   ui.title "Best" { text = "0", color = "accent", size = 64, top = 160 },
+  look.music_button { size = 90, x = 230, top = 140 },
   ui.button "Resume" { text = "Resume", w = 380, y = -20, on_click = { play "ui_positive", call("Game", "OnResumeButtonClick") } },
   ui.button "Restart" { text = "Restart", w = 380, y = -140, color = "secondary",
     on_click = { play "ui_positive", call("Game", "OnRestartButtonClick") } },
@@ -94,8 +95,7 @@ local pause = ui.popup "Pause" { title = "Paused", height = 720, active = false,
 }
 
 scene "BKGame" {
-  object "Speaker" { with = { AudioSource = { playOnAwake = false } } },
-  object "Music" { with = { AudioSource = { clip = sound "music", loop = true, playOnAwake = true, volume = 0.45 } } },
+  look.audio(ref "Pause/Window/MusicButton/NoMusic"),
   ui.stage { ui.group "Game" {
     with = { GameUIManager = {
       currentScoreText = ref "Score/Value", historyScoreText = ref "BestScore/Text", diamondsText = ref "Diamonds/Text",
@@ -126,11 +126,11 @@ scene "BKGame" {
     },
     ui.image "BoardBack" { sprite = look.board, sliced = true, w = 680, h = 600, y = -70 },
     ui.hit "Board" { w = 700, h = 640, y = -70,
-      with = { AudioSource = { playOnAwake = false }, TGameManager = {
+      with = { TGameManager = {
         rings = 3, cellPixels = 86, cells = ref "Cells", pieces = ref "Pieces", cellPrefab = cell, fiveCornerPrefab = piece,
         placedFrame = ref "PlacedFrame", currentDragToCreateFiveCorner = ref "currentDragToCreateFiveCorner",
         FiveCornerPrefab1 = ref "FiveCornerPrefab1", FiveCornerPrefab2 = ref "FiveCornerPrefab2",
-        FiveCornerPrefab3 = ref "FiveCornerPrefab3", scoreNumberEffect = float, effects = ref ".",
+        FiveCornerPrefab3 = ref "FiveCornerPrefab3", scoreNumberEffect = float,
         numberColors = look.number_colors,
       } },
       object "Cells" {},

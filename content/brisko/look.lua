@@ -89,9 +89,35 @@ function look.shop(class)
   }
 end
 
--- Taps sound through the scene's "Speaker".
+-- The nine effect sounds, in the order of their numbers, and the objects that play them and the music.
+local EFFECTS = { "select", "bomb", "hebing", "lianxu", "gameover", "ui_positive", "great", "perfect", "unbelievable" }
+
+function look.audio(no_music)
+  return {
+    object "Music" { with = { AudioSource = { clip = sound "music", loop = true, playOnAwake = true, volume = 0.45 } } },
+    object "Effects" { with = { "AudioSource", "AudioSource", "AudioSource", "AudioSource" } },
+    object "Audio" { with = { AudioSourceManager = {
+      bgAudioSource = ref "Music", audioEffect = ref "Effects", noMusic = no_music,
+      audioClipLists = each(EFFECTS, function(name) return sound(name) end),
+    } } },
+  }
+end
+
+-- A button's sound.
 function look.play(name)
-  return call("Speaker", "PlayOneShot", sound(name))
+  for index, effect in ipairs(EFFECTS) do
+    if effect == name then return call("Audio", "PlayEffectAudio", index - 1) end
+  end
+  error("no effect sound " .. name)
+end
+
+-- Switches the music; the mark shows while it is off.
+function look.music_button(settings)
+  return ui.icon_button "MusicButton" { icon = glyph "music", size = settings.size or 76, right = settings.right,
+    top = settings.top, x = settings.x, y = settings.y,
+    on_click = { look.play "ui_positive", call("Audio", "ToggleBgAudio") },
+    ui.icon "NoMusic" { sprite = "🚫", size = 56, active = false },
+  }
 end
 
 return look

@@ -59,8 +59,7 @@ local welfare = ui.popup "Welfare" { title = "Recharge gifts", width = 680, heig
 }
 
 scene "BKMain" {
-  object "Music" { with = { AudioSource = { clip = sound "music", loop = true, playOnAwake = true, volume = 0.5 } } },
-  object "Speaker" { with = { AudioSource = { playOnAwake = false } } },
+  look.audio(ref "MusicButton/NoMusic"),
   ui.stage { ui.group "Menu" {
     with = { MainUIManager = {
       backLifeNumberText = ref "Revives/Text", historyScoreText = ref "Best/Score", diamondsnumberText = ref "Diamonds/Text",
@@ -69,7 +68,8 @@ scene "BKMain" {
     } },
     ui.backdrop "Backdrop" { pattern = "stars" },
     counter("Diamonds", "diamonds", -130),
-    counter("Revives", "revive", 130),
+    counter("Revives", "revive", 110),
+    look.music_button { right = 20, top = 40 },
     ui.group "Logo" { w = 600, h = 300, top = 150,
       ui.row "Pieces" { w = 560, h = 110, top = 0, spacing = 8, align = "center",
         each({ 1, 2, 3, 4, 5, 6 }, function(number)

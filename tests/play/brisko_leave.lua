@@ -8,6 +8,13 @@ for _, direction in ipairs({ 1, 2, 3, 4, 5, 6, 1, 1 }) do brisko.place(direction
 assert(brisko.pieces() > 1)
 tap "Game/PauseButton"
 wait_until("Pause/Window/Home", 5)
+brisko.look "pause"
+tap "Pause/Window/MusicButton"
+wait(0.1)
+assert(visible "Pause/Window/MusicButton/NoMusic", "the music is off")
+tap "Pause/Window/MusicButton"
+wait(0.1)
+assert(not visible "Pause/Window/MusicButton/NoMusic")
 tap "Pause/Window/Home"
 brisko.to_menu()
 assert(text "Menu/Play/Text" == "Continue", "the running game can be continued")

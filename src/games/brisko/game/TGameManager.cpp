@@ -1,8 +1,6 @@
 #include "games/brisko/game/TGameManager.h"
 
 #include "engine/assets/Assets.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneObject.h"
@@ -14,6 +12,7 @@
 #include "games/brisko/game/GameUIManager.h"
 #include "games/brisko/hub/GlobalManager.h"
 #include "games/brisko/records/KeepFiles.h"
+#include "games/brisko/sound/AudioSourceManager.h"
 
 namespace helvon::brisko {
 namespace {
@@ -222,8 +221,7 @@ void TGameManager::QueueAdvanced() {
 }
 
 void TGameManager::Sound(std::string_view name) {
-    if (!effects) return;
-    if (const auto clip = Assets::Resource<AudioClip>("brisko/" + std::string(name))) effects->PlayOneShot(clip);
+    if (AudioSourceManager* speaker = AudioSourceManager::Instance()) speaker->PlayEffectByName(name);
 }
 
 void TGameManager::FloatingScore(Vector3 at, int points) {
@@ -280,7 +278,6 @@ REFLECT(TGameManager, Component) {
         .field("FiveCornerPrefab2", &TGameManager::FiveCornerPrefab2, Content)
         .field("FiveCornerPrefab3", &TGameManager::FiveCornerPrefab3, Content)
         .field("scoreNumberEffect", &TGameManager::scoreNumberEffect, Content)
-        .field("effects", &TGameManager::effects, Content)
         .field("numberColors", &TGameManager::numberColors, Content);
 }
 

@@ -18,7 +18,6 @@
 namespace helvon {
 class Text;
 class Transform;
-class AudioSource;
 }  // namespace helvon
 
 namespace helvon::brisko {
@@ -51,7 +50,6 @@ public:
     Ref<SceneObject> FiveCornerPrefab2;
     Ref<SceneObject> FiveCornerPrefab3;
     Ref<SceneObject> scoreNumberEffect;
-    Ref<AudioSource> effects;
     std::vector<Color> numberColors;
 
 private:

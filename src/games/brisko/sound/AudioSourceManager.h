@@ -1,0 +1,44 @@
+#pragma once
+
+// The puzzle's music and its nine effect sounds on four channels: each sound has its channel and cuts only the sound
+// playing there. The music switch lasts for the run of the app.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace helvon {
+class AudioSource;
+class AudioClip;
+}  // namespace helvon
+
+namespace helvon::brisko {
+
+enum class EffectAudioType { select, bomb, hebing, lianxu, gameover, ui_positive, great, perfect, unbelievable };
+
+class AudioSourceManager : public Component {
+public:
+    // Null while the open scene has none.
+    static AudioSourceManager* Instance();
+    static bool IsBgMusicPlay();
+
+    void PlayEffectAudio(int effectAudio);
+    void PlayEffectByName(std::string_view name);
+    void PlayOrPauseBgAudio(bool b);
+    void ToggleBgAudio() { PlayOrPauseBgAudio(!IsBgMusicPlay()); }
+
+    Ref<AudioSource> bgAudioSource;
+    Ref<SceneObject> audioEffect;
+    std::vector<std::shared_ptr<AudioClip>> audioClipLists;
+    Ref<SceneObject> noMusic;  // The mark of the switch being off.
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+    std::vector<Ref<AudioSource>> channels_;
+};
+
+}  // namespace helvon::brisko
