@@ -1,10 +1,8 @@
--- Days later: the daily free revive comes again, the card still runs and the claimed gift stays claimed. The card's
--- day count follows the time service, which the local back end answers from the machine's clock; the count itself is
--- tested on plain data.
+-- Days later: the card still runs and the claimed gift stays claimed. The day count of the card and the daily revive
+-- follow the time service, which the local back end answers from the machine's clock; they are tested on plain data.
 local brisko = require "brisko_common"
 
 brisko.to_menu()
-wait_until(function() return text "Menu/Revives/Text" == "2" end, 5)
 wait(1.6)
 tap "Menu/Options/CardsButton"
 wait(1)

@@ -4,7 +4,7 @@ local brisko = require "brisko_common"
 brisko.to_menu()
 wait(0.3)
 brisko.look "menu"
-assert(text "Menu/Revives/Text" == "1", "the daily free revive")
+wait_until(function() return text "Menu/Revives/Text" == "1" end, 10)  -- The daily free revive.
 tap "Menu/Options/ShopButton"
 wait_until("Shop/Window/List/Viewport/Content/Item4/Buy")
 tap "Shop/Window/List/Viewport/Content/Item4/Buy"
@@ -59,7 +59,22 @@ assert(not visible "Revive/Window")
 assert(brisko.score() > score, "the revive clearing scored")
 assert(brisko.play_until_over(300), "the board fills up again")
 wait_until("Revive/Window", 5)
-tap "Revive/Window/GiveUp"
+
+-- No revive left: the revive window leads to the shop, and back when the shop closes.
+assert(text "Revive/Window/Use/Text" == "Buy & revive")
+tap "Revive/Window/Use"
+wait_until("Shop/Window/List/Viewport/Content/Item4/Buy", 5)
+tap "Shop/Window/List/Viewport/Content/Item4/Buy"
+wait(0.5)
+tap "Shop/Window/List/Viewport/Content/Item3/Buy"
+wait(0.5)
+tap "Shop/Window/Close"
+wait_until("Revive/Window", 5)
+assert(text "Revive/Window/Owned/Text" == "1", "the revive just bought")
+tap "Revive/Window/Use"
+wait(1.2)
+assert(not visible "Revive/Window")
+assert(brisko.play_until_over(300), "the board fills up a third time")
 assert((brisko.rewards or 0) > 0, "a long game wins props")
 wait_until("Settle/Window", 5)
 brisko.look "settle"

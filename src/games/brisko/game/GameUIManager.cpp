@@ -12,13 +12,13 @@
 #include "games/brisko/hub/GlobalManager.h"
 #include "games/brisko/records/KeepFiles.h"
 #include "games/brisko/shop/Economy.h"
+#include "games/brisko/shop/ShopPanel.h"
 
 namespace helvon::brisko {
 namespace {
 
 GameUIManager* theScreens = nullptr;
 
-constexpr int kRevive = 1;
 constexpr int kHammer = 2;
 constexpr int kRefresh = 3;
 constexpr int kBomb = 4;
@@ -258,14 +258,38 @@ Task GameUIManager::GameOverSequence() {
         ShowSettlement();
         co_return;
     }
+    ShowRevive();
+}
+
+void GameUIManager::ShowRevive() {
     SetText(backLifeNumberText, std::to_string(Record().backLifePropertyNumber));
     SetText(backLifeButtonText, Record().backLifePropertyNumber > 0 ? "Revive" : "Buy & revive");
     SetShown(backLifePanel, true);
 }
 
+void GameUIManager::OnShopClosed() {
+    if (Game().IsBuyBackLifeInGaming == 1 && Game().isGameOver) ShowRevive();
+}
+
+Task GameUIManager::GoBuyRevive() {
+    // The game is saved as it stands, so that a player who leaves from the shop can come back to it.
+    Game().IsBuyBackLifeInGaming = 1;
+    TGameManager::Instance()->SaveGameDataInGaming();
+    constexpr double kToShop = 0.5;
+    co_await Seconds(kToShop);
+    if (Game().IsBuyBackLifeInGaming != 1) co_return;
+    SetShown(backLifePanel, false);
+    if (const Ref<ShopPanel> shop = SceneObject::FindOfType<ShopPanel>()) shop->ShowOrHideShop(true);
+}
+
 void GameUIManager::OnReviveButtonClick() {
     PlayerRecord& record = Record();
-    if (record.backLifePropertyNumber <= 0 && !BuyOne(kRevive)) return;
+    if (Game().nowBackLifeUseNumberCurrentLevel <= 0) return Tip("The number of times has run out.");
+    if (record.backLifePropertyNumber <= 0) {
+        StartTask(GoBuyRevive());
+        return;
+    }
+    record.currentGamingData.IsBuyBackLifeInGaming = 0;
     --record.backLifePropertyNumber;
     --record.currentGamingData.nowBackLifeUseNumberCurrentLevel;
     record.currentGamingData.isGameOver = false;
@@ -277,6 +301,7 @@ void GameUIManager::OnReviveButtonClick() {
 }
 
 void GameUIManager::OnGiveUpButtonClick() {
+    Game().IsBuyBackLifeInGaming = 0;
     SetShown(backLifePanel, false);
     ShowSettlement();
 }

@@ -28,6 +28,8 @@ public:
     void UsePropOn(int piece);
     void CancelProps();
     void UpdatePropertyNumberUI();
+    // The shop is closing: a player who went there for a revive comes back to the revive window.
+    void OnShopClosed();
 
     // From the buttons.
     void OnHammerButtonClick();
@@ -77,6 +79,8 @@ private:
     void ShowSettlement();
     void LeaveFor(const char* scene, bool finished);
     Task GameOverSequence();
+    void ShowRevive();
+    Task GoBuyRevive();
     void Reward(const std::vector<Grant>& grants);
 
     bool hammerArmed_ = false;

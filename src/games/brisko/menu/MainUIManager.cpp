@@ -6,11 +6,11 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "games/brisko/cards/TimeManager.h"
 #include "games/brisko/hub/GlobalManager.h"
 #include "games/brisko/records/KeepFiles.h"
 #include "games/brisko/shop/Economy.h"
@@ -42,7 +42,7 @@ void MainUIManager::OnStart() {
     const bool resumable = KeepFiles::IsResumable();
     SetText(startButtonText, resumable ? "Continue" : "Play");
     if (newGameButton) newGameButton->SetActive(resumable);
-    GiveDailyRevive();
+    StartTask(GiveDailyRevive());
 }
 
 void MainUIManager::OnUpdate() {
@@ -57,11 +57,12 @@ void MainUIManager::OnUpdate() {
     SetText(refreshNumberText, std::to_string(record.refreshPropertyNumber));
 }
 
-void MainUIManager::GiveDailyRevive() {
+Task MainUIManager::GiveDailyRevive() {
+    std::string today;
+    co_await TimeManager::GetCurrentTime([&today](const std::string& date) { today = date; });
     GlobalManager* hub = GlobalManager::Instance();
     PlayerRecord& record = hub->Record();
-    const std::string today = Time::Now().Format("%Y-%m-%d");
-    if (record.lastEverydayGetBackLifeTime == today) return;
+    if (record.lastEverydayGetBackLifeTime == today) co_return;
     record.lastEverydayGetBackLifeTime = today;
     const std::vector<int> capped = GrantProps(record, {{1, 1}}, hub->Tables());
     hub->SaveRecord();

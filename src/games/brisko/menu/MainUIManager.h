@@ -36,7 +36,8 @@ private:
     void OnDestroy() override;
     void OnUpdate() override;
 
-    void GiveDailyRevive();
+    // One free revive on the first menu of each day of the date service.
+    Task GiveDailyRevive();
 };
 
 }  // namespace helvon::brisko

@@ -34,6 +34,7 @@ void ShopPanel::OnStart() {
 
 void ShopPanel::ShowOrHideShop(bool show) {
     if (shop) shop->SetActive(show);
+    if (GameUIManager* screens = GameUIManager::Instance(); screens && !show) screens->OnShopClosed();
 }
 
 void ShopPanel::Fill() {
