@@ -220,6 +220,13 @@ TEST_F(BoardTest, TheHammerOnTheFrameWaitsForTheFrameToArrive) {
     EXPECT_THAT(board.Pieces(), IsEmpty());
 }
 
+TEST_F(BoardTest, AnEmptiedFrameCellAmongFullNeighboursLeavesNoMove) {
+    Lay({{1, 0, 1}, {-1, 0, 2}, {0, 1, 3}, {0, -1, 4}, {1, -1, 5}, {-1, 1, 6}}, {0, 0}, {1, 1, 1});
+    EXPECT_FALSE(board.HasFreeNeighbour());  // The frame's own cell takes no piece.
+    board.Hammer(*board.PieceAt(At(1, 0)));
+    EXPECT_TRUE(board.HasFreeNeighbour());
+}
+
 TEST_F(BoardTest, TheBombPropTakesACornerAndItsNeighboursAfterItsHalfSecond) {
     Lay({{3, 0, 1}, {2, 0, 2}, {2, 1, 3}, {3, -1, 4}, {1, 0, 5}}, {0, 0}, {1, 1, 1});
     int spent = 0;

@@ -126,6 +126,14 @@ std::optional<int> Board::PieceAt(Vector3 position) const {
     return std::nullopt;
 }
 
+bool Board::HasFreeNeighbour() const {
+    for (const Vector3 cell : layout_.cells) {
+        const float distance = Distance(cell, frameTo_);
+        if (distance > kSamePlace && distance <= kNeighbourDistance && !PieceAt(cell)) return true;
+    }
+    return false;
+}
+
 void Board::Press() {
     pressed_ = true;
 }

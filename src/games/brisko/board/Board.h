@@ -89,6 +89,9 @@ public:
     bool IsBusy() const { return !idle_; }
     bool IsQueueMoving() const { return queue_.IsMoving(now_); }
     std::optional<int> PieceAt(Vector3 position) const;
+    // Whether a free cell lies next to where the frame is going; without one no placement is left.
+    bool HasFreeNeighbour() const;
+    bool HasPendingSteps() const { return !steps_.empty(); }
     // The piece or cell next to the frame in a swipe direction.
     std::optional<int> PieceInDirection(int direction) const;
     std::optional<int> CellInDirection(int direction) const;

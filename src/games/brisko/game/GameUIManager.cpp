@@ -68,6 +68,8 @@ void GameUIManager::GameStarted() {
     }
     UpdateScore();
     UpdatePropertyNumberUI();
+    // A game saved on its way to the shop for a revive is lost as it stands: it comes back at the revive window.
+    if (Game().IsBuyBackLifeInGaming == 1) Game().isGameOver = true;
     if (Game().isGameOver) StartTask(GameOverSequence());
 }
 

@@ -84,6 +84,7 @@ void TGameManager::ClearCacheList() {
 void TGameManager::OnUpdate() {
     if (!board_) return;
     board_->Advance(Time::DeltaTime());
+    EndIfStuck();
     const float now = Time::GameTime();
     std::erase_if(moves_, [now](const Move& move) {
         if (!move.what) return true;
@@ -93,6 +94,15 @@ void TGameManager::OnUpdate() {
         move.what->SetLocalScale(move.scaleFrom + (move.scaleTo - move.scaleFrom) * eased);
         return t >= 1;
     });
+}
+
+void TGameManager::EndIfStuck() {
+    // A prop can empty the frame's own cell, where nothing can be placed; with every neighbour taken the game would
+    // wait for ever, so it ends as a full board does.
+    RunningGame& game = GlobalManager::Instance()->Record().currentGamingData;
+    if (game.isGameOver || board_->IsBusy() || board_->HasPendingSteps() || board_->HasFreeNeighbour()) return;
+    game.isGameOver = true;
+    GameOver();
 }
 
 Vector2 TGameManager::Pixels(Vector3 boardPosition) const {

@@ -87,6 +87,7 @@ private:
     void GameOver() override;
     void SavePoint() override;
 
+    void EndIfStuck();
     Vector2 Pixels(Vector3 boardPosition) const;
     void ShowLook(SceneObject& piece, int number) const;
     void ShowQueue();
