@@ -6,7 +6,7 @@
 namespace helvon {
 
 MusicSwitch MusicSwitch::OnObject(const SceneObject& object) {
-    const std::vector<Ref<AudioSource>> sources = object.GetComponents<AudioSource>();
+    const std::vector<Ref<AudioSource>> sources = object.GetComponentsInChildren<AudioSource>(Include::Inactive);
     return {sources.empty() ? nullptr : sources[0], sources.size() < 2 ? nullptr : sources[1]};
 }
 

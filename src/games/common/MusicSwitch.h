@@ -17,7 +17,8 @@ class MusicSwitch {
 public:
     MusicSwitch() = default;
     MusicSwitch(Ref<AudioSource> music, Ref<AudioSource> click) : music_(music), click_(click) {}
-    // The first audio source of the object plays the music and the second the click; a missing one stays silent.
+    // The first audio source of the object plays the music and the second the click, counting those of its children
+    // after its own; a missing one stays silent.
     static MusicSwitch OnObject(const SceneObject& object);
 
     bool MusicOn() const { return on_; }

@@ -4,12 +4,17 @@
 // opens; every button clicks before it acts; and closing clicks, then hides the panel's own object.
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "engine/scene/Component.h"
 
 namespace helvon {
 class Button;
-}
+class Image;
+class Sprite;
+class Text;
+}  // namespace helvon
 
 namespace helvon::nibbet {
 
@@ -28,6 +33,9 @@ protected:
     // Closing, on its own click.
     void CloseWith(Ref<Button> button);
     static void Click();
+    // The first icon while the sound is on, the second while off.
+    static void ShowMusicIcon(Ref<Image> image, const std::vector<std::shared_ptr<Sprite>>& icons);
+    static void SetText(Ref<Text> text, const std::string& value);
 
 private:
     void OnCreate() override { Wire(); }

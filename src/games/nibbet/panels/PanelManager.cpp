@@ -22,6 +22,13 @@ void PanelManager::OnDestroy() {
     if (s_instance == this) s_instance = nullptr;
 }
 
+REFLECT(PanelEnum) {
+    type.values({"MainPanel", "LoginPanel", "CongratulationsPanel", "ShopPanel", "MonthCardPanel", "FundPanel",
+                 "LogoutPanel", "ResultPanel", "ActivityPanel", "MonthlyCardPanel", "HandbookPanel", "GuildPanel",
+                 "PropBuyPanel", "RewardPanel"},
+                1);
+}
+
 REFLECT(PanelManager, PanelRegistry) {}
 
 }  // namespace helvon::nibbet

@@ -1,0 +1,20 @@
+#include "games/nibbet/offers/ActivityPanel.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/controls/Button.h"
+#include "games/nibbet/board/GameConfig.h"
+#include "games/nibbet/offers/ActivityItem.h"
+
+namespace helvon::nibbet {
+
+void ActivityPanel::Refresh() {
+    const std::vector<RechargeActivityInfo>& rows = GameConfig::RechargeActivityList();
+    for (size_t i = 0; i < rows.size() && i < _itemList.size(); ++i)
+        if (_itemList[i]) _itemList[i]->Init(rows[i]);
+}
+
+REFLECT(ActivityPanel, NibbetPanel) {
+    type.field("_closeBtn", &ActivityPanel::_closeBtn, Content).field("_itemList", &ActivityPanel::_itemList, Content);
+}
+
+}  // namespace helvon::nibbet

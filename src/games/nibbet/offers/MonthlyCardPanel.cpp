@@ -1,0 +1,21 @@
+#include "games/nibbet/offers/MonthlyCardPanel.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/controls/Button.h"
+#include "games/nibbet/board/GameConfig.h"
+#include "games/nibbet/offers/MonthlyCardItem.h"
+
+namespace helvon::nibbet {
+
+void MonthlyCardPanel::Refresh() {
+    const std::vector<MonthCardInfo>& cards = GameConfig::MonthCardList();
+    for (size_t i = 0; i < cards.size() && i < _cardItemList.size(); ++i)
+        if (_cardItemList[i]) _cardItemList[i]->Init(cards[i]);
+}
+
+REFLECT(MonthlyCardPanel, NibbetPanel) {
+    type.field("_closeBtn", &MonthlyCardPanel::_closeBtn, Content)
+        .field("_cardItemList", &MonthlyCardPanel::_cardItemList, Content);
+}
+
+}  // namespace helvon::nibbet
