@@ -46,6 +46,14 @@ void GameLogicMgr::SetIsOpen66ChessBoard(bool open) {
     _isOpen66ChessBoard = open;
 }
 
-REFLECT(GameLogicMgr, Component) {}
+REFLECT(GameLogicMgr, Component) {
+    type.property("Instance", &GameLogicMgr::Instance, Lua)
+        .property("ChessText", &GameLogicMgr::ChessText, Lua)
+        .field("OperationFlag", &GameLogicMgr::OperationFlag, Lua)
+        .field("StickFlag", &GameLogicMgr::StickFlag, Lua)
+        .property("IsOpen55ChessBoard", &GameLogicMgr::IsOpen55ChessBoard, Lua)
+        .property("IsOpen66ChessBoard", &GameLogicMgr::IsOpen66ChessBoard, Lua)
+        .property("MusicOn", &GameLogicMgr::MusicOn, Lua);
+}
 
 }  // namespace helvon::nibbet

@@ -21,6 +21,9 @@ public:
     void SetIsOpen66ChessBoard(bool open);
     Area OpenAreaPosition() const { return Board::OpenAreaPosition(IsOpen55ChessBoard(), IsOpen66ChessBoard()); }
 
+    // The board's text form, for a look from outside.
+    std::string ChessText() const { return board.ChessToString(); }
+
     bool MusicOn() const { return sound.MusicOn(); }
     void PlayMusic() const { sound.PlayMusic(); }
     void SwitchMusic() { sound.SwitchMusic(); }

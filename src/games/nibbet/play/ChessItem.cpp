@@ -133,7 +133,9 @@ void ChessItem::OnPointerUp(const PointerEvent& /*event*/) {
 }
 
 REFLECT(ChessItem, Component) {
-    type.field("_maskBgGo", &ChessItem::_maskBgGo, Content)
+    type.property("Kind", &ChessItem::Kind, Lua)
+        .property("Status", &ChessItem::Status, Lua)
+        .field("_maskBgGo", &ChessItem::_maskBgGo, Content)
         .field("_alphaBgGo", &ChessItem::_alphaBgGo, Content)
         .field("_chooseGo", &ChessItem::_chooseGo, Content)
         .field("_chessBtn", &ChessItem::_chessBtn, Content)

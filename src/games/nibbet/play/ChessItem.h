@@ -42,6 +42,9 @@ public:
     const std::shared_ptr<ChessInfo>& Info() const { return _info; }
     int Row() const { return _info->Row; }
     int Column() const { return _info->Column; }
+    // What the view shows, for a look from outside: 0 without a cell.
+    int Kind() const { return _info ? _info->ChessIcon() : 0; }
+    int Status() const { return _info ? _info->ChessStatus() : 0; }
     bool IsClickOrChoose() const { return _isClick; }
     void SetIsClickOrChoose(bool isClick) { _isClick = isClick; }
 

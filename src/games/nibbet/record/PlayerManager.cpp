@@ -239,7 +239,7 @@ std::string PlayerManager::Today() {
 }
 
 REFLECT(PlayerManager, Component) {
-    type.field("currentPlayer", &PlayerManager::currentPlayer, Content);
+    type.property("Instance", &PlayerManager::Instance, Lua).field("currentPlayer", &PlayerManager::currentPlayer, Content | Lua);
 }
 
 }  // namespace helvon::nibbet
