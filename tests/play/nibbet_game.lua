@@ -5,6 +5,7 @@ local farm = require "nibbet_farm"
 
 farm.start()
 farm.check()
+local coins = farm.player().Coins
 local cells = farm.cells()
 
 -- A drag from a piece over one of another kind takes nothing: the mask covers the others.
@@ -45,7 +46,7 @@ local score = farm.player().Score
 print("NIBBET game over after " .. played .. " moves with " .. score)
 farm.look("result")
 assert(text("ResultPanel/Window/Gold/Text") == tostring(math.floor(score / 10)))
-assert(farm.player().Coins == math.floor(score / 10))
+assert(farm.player().Coins == coins + math.floor(score / 10), "the result paid the wrong gold")
 tap("ResultPanel/Window/Again")
 wait(0.5)
 assert(farm.player().Score == 0 and farm.player().ActionForce == 15, "the restart gave no new game")

@@ -239,7 +239,8 @@ std::string PlayerManager::Today() {
 }
 
 REFLECT(PlayerManager, Component) {
-    type.property("Instance", &PlayerManager::Instance, Lua).field("currentPlayer", &PlayerManager::currentPlayer, Content | Lua);
+    type.property("Instance", &PlayerManager::Instance, Lua)
+        .field("currentPlayer", &PlayerManager::currentPlayer, Content | Lua);
 }
 
 }  // namespace helvon::nibbet

@@ -1,0 +1,109 @@
+#include <cstdlib>
+
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
+#include "engine/reflect/Json.h"
+#include "games/nibbet/record/PlayerInfo.h"
+#include "support/DriveTest.h"
+
+namespace helvon::nibbet {
+namespace {
+
+// A field whose inner 4x4 is given row by row as kinds; the rings are covered as on a fresh board.
+std::string Field(const std::vector<std::string>& inner) {
+    std::vector<std::string> cells;
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 6; ++column) {
+            const bool hidden = row == 0 || column == 0;
+            const bool open = row >= 2 && column >= 1 && column <= 4;
+            const int kind = open ? inner[static_cast<size_t>(row - 2)][static_cast<size_t>(column - 1)] - '0' : 1;
+            cells.push_back(fmt::format("{},{}", kind, open ? 1 : hidden ? 3 : 2));
+        }
+    return Join(cells, "|");
+}
+
+class NibbetPlay : public DriveTest {
+protected:
+    NibbetPlay() { settings.sdk.purchase = SdkReply::Accept; }
+
+    std::string Save() const { return home / "helvon/NibbetPlayerInfos/player/ACCOUNT.data"; }
+    void Prepare(const PlayerInfo& record) const {
+        MakeFolders(ParentFolder(Save()));
+        WriteFile(Save(), ToJson(record));
+    }
+    PlayerInfo Saved() const { return FromJson<PlayerInfo>(ReadFile(Save())); }
+    std::string Play(const std::string& script, const std::vector<std::string>& more = {}) {
+        std::vector<std::string> options{"--game", "nibbet"};
+        options.insert(options.end(), more.begin(), more.end());
+        return Drive(script, options);
+    }
+    static PlayerInfo Player() {
+        PlayerInfo record;
+        record.PlayerAccount = "player";
+        record.AtlasList = "1|1|0|0|0|0|1|0|0";
+        record.FundList = "0|0|0|0|0|0|0|0|0";
+        return record;
+    }
+};
+
+TEST_F(NibbetPlay, SeededWholeGamesKeepTheirPiecesInStepWithTheBoard) {
+    for (const char* seed : {"1", "2", "3"}) {
+        const std::string log = Play("nibbet_game.lua", {"--seed", seed});
+        EXPECT_THAT(log, testing::HasSubstr("NIBBET game over"));
+    }
+    EXPECT_GT(Saved().Coins, 0);
+}
+
+TEST_F(NibbetPlay, APestEatsACropAndChainsOpenBothRings) {
+    PlayerInfo record = Player();
+    record.Score = record.HighScore = 990;
+    record.ActionForce = 40;
+    record.ChessInfos = Field({"3511", "5411", "4311", "9211"});
+    Prepare(record);
+    EXPECT_THAT(Play("nibbet_rings.lua"), testing::HasSubstr("NIBBET rings open"));
+    EXPECT_EQ(Saved().IsOpen66Chess, 1);
+}
+
+TEST_F(NibbetPlay, TheFourPropsWorkOnTheField) {
+    PlayerInfo record = Player();
+    record.ActionForce = 10;
+    record.Stick = record.Insecticide = record.Weeding = record.Harvest = 2;
+    record.ChessInfos = Field({"1217", "2117", "1712", "2121"});
+    Prepare(record);
+    Play("nibbet_props.lua");
+    const PlayerInfo saved = Saved();
+    EXPECT_EQ(saved.Stick + saved.Insecticide + saved.Weeding + saved.Harvest, 4);
+}
+
+TEST_F(NibbetPlay, EveryKindOfPurchaseAndRewardReachesTheSaveWhole) {
+    PlayerInfo record = Player();
+    record.Coins = 100000;
+    record.Diamonds = 1000;
+    record.HighScore = 12000;
+    Prepare(record);
+    EXPECT_THAT(Play("nibbet_shop.lua"), testing::HasSubstr("NIBBET shop done with 2680 diamonds"));
+    const PlayerInfo saved = Saved();
+    EXPECT_EQ(saved.Diamonds, 2680);
+    EXPECT_EQ(saved.RechargeDiamond, 1560);
+    EXPECT_EQ(saved.FundList, "1|0|0|0|0|0|0|0|0");
+    EXPECT_EQ(saved.ActivityClaimStatus, "1|0|0");
+    EXPECT_EQ(saved.LastClaimSliverMonthCardDate, "2027-01-04");
+    EXPECT_EQ(saved.WalfareClaimStatus, "Walfare_2027-01-04");
+}
+
+TEST_F(NibbetPlay, AGameResumesAfterARestart) {
+    setenv("MOVES", "2", 1);
+    const std::string first = Play("nibbet_resume.lua");
+    setenv("MOVES", "0", 1);
+    const std::string again = Play("nibbet_resume.lua");
+    const auto game = [](const std::string& log) {
+        const size_t start = log.find("NIBBET board");
+        return start == std::string::npos ? "" : log.substr(start, log.find('\n', start) - start);
+    };
+    ASSERT_NE(game(first), "");
+    EXPECT_EQ(game(again), game(first));
+    EXPECT_THAT(game(first), testing::HasSubstr("moves 8"));
+}
+
+}  // namespace
+}  // namespace helvon::nibbet
