@@ -1,13 +1,7 @@
--- The game's texts. The numbers below 18000 are those its code asks for; 18000 and above are its panels' own.
+-- The game's texts. The numbers below 18000 are those its code asks for (those that other games ask for too are in
+-- language/built_in_games.lua); 18000 and above are its panels' own.
 
 texts {
-  [10258] = { "Best", "最高分" },
-  [10282] = { "Score", "本局得分" },
-  [10311] = { "You have bought as many of these as a game allows", "本局该道具的购买次数已用完" },
-  [10312] = { "Not enough to pay for it", "货币不足" },
-  [10318] = { "A prop is already in use", "已有道具正在使用" },
-  [10319] = { "No more props in this game", "本局道具使用次数已用完" },
-  [10321] = { "Your moves are full", "行动力已满" },
   [10334] = { "Best crop", "最佳收成" },
   [10335] = { "Carrot", "胡萝卜" },
   [10336] = { "Pepper", "辣椒" },
