@@ -48,7 +48,9 @@ local function effect(name, text, tint)
 end
 
 local hearts = each(5, function(index)
-  return ui.icon("Heart" .. index) { sprite = "❤️", size = 54 }
+  return ui.image("Slot" .. index) { sprite = "🤍", size = 54, x = (index - 3) * 62,
+    ui.icon("Heart" .. index) { sprite = "❤️", size = 54 },
+  }
 end)
 
 return ui.group "MainPanel" {
@@ -68,9 +70,9 @@ return ui.group "MainPanel" {
   ui.icon_button "PauseBtn" { icon = glyph "pause", size = 84, left = 24, top = 30, color = "frame" },
   ui.chip "Best" { icon = "🏆", text = "Best:0", w = 260, right = 24, top = 44 },
   ui.title "Score" { text = "0", size = 96, top = 120, w = 500 },
-  ui.row "Hearts" { top = 236, h = 60, w = 320, spacing = 8, align = "center", hearts },
-  ui.group "Container" { w = 620, h = 640, y = -30,
-    ui.panel "Frame" { w = 620, h = 640, radius = 48, color = color.alpha("shade", 0.45) },
+  ui.group "Hearts" { top = 236, h = 60, w = 320, hearts },
+  ui.group "Container" { w = 640, h = 650, y = -30,
+    ui.panel "Frame" { w = 648, h = 650, radius = 48, color = color.alpha("shade", 0.45) },
     ui.group "ChessContent" { fill = true, slots },
     ui.group "Spawns" { fill = true, spawns },
     object "Audio" {
@@ -88,6 +90,6 @@ return ui.group "MainPanel" {
   effect("Perfect", 10643, "#ffd23f"),
   effect("Unbelievable", 10644, "#ff7fb0"),
   ui.row "Props" { bottom = 40, h = 160, w = 680, spacing = 14, align = "center",
-    prop("ReduceOneBtn", "➖", 10632), prop("AddTwoBtn", "➕", 10633), prop("HammerBtn", "🔨", 10630), prop("HeartBtn", "❤️", 10631),
+    prop("ReduceOneBtn", pieces.minus_one, 10632), prop("AddTwoBtn", pieces.plus_two, 10633), prop("HammerBtn", "🔨", 10630), prop("HeartBtn", "❤️", 10631),
   },
 }

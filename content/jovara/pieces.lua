@@ -24,6 +24,17 @@ end)
 
 local slot = sprite "slot" { svg = svg.drawing(W, H, { svg.path(hexagon(4), "#ffffff22", { stroke = "#ffffff55", width = 3 }) }) }
 
+-- The two number props: a round badge with a bar, or with a cross.
+local function badge(name, tint, cross)
+  local bars = { svg.rect(28, 56, 72, 16, 8, "white") }
+  if cross then bars[2] = svg.rect(56, 28, 16, 72, 8, "white") end
+  return sprite(name) { svg = svg.drawing(128, 128, {
+    svg.circle(64, 66, 58, "#00000030"), svg.circle(64, 62, 58, tint), svg.circle(64, 50, 44, "#ffffff30"), bars,
+  }) }
+end
+local minus_one = badge("minus_one", { "#ff9f5a", "#f0662e" }, false)
+local plus_two = badge("plus_two", { "#7fe07a", "#2fa15a" }, true)
+
 sound "tap" (sounds.pop)
 sound "click" (sounds.click)
 sound "merge" (sounds.sparkle)
@@ -38,4 +49,4 @@ music "theme" {
   { "bell", pattern = "1 . 3 . 2 . 3 .", octave = 6, volume = 0.2 },
 }
 
-return { tiles = tiles, slot = slot, width = W, height = H }
+return { tiles = tiles, slot = slot, width = W, height = H, minus_one = minus_one, plus_two = plus_two }

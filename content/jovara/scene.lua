@@ -20,7 +20,7 @@ local goods = {
     { name = "plus two", getType = "AddTwo", getCount = 1, cost = 25 },
     { name = "potion", getType = "Revitalizer", getCount = 1, cost = 50 },
   },
-  resSprites = { emoji "💎", emoji "🧪", emoji "🔨", emoji "❤️", emoji "➖", emoji "➕", emoji "🥉", emoji "🥈", emoji "🥇" },
+  resSprites = { emoji "💎", emoji "🧪", emoji "🔨", emoji "❤️", sprite "minus_one", sprite "plus_two", emoji "🥉", emoji "🥈", emoji "🥇" },
   resName = { "10618", "10634", "10630", "10631", "10632", "10633", "10635", "10636", "10637" },
   activityConfList = {
     { needRechargeDiamonds = 100, needDollars = 0.99, OrderNo = 4, props = { prop("Hammer", 2), prop("Life", 2) } },
@@ -42,7 +42,7 @@ scene "JovaraScene" {
   camera,
   ui.events "EventSystem" {},
   ui.canvas "MainCanvas" { camera = camera,
-    ui.group "BG" {},
+    ui.group "BG" { ui.backdrop "Backdrop" { pattern = "bubbles" } },
     ui.group "Panel" { board, screens.home },
     ui.group "PopPanel" {
       screens.pause, shop.shop, screens.result, screens.revive, shop.bags, shop.cards, shop.potion, screens.tutorial,

@@ -94,7 +94,7 @@ local tutorial = ui.group "GuildPanel" { active = false,
     },
     ui.well "Hint" { w = 560, h = 130, bottom = 40, ui.label "Text" { text = 10265, size = 32, fill = 16 } },
   },
-  ui.icon "Finger" { sprite = "👆", size = 96, active = false, pivot = { 0.3, 0.9 } },
+  ui.icon "Finger" { sprite = "👆", size = 96, active = false, pivot = { 0.2, 1.25 } },
 }
 
 return { home = home, pause = pause, result = result, revive = revive, tutorial = tutorial }

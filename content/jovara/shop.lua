@@ -8,10 +8,10 @@ local function row_template()
       },
       ui.label "ShopName" { text = "", size = 30, align = "left", left = 128, w = 240, top = 14 },
       ui.label "ShopNum" { text = "x1", size = 28, color = "muted", align = "left", left = 128, w = 200, bottom = 14 },
-      ui.button "BuyButton" { w = 160, h = 76, right = 16, color = "primary", icon = "💎", text = "",
-        label = false,
-        ui.label "ShopPrice" { text = "0", size = 30, x = 22, color = "white" },
+      ui.button "BuyButton" { w = 170, h = 76, right = 16, color = "primary", label = false,
+        ui.icon "Icon" { sprite = "💎", size = 44, left = 14 },
       },
+      ui.label "ShopPrice" { text = "0", size = 30, w = 110, right = 24, color = "white", outline = true },
     },
   }
 end
@@ -23,7 +23,7 @@ local function list(name, active)
 end
 
 local buy_number = ui.group "buyNumPanel" { active = false,
-  ui.dimmer "Background" { ui.close "CloseBtn" { right = false, top = false, x = 260, y = 230 } },
+  ui.dimmer "Background" { ui.close "CloseBtn" { right = false, top = false, x = 270, y = 250 } },
   ui.panel "Content" { w = 560, h = 480, radius = 44, frame = "frame",
     ui.ribbon "Title" { text = 10620, w = 380, top = -40 },
     ui.icon "LiquidIcon" { sprite = "🔨", size = 110, top = 60, x = -160 },
@@ -33,12 +33,10 @@ local buy_number = ui.group "buyNumPanel" { active = false,
       ui.chip "PriceChip" { icon = "💎", text = "", w = 180, bottom = -30 },
       ui.label "Price" { text = "0", size = 30, w = 100, x = 30, bottom = -26, color = "ink" },
     },
-    ui.row "Steps" { w = 520, h = 80, y = -70, spacing = 10, align = "center",
-      ui.button "ReduceTenBtn" { text = "-10", w = 110, h = 72, color = "neutral" },
-      ui.button "ReduceBtn" { text = "-1", w = 110, h = 72, color = "secondary" },
-      ui.button "AddBtn" { text = "+1", w = 110, h = 72, color = "secondary" },
-      ui.button "AddTenBtn" { text = "+10", w = 110, h = 72, color = "neutral" },
-    },
+    ui.button "ReduceTenBtn" { text = "-10", w = 110, h = 72, x = -180, y = -70, color = "neutral" },
+    ui.button "ReduceBtn" { text = "-1", w = 110, h = 72, x = -60, y = -70, color = "secondary" },
+    ui.button "AddBtn" { text = "+1", w = 110, h = 72, x = 60, y = -70, color = "secondary" },
+    ui.button "AddTenBtn" { text = "+10", w = 110, h = 72, x = 180, y = -70, color = "neutral" },
     ui.button "cancelBtn" { text = 10621, w = 220, x = -120, bottom = 36, color = "neutral" },
     ui.button "okBtn" { text = 10619, w = 220, x = 120, bottom = 36, color = "primary" },
   },
@@ -47,7 +45,7 @@ local buy_number = ui.group "buyNumPanel" { active = false,
 local shop = ui.group "ShopPanel" { active = false,
   with = { ShopPanel = { dimondsSprites = { emoji "💎", emoji "👜", emoji "💰" } } },
   ui.dimmer "Dimmer" {},
-  ui.panel "Container" { w = 640, h = 1000, radius = 48, frame = "frame",
+  ui.panel "Container" { w = 640, h = 860, radius = 48, frame = "frame",
     ui.group "Content" { fill = true,
       ui.ribbon "Title" { text = 10602, w = 400, top = -44 },
       ui.close "CloseBtn" {},
@@ -62,7 +60,7 @@ local shop = ui.group "ShopPanel" { active = false,
   buy_number,
 }
 
-local function reward_row() return ui.row "rewards" { h = 130, w = 380, spacing = 8, align = "left" } end
+local function reward_row(bottom) return ui.row "rewards" { h = 120, w = 400, left = 14, bottom = bottom, spacing = 8, align = "left" } end
 
 local function card_row(index, tint, medal)
   return ui.card("Card" .. index) { w = 580, h = 230, color = tint,
@@ -72,7 +70,7 @@ local function card_row(index, tint, medal)
       ui.label "haveDayText" { text = "", size = 24, color = "danger", align = "left", fill = true, top = 48 },
     },
     ui.group "value" { w = 200, h = 40, right = 16, top = 16, ui.label "valueText" { text = "", size = 22, color = "muted", fill = true } },
-    merge(reward_row(), { left = 14, bottom = 10 }),
+    reward_row(6),
     ui.button "buyBtn" { text = "$0", w = 150, h = 76, right = 16, bottom = 24, color = "primary", label = { name = "Text" } },
     ui.button "getBtn" { text = 10625, w = 150, h = 76, right = 16, bottom = 24, color = "secondary", active = false },
     ui.label "getAlready" { text = 10626, size = 28, color = "muted", w = 150, right = 16, bottom = 40, active = false },
@@ -82,20 +80,21 @@ end
 local cards = ui.group "MonthlyCardPanel" { active = false,
   with = { "MonthlyCardPanel" },
   ui.group "Container" { fill = true,
-    ui.dimmer "Background" { ui.close "CloseBtn" { right = false, top = false, x = 290, y = 430 } },
-    ui.panel "Content" { w = 640, h = 900, radius = 48, frame = "frame",
+    ui.dimmer "Dimmer" {},
+    ui.panel "Content" { w = 640, h = 860, radius = 48, frame = "frame",
       ui.ribbon "Title" { text = 10624, w = 400, top = -44 },
       ui.column "MonthlyCards" { top = 80, bottom = 30, w = 600, spacing = 14,
         card_row(1, "#f6e1cf", "🥉"), card_row(2, "#e8edf5", "🥈"), card_row(3, "#fff2c2", "🥇"),
       },
     },
+    ui.group "Background" { w = 640, h = 860, ui.close "CloseBtn" {} },
   },
 }
 
 local function bag_row(index)
   return ui.card("Bag" .. index) { w = 580, h = 220,
     ui.label "info" { text = "", size = 28, align = "left", left = 20, right = 20, top = 12, h = 44 },
-    merge(reward_row(), { left = 14, bottom = 14 }),
+    reward_row(14),
     ui.button "CostBtn" { text = "$0", w = 150, h = 76, right = 16, bottom = 30, color = "primary", label = { name = "Text" } },
     ui.button "getBtn" { text = 10625, w = 150, h = 76, right = 16, bottom = 30, color = "secondary", active = false },
     ui.label "getAlready" { text = 10626, size = 28, color = "muted", w = 150, right = 16, bottom = 46, active = false },
@@ -137,8 +136,8 @@ local congratulations = ui.group "CongratulationsPanel" { active = false,
   },
 }
 
-local daoju = ui.card "daojuPrefab" { w = 120, h = 130, active = false, color = "well",
-  ui.icon "Icon" { sprite = "💎", size = 80, y = 12 },
+local daoju = ui.card "daojuPrefab" { w = 110, h = 120, active = false, color = "well",
+  ui.icon "Icon" { sprite = "💎", size = 74, y = 12 },
   ui.label "count" { text = "x1", size = 26, bottom = 4, h = 30 },
   ui.label "name" { text = "", size = 20, top = -22, h = 24 },
 }

@@ -103,6 +103,7 @@ void ShopPanel::BuildRechargeRows() {
         SetPicture(*row, "Content/ShopIcon/icon", hasIcon ? dimondsSprites[conf->iconIndex] : nullptr);
         SetLabel(*row, "Content/ShopNum", "x" + std::to_string(conf->Diamond));
         SetLabel(*row, "Content/ShopPrice", fmt::format("${}", conf->Dollar));
+        SetShown(*row, "Content/BuyButton/Icon", false);  // Paid in money, not in diamonds.
         SetLabel(*row, "Content/ShopName", ShownName(conf->OrderName));
         const int number = conf->OrderNo;
         OnClick(*row, "Content/BuyButton", [number] {
