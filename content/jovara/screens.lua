@@ -39,8 +39,8 @@ local pause = ui.popup "LogoutPanel" { title = 10607, height = 720, active = fal
     _highScoreText = ref "Best/Text", _bgmSwitchBtn = ref "MusicBtn", _ruleBtn = ref "RuleBtn", _continueBtn = ref "ContinueBtn",
     _restartBtn = ref "RestartBtn", _loginBtn = ref "HomeBtn", _musicSwitctList = music_icons, _musicImg = ref "MusicBtn/Icon",
   } },
-  ui.chip "Best" { icon = "🏆", text = "Best:0", w = 300, top = 90 },
-  ui.icon_button "MusicBtn" { icon = glyph "music", size = 80, x = -200, y = 170, color = "secondary" },
+  ui.chip "Best" { icon = "🏆", text = "Best:0", w = 300, x = -50, top = 90 },
+  ui.icon_button "MusicBtn" { icon = glyph "music", size = 80, x = 170, top = 78, color = "secondary" },
   ui.button "ContinueBtn" { text = 10608, icon = glyph "play", w = 440, y = 60, color = "primary" },
   ui.button "RestartBtn" { text = 10609, icon = glyph "retry", w = 440, y = -50, color = "secondary" },
   ui.button "RuleBtn" { text = 10611, icon = glyph "help", w = 440, y = -160, color = "frame" },
@@ -68,11 +68,12 @@ local revive = ui.popup "RevivePanel" { title = 10614, height = 640, active = fa
   ui.button "ReviveBtn" { text = 10615, icon = glyph "heart", w = 250, x = 140, bottom = 50, color = "primary" },
 }
 
+-- The middle column stands half a cell higher, so that the groups of the script touch as on the real board.
 local tutorial_slots = {}
 for row = 0, 2 do
   for column = 0, 2 do
     tutorial_slots[#tutorial_slots + 1] = ui.image("Slot" .. row .. column) {
-      sprite = pieces.slot, w = pieces.width, h = pieces.height, x = (column - 1) * 130, y = (1 - row) * 116,
+      sprite = pieces.slot, w = pieces.width, h = pieces.height, x = (column - 1) * 100, y = (1 - row) * 110 + (column == 1 and 55 or 0),
     }
   end
 end
@@ -88,9 +89,9 @@ local tutorial = ui.group "GuildPanel" { active = false,
     ui.close "ReturnBtn" {},
     ui.group "Content" { w = 600, h = 500, y = 40,
       ui.group "ChessContent" { fill = true, tutorial_slots },
-      ui.group "Spawn0" { w = 2, h = 2, x = -130, y = 260 },
-      ui.group "Spawn1" { w = 2, h = 2, x = 0, y = 260 },
-      ui.group "Spawn2" { w = 2, h = 2, x = 130, y = 260 },
+      ui.group "Spawn0" { w = 2, h = 2, x = -100, y = 280 },
+      ui.group "Spawn1" { w = 2, h = 2, x = 0, y = 300 },
+      ui.group "Spawn2" { w = 2, h = 2, x = 100, y = 280 },
     },
     ui.well "Hint" { w = 560, h = 130, bottom = 40, ui.label "Text" { text = 10265, size = 32, fill = 16 } },
   },

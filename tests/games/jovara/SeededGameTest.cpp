@@ -11,7 +11,7 @@
 namespace helvon::jovara {
 namespace {
 
-constexpr int kTapsPerGame = 60;
+constexpr int kTaps = 80;
 
 class SeededGame : public AppTest, public testing::WithParamInterface<uint64_t> {
 protected:
@@ -26,6 +26,21 @@ protected:
         const Ref<PanelManager> panels = PanelManager::Instance();
         return logic && panels && !logic->OperationFlag && !panels->MainPanel->IsDropping();
     }
+
+    // As a player would play: a cell where a tap merges, on a copy of the board, or any cell.
+    static std::optional<Cell> Merging() {
+        for (int row = 0; row < ChessBoard::kRows; ++row) {
+            for (int column = 0; column < ChessBoard::kColumns; ++column) {
+                ChessBoard board = GameLogicMgr::Instance()->board;
+                board.ChangeChessInfoNum(row, column, 1);
+                board.ClearSameItemList();
+                board.DFS(row, column);
+                if (board.sameChessList.size() >= 3) return Cell{row, column};
+            }
+        }
+        return std::nullopt;
+    }
+    static Cell Anywhere() { return {Random::Range(0, ChessBoard::kRows), Random::Range(0, ChessBoard::kColumns)}; }
 
     // Every cell has one shown piece, in its slot, with the cell's record and number.
     static testing::AssertionResult ViewsMatchTheBoard() {
@@ -64,19 +79,29 @@ TEST_P(SeededGame, KeepsThirtyPiecesThatMatchTheBoardAfterEverySequence) {
     ASSERT_TRUE(Player::WaitUntil([] { return Player::IsVisible("MainPanel/Container/ChessContent/Slot00/#1"); }, 5));
 
     int games = 1;
-    for (int tap = 0; tap < kTapsPerGame; ++tap) {
+    int longestChain = 0;
+    for (int tap = 0; tap < kTaps; ++tap) {
         if (Player::IsVisible("RevivePanel")) Player::Tap("RevivePanel/Window/GiveUpBtn");
         if (Player::IsVisible("ResultPanel")) {
             Player::Tap("ResultPanel/Window/PlayBtn");
             ++games;
         }
         if (tap % 7 == 3 && GameLogicMgr::Instance()->HammerFlag == false) Player::Tap("MainPanel/Props/HammerBtn");
-        Player::Tap(fmt::format("MainPanel/Container/ChessContent/Slot{}{}/ChessItem(Clone)", Random::Range(0, 5),
-                                Random::Range(0, 6)));
-        ASSERT_TRUE(Player::WaitUntil(IsIdle, 120)) << "tap " << tap;
+        // Blind taps end the first game soon; the next is played for merges.
+        const Cell cell = games > 1 && tap % 2 ? Merging().value_or(Anywhere()) : Anywhere();
+        Player::Tap(fmt::format("MainPanel/Container/ChessContent/Slot{}{}/ChessItem(Clone)", cell.row, cell.column));
+        ASSERT_TRUE(Player::WaitUntil(
+            [&] {
+                if (Player::IsVisible("MainPanel/HitArea"))
+                    longestChain = std::max(longestChain, std::stoi(Player::TextOf("MainPanel/HitArea/Count")));
+                return IsIdle();
+            },
+            120))
+            << "tap " << tap;
         ASSERT_TRUE(ViewsMatchTheBoard()) << "after tap " << tap << " of game " << games;
     }
     EXPECT_GT(games, 1);
+    EXPECT_GE(longestChain, 2);
     EXPECT_GT(PlayerManager::Instance()->GetPlayer().HighScore, 0);
 }
 
