@@ -83,8 +83,8 @@ std::optional<ChessBoard::Grid> ChessBoard::StringToChess(const std::string& che
     Grid grid;
     for (int i = 0; i < kCells; ++i) {
         const std::optional<int> num = ParseInt(parts[i]);
-        if (!num || *num < 0) return std::nullopt;
-        grid[i / kColumns][i % kColumns] = *num == 0 ? ChessInfo() : ChessInfo(i / kColumns, i % kColumns, *num);
+        if (!num || *num < 1) return std::nullopt;
+        grid[i / kColumns][i % kColumns] = ChessInfo(i / kColumns, i % kColumns, *num);
     }
     return grid;
 }

@@ -51,7 +51,7 @@ public:
 
     // The 30 numbers row by row, joined by "|".
     std::string ChessToString() const;
-    // Nothing for a text that is not 30 whole numbers of at least 0.
+    // Nothing for a text that is not 30 positive whole numbers: a board with a hole would never fill it.
     static std::optional<Grid> StringToChess(const std::string& chessInfoStr);
 
     // Empties the cells and drops the rest of each column onto the bottom, in their order.
