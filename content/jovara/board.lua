@@ -36,6 +36,7 @@ end)
 local function prop(name, icon, text)
   return ui.button(name) {
     icon = icon, text = text, stacked = true, w = 150, h = 150, radius = 36, color = "frame", image = { size = 70, y = 22 },
+    ui.plate "Armed" { active = false, w = 162, h = 162, radius = 42, line = 8, color = "accent" },
     ui.badge "Count" { text = "X0", w = 64, h = 40, color = "accent", label = { name = "Text", size = 24, color = "ink" } },
   }
 end

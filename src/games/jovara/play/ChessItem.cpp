@@ -63,6 +63,7 @@ void ChessItem::ChessClick() {
         if (logic->ReduceFlag) {
             if (_info.num <= 1) {
                 logic->ReduceFlag = false;
+                if (const Ref<PanelManager> panels = PanelManager::Instance()) panels->MainPanel->ShowArmed();
                 return;
             }
             change = -1;

@@ -218,6 +218,17 @@ void MainPanel::ClearFlag() {
     _eliminateChessCountDic.clear();
     GameLogicMgr& logic = Logic();
     logic.ReduceFlag = logic.AddFlag = logic.HammerFlag = logic.OperationFlag = false;
+    ShowArmed();
+}
+
+// A prop button's "Armed" glow, where the scene gives one, shows while its prop waits for the next tap.
+void MainPanel::ShowArmed() const {
+    const GameLogicMgr& logic = Logic();
+    for (const auto& [button, armed] :
+         {std::pair{_reduceOneBtn, logic.ReduceFlag}, {_addTwoBtn, logic.AddFlag}, {_hammerBtn, logic.HammerFlag}}) {
+        if (!button) continue;
+        if (const Ref<SceneObject> glow = button->FindChild("Armed")) glow->SetActive(armed);
+    }
 }
 
 Task MainPanel::ManipulateBoomList(Cell anchor) {
@@ -364,6 +375,7 @@ void MainPanel::UseProp(ResourceTypeEnum stock, bool GameLogicMgr::* flag) {
     logic.*flag = true;
     ResourceTool::Instance().SubResource(player, stock, 1);
     player.LeftPropCount = std::max(player.LeftPropCount - 1, 0);
+    ShowArmed();
 }
 
 void MainPanel::HeartClick() {

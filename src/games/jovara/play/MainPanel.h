@@ -38,6 +38,8 @@ public:
     std::shared_ptr<Sprite> GetItemSprite(int index) const;
     Task KillChessItem(ChessInfo info);
     void PrintChessInfo() const;
+    // Marks the prop that waits for the next tap.
+    void ShowArmed() const;
 
     // The view of a cell, for tests and drives.
     Ref<ChessItem> ItemAt(Cell cell) const { return _chessItemList.at(cell.row).at(cell.column); }
