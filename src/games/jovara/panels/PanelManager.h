@@ -7,8 +7,15 @@
 
 namespace helvon::jovara {
 
-class MainPanel;
+class ActivityPanel;
 class CongratulationsPanel;
+class GuildPanel;
+class LoginPanel;
+class LogoutPanel;
+class MainPanel;
+class MonthlyCardPanel;
+class ResultPanel;
+class ShopPanel;
 
 enum class PanelEnum {
     MainPanel = 1,
@@ -33,7 +40,14 @@ public:
     static Ref<SceneObject> GetDaoju();
 
     Ref<jovara::MainPanel> MainPanel;
+    Ref<jovara::LoginPanel> LoginPanel;
+    Ref<jovara::ShopPanel> ShopPanel;
+    Ref<jovara::LogoutPanel> LogoutPanel;
+    Ref<jovara::ResultPanel> ResultPanel;
+    Ref<jovara::GuildPanel> GuildPanel;
     Ref<jovara::CongratulationsPanel> CongratulationsPanel;
+    Ref<jovara::ActivityPanel> ActivityPanel;
+    Ref<jovara::MonthlyCardPanel> MonthlyCardPanel;
 
 protected:
     void OnCreate() override;
