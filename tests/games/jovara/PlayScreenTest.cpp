@@ -122,7 +122,7 @@ TEST_F(PlayScreen, ThePropsRefuseWithTheirToasts) {
     Record().HP = 5;
     Player::Wait(1);
     Player::Tap("MainPanel/Props/HeartBtn");
-    EXPECT_EQ(Toast(), "Your hearts are full");
+    EXPECT_EQ(Toast(), "Already full");
 }
 
 TEST_F(PlayScreen, TheLastHeartBringsTheBannerThenTheRevive) {
