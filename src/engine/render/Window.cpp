@@ -1,5 +1,6 @@
 #include "engine/render/Window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <cstdlib>
@@ -115,6 +116,12 @@ Vector2 Window::ToScreen(int windowX, int windowY) const {
     const Rect area = ScreenArea(window);
     const Vector2 pixelCenter{static_cast<float>(windowX) + 0.5F, window.y - static_cast<float>(windowY) - 0.5F};
     return (pixelCenter - area.Min()) * Screen::Size() * Vector2{1 / area.width, 1 / area.height};
+}
+
+std::string Window::AdapterName() {
+    if (!World::Current().Find<Window>()) return "";
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "";
 }
 
 }  // namespace helvon

@@ -41,6 +41,8 @@ public:
     void Swap();
 
     Painter& GetPainter() { return *painter_; }
+    // The graphics adapter, as its driver names it.
+    static std::string AdapterName();
 
     void OnPhase(Phase phase) override;
 

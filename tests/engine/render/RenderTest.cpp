@@ -106,6 +106,12 @@ TEST_F(Rendering, ATextureComesAndGoesOnAnyThread) {
     EXPECT_EQ(Center(), kWhite);
 }
 
+TEST_F(Rendering, AWindowNamesItsAdapter) {
+    EXPECT_EQ(Window::AdapterName(), "");
+    GetWindow();
+    EXPECT_FALSE(Window::AdapterName().empty());
+}
+
 TEST_F(Rendering, ACameraConvertsPoints) {
     const auto expectNear = [](Vector3 actual, Vector3 expected) {
         EXPECT_LT(Distance(actual, expected), 0.01F) << actual.x << " " << actual.y << " " << actual.z;
