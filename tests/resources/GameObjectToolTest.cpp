@@ -75,6 +75,7 @@ TEST_F(GameObjectToolTest, MovesTurnsAndParsesAsTheGameExpects) {
 
     EXPECT_EQ(GameObjectTool::GetIntervel({.hour = 10}, {.hour = 10, .minute = 1, .second = 30}), 30);
     EXPECT_EQ(GameObjectTool::ReplaceString("a-b-c", "-", "+"), "a+b+c");
+    EXPECT_FALSE(GameObjectTool::IsGPU("")) << "without a window there is no adapter";
 }
 
 TEST_F(GameObjectToolTest, FindsAnEffectInsideAFightModel) {

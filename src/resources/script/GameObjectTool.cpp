@@ -7,6 +7,7 @@
 #include "engine/core/Strings.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Window.h"
 #include "engine/scene/Layers.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Mask.h"
@@ -319,6 +320,11 @@ void GameObjcectTool::PlayMovie(const std::string& movieName, int, int color, in
     StartMovie(movieName, color == 1);
 }
 
+bool GameObjectTool::IsGPU(const std::string& name) {
+    const std::string adapter = Window::AdapterName();
+    return !adapter.empty() && adapter.find(name) != std::string::npos;
+}
+
 void GameObjectTool::Quit() {
     World::RequestQuit();
 }
@@ -391,6 +397,7 @@ REFLECT(GameObjectTool) {
         .method("ParticleScaler", &Self::ParticleScaler, Lua)
         .method("ReplaceString", &Self::ReplaceString, Lua)
         .method("PlayMovie", &Self::PlayMovie, Lua)
+        .method("IsGPU", &Self::IsGPU, Lua)
         .method("GetIntervel", &Self::GetIntervel, Lua);
 }
 

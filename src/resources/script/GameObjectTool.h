@@ -70,6 +70,8 @@ struct GameObjectTool {
     // Full screen on black, with the controls hidden and the picture fitted.
     static void PlayMovie(const std::string& movieName);
     static void Quit();
+    // Against the adapter's name; without a window there is none.
+    static bool IsGPU(const std::string& name);
     static void ParticleScaler(Ref<SceneObject>, float) {}
     static std::string ReplaceString(const std::string& str, const std::string& old, const std::string& need);
     // Only the seconds part of the difference, as the game has always had it.
