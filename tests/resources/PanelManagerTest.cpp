@@ -160,6 +160,47 @@ TEST_F(PanelTest, BindsButtonsWithTheGuideAndReportsMissingParts) {
     EXPECT_TRUE(Runs("same(heard, { 'guide 4', 'guide 4' })"));
 }
 
+TEST_F(PanelTest, EveryOperationIsReachableFromLua) {
+    EXPECT_TRUE(Runs("panels:CreatePanel('Bag', 0, 1, opened)"));
+    StepSeconds(0.5);
+    EXPECT_TRUE(Runs(R"lua(
+        local buy, note = opened_panel.transform:Find("Buy").gameObject, opened_panel.transform:Find("Note").gameObject
+        calls = {}
+        local function note_call(what) return function() calls[#calls + 1] = what end end
+        behaviour:AddOnEnableHandle(note_call "enabled")
+        behaviour:AddOnDisableHandle(note_call "disabled")
+        behaviour:AddClick_Old(buy, note_call "old", { }, false)
+        behaviour:AddPressClick(buy, note_call "down", note_call "again", note_call "up", nil)
+        behaviour:AddToggle(note, note_call "toggled", nil)
+        behaviour:ClearToggleClick(note)
+        behaviour:AddDragOnValueChangeEvent(note, note_call "scrolled", nil)
+        behaviour:SetImage(buy, "atlas/common", "missing")
+        behaviour:SetImageNativeSize(note, "atlas/common", "missing")
+        behaviour:SetWWWImage(buy, "")
+        behaviour:SetImageArray({ buy }, { "atlas/common" }, { "missing" })
+        assert(behaviour:IsDestroy(note) == false and behaviour:IsDestroy(behaviour) == false)
+        behaviour:RemoveBtnDown(buy)
+        behaviour:RemoveBtnUp(buy)
+        behaviour:ClearClick()
+        behaviour.textureABName = "atlas/common"
+        assert(behaviour.assetObj == nil)
+        opened_panel:SetActive(false)
+        opened_panel:SetActive(true)
+        same(calls, { "disabled", "enabled" })
+        behaviour:MoveGameObject(note, Vector3.New(0, 0, 0), Vector3.New(10, 0, 0), 0.5)
+        local drag = panels:AddDragLuaBehaviour(note)
+        assert(drag ~= panels:AddDragLuaBehaviour(note), "each call adds another")
+    )lua"));
+    StepSeconds(1);
+    EXPECT_NEAR(SceneObject::Find("GuiCamera/Panel/BagPanel/Note")->GetTransform().LocalPosition().x, 10, 1e-3);
+    for (const char* missing : {"Toggle", "ScrollRect", "Image"}) {
+        EXPECT_EQ(log.Take(LogType::Error, fmt::format("的预设的Note对象并没有{}组件", missing)),
+                  missing == std::string("Toggle") ? 2 : 1)
+            << missing;
+    }
+    EXPECT_EQ(log.Take(LogType::Error, "不存在资源：missing"), 1) << "the two requests of one frame load once";
+}
+
 TEST_F(PanelTest, OpeningAndClosingAThousandTimesLeavesNothingBehind) {
     struct Census {
         int objects;

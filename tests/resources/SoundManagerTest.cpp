@@ -40,6 +40,8 @@ protected:
         BundleWriter sounds("sound.orrin3d");
         sounds.Add({"low.mp3", "AudioClip"}, Tone(400, 1));
         sounds.Add({"high.mp3", "AudioClip"}, Tone(800, 2));
+        const std::string blip = Tone(1200, 0.1F);
+        for (int i = 0; i < 50; ++i) sounds.Add({fmt::format("blip{}.mp3", i), "AudioClip"}, blip);
         WriteFile(home / "packaged/sound.orrin3d", sounds.Finish());
         bool isReady = false;
         resources->Initialize("StreamingAssets", [&] { isReady = true; });
@@ -101,6 +103,43 @@ TEST_F(SoundTest, TheQueuePlaysEachTrackOnceAndLoopsTheLast) {
     StepSeconds(0.2);
     EXPECT_EQ(log.Take(LogType::Error, "Sound Load is nil, name = nothing"), 1);
     EXPECT_EQ(log.Take(LogType::Error, "不存在资源：nothing.mp3"), 1);
+}
+
+TEST_F(SoundTest, TheCacheIsTrimmedOfFinishedEffectsFromFiftyOn) {
+    for (int i = 0; i < 49; ++i) sound->LoadEffect(fmt::format("blip{}", i));
+    sound->LoadEffect("missing");
+    ASSERT_TRUE(StepUntil([&] { return sound->EffectCount() == 49; }));
+    ASSERT_TRUE(StepUntil([&] { return log.Take(LogType::Error, "Load EffectSound Fail Name = missing.mp3") == 1; }));
+    // A failed name stays among the loads until the next trim.
+    sound->LoadEffect("missing");
+    StepSeconds(0.2);
+    EXPECT_EQ(log.Take(LogType::Error, "Load EffectSound Fail Name = missing.mp3"), 0);
+    sound->Check();
+    EXPECT_EQ(sound->EffectCount(), 49) << "below fifty nothing goes";
+
+    sound->LoadEffect("blip49");
+    ASSERT_TRUE(StepUntil([&] { return sound->EffectCount() == 50; }));
+    StepSeconds(0.2);
+    sound->PlayEffect("blip0");
+    sound->Check();
+    EXPECT_EQ(sound->EffectCount(), 1) << "only the effect that is still playing stays";
+    EXPECT_TRUE(sound->EffectSource("blip0"));
+    sound->LoadEffect("missing");
+    ASSERT_TRUE(StepUntil([&] { return log.Take(LogType::Error, "Load EffectSound Fail Name = missing.mp3") == 1; }));
+}
+
+TEST_F(SoundTest, LoginMusicBelongsToTheLauncher) {
+    sound->PlayBacksound("login_theme", true);
+    StepSeconds(0.2);
+    EXPECT_FALSE(sound->MusicSource()->Clip());
+    EXPECT_EQ(log.Take(LogType::Error, "login_theme"), 0) << "the sound bundle is not asked";
+    sound->PlayRoleSound("low");
+    StepSeconds(0.1);
+    sound->PlayRoleSound("high");
+    StepSeconds(0.2);
+    EXPECT_NEAR(Listen().hertz, 800, 30) << "a new voice cuts the old one off";
+    sound->StopRoleSound();
+    EXPECT_LT(Listen().peak, 0.001);
 }
 
 TEST_F(SoundTest, ASmallGameSilencesMusicAndEffectsOnly) {
