@@ -9,6 +9,8 @@
 #include "support/LuaManagerTest.h"
 #include "support/ScriptedServer.h"
 #include "tools/pack/BundleWriter.h"
+#include "uitoolkit/buttons/ClickScreenCloseTool.h"
+#include "uitoolkit/buttons/CommonPrefabTool.h"
 
 namespace helvon {
 namespace {
@@ -32,6 +34,10 @@ protected:
             BundleWriter bundle(std::string(name) + ".orrin3d");
             const std::string asset = name == std::string("ui/common") ? "Tip" : name + 5;
             bundle.AddDescribed({asset, BundleIndex::kTemplate}, ParseJson(fmt::format(R"({{"name": "{}"}})", asset)));
+            if (asset == "Tip") {
+                bundle.AddDescribed({"clickscreenclose", BundleIndex::kTemplate},
+                                    ParseJson(R"({"name": "clickscreenclose"})"));
+            }
             WriteFile(home / ("packaged/" + std::string(name) + ".orrin3d"), bundle.Finish());
         }
         bool isReady = false;
@@ -180,6 +186,36 @@ TEST_F(AssetCaches, CommonTemplatesAreFoundWhateverTheirCase) {
         resMgr:ClearCommonPrefab()
         assert(resMgr:GetCommonPrefab("Tip") == nil)
     )lua"));
+}
+
+TEST_F(AssetCaches, SharedTemplatesTakeTheirPlacesInAPanel) {
+    resources->AddCommonPrefabData("ui/common", "clickscreenclose");
+    resources->AddCommonPrefabData("ui/common", "Tip");
+    bool isLoaded = false;
+    resources->LoadCommonPrefabs([&] { isLoaded = true; });
+    ASSERT_TRUE(StepUntil([&] { return isLoaded; }));
+
+    const Ref<SceneObject> panel = SceneObject::Create("Panel");
+    const Ref<SceneObject> frame = SceneObject::Create("Frame", &panel->GetTransform());
+    frame->GetTransform().SetSizeDelta({600, 1200});
+    const Ref<SceneObject> holder = SceneObject::Create("Holder", &panel->GetTransform());
+    holder->SetActive(false);
+    holder->AddComponent<ClickScreenCloseTool>()->frame = frame;
+    const Ref<SceneObject> stand = SceneObject::Create("Stand", &panel->GetTransform());
+    stand->SetActive(false);
+    stand->GetTransform().SetLocalPosition({5, 6, 0});
+    const Ref<CommonPrefabTool> standIn = stand->AddComponent<CommonPrefabTool>();
+    standIn->needChange = true;
+    standIn->commonPrefabName = "TIP";
+    SceneObject::Create("Last", &panel->GetTransform());
+    holder->SetActive(true);
+    stand->SetActive(true);
+
+    EXPECT_EQ(frame->Child("clickscreenclose(Clone)").GetTransform().LocalPosition().y, -620);
+    EXPECT_FALSE(stand);
+    const Transform& copy = panel->GetTransform().GetChild(2);
+    EXPECT_EQ(copy.Name(), "Stand");
+    EXPECT_EQ(copy.LocalPosition(), (Vector3{5, 6, 0}));
 }
 
 TEST(ObjectPool, HandsOutWhatWasReleasedAndComplainsOfATwiceReleasedOne) {
