@@ -1,6 +1,9 @@
 #include "resources/script/GameObjectTool.h"
 
 #include "engine/core/Files.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Mask.h"
+#include "engine/ui/graphics/RectMask2D.h"
 #include "support/HomeTest.h"
 #include "support/LuaTest.h"
 
@@ -90,6 +93,31 @@ TEST_F(GameObjectToolTest, FindsAnEffectInsideAFightModel) {
     EXPECT_TRUE(GameObjectTool::CheckExistEffectInFightRole(wrapper, "Spark"));
     EXPECT_FALSE(GameObjectTool::CheckExistEffectInFightRole(wrapper, "Smoke"));
     EXPECT_FALSE(GameObjectTool::CheckExistEffectInFightRole(nullptr, "Spark"));
+}
+
+TEST_F(GameObjectToolTest, SwitchesMasksAndClipsBothWays) {
+    const Ref<SceneObject> list = SceneObject::Create("List");
+    const Ref<SceneObject> shaped = SceneObject::Create("Shaped", &list->GetTransform());
+    shaped->AddComponent<Image>();
+    shaped->AddComponent<Mask>();
+    const Ref<SceneObject> clipped = SceneObject::Create("Clipped", &list->GetTransform());
+    clipped->AddComponent<RectMask2D>();
+
+    GameObjectTool::SetMaskOrRectMask2D(list, false);
+    for (const Ref<SceneObject>& holder : {shaped, clipped}) {
+        EXPECT_FALSE(holder->GetComponent<Mask>()->IsEnabled()) << holder->Name();
+        EXPECT_TRUE(holder->GetComponent<RectMask2D>()->IsEnabled()) << holder->Name();
+        EXPECT_FALSE(holder->GetComponent<Image>()->IsEnabled()) << holder->Name();
+        EXPECT_FALSE(holder->GetComponent<Image>()->GetRaycastTarget()) << holder->Name();
+    }
+    EXPECT_FALSE(clipped->GetComponent<Mask>()->showMaskGraphic);
+
+    GameObjectTool::SetMaskOrRectMask2D(list, true);
+    for (const Ref<SceneObject>& holder : {shaped, clipped}) {
+        EXPECT_TRUE(holder->GetComponent<Mask>()->IsEnabled()) << holder->Name();
+        EXPECT_FALSE(holder->GetComponent<RectMask2D>()->IsEnabled()) << holder->Name();
+        EXPECT_TRUE(holder->GetComponent<Image>()->IsEnabled()) << holder->Name();
+    }
 }
 
 class Movies : public HomeTest {
