@@ -12,6 +12,7 @@
 #include "resources/panels/LuaBehaviour.h"
 #include "support/LuaManagerTest.h"
 #include "tools/pack/BundleWriter.h"
+#include "uitoolkit/pointer/ZuGuideStep.h"
 
 namespace helvon {
 namespace {
@@ -157,7 +158,14 @@ TEST_F(PanelTest, BindsButtonsWithTheGuideAndReportsMissingParts) {
     click();
     StepSeconds(0.1);
     click();
-    EXPECT_TRUE(Runs("same(heard, { 'guide 4', 'guide 4' })"));
+    // Without its marker, the button goes on reporting the step that the marker held last.
+    buy->GetComponent<ZuGuideStep>()->stepID = 6;
+    StepSeconds(0.2);
+    click();
+    DestroyImmediate(buy->GetComponent<ZuGuideStep>());
+    StepSeconds(0.2);
+    click();
+    EXPECT_TRUE(Runs("same(heard, { 'guide 4', 'guide 4', 'guide 6', 'guide 6' })"));
 }
 
 TEST_F(PanelTest, EveryOperationIsReachableFromLua) {

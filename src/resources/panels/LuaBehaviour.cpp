@@ -27,6 +27,14 @@ void ReportGuideStep(int stepID) {
     Util::CallMethod("GuideManager", "OnClick", {stepID});
 }
 
+// Reports the step that the marker holds at the time; once the marker has gone, the step that it held last.
+std::function<void()> GuideReport(Ref<ZuGuideStep> step) {
+    return [step, last = std::make_shared<int>(step->stepID)] {
+        if (step) *last = step->stepID;
+        ReportGuideStep(*last);
+    };
+}
+
 }  // namespace
 
 void LuaBehaviour::OnCreate() {
@@ -77,11 +85,9 @@ void LuaBehaviour::AddClick(Ref<SceneObject> go, LuaFunction luafunc, LuaTable t
     if (!button) return LogMissing(*go, "Button");
     button->onClick.RemoveAllListeners();
     if (const Ref<ZuGuideStep> step = go->GetComponent<ZuGuideStep>()) {
-        // The marker may go; the button goes on reporting the step that it had when it was bound.
-        const int boundStep = step->stepID;
-        button->onClick.AddListener(this, [this, step, boundStep] {
+        button->onClick.AddListener(this, [this, report = GuideReport(step)] {
             if (Time::GameTime() - mLastNewBieClickTime < mClickGap) return;
-            ReportGuideStep(step ? step->stepID : boundStep);
+            report();
             mLastNewBieClickTime = Time::GameTime();
         });
     }
@@ -126,9 +132,7 @@ void LuaBehaviour::AddToggle(Ref<SceneObject> go, LuaFunction luafunc, LuaTable 
     if (!toggle) return LogMissing(*go, "Toggle");
     toggle->onValueChanged.RemoveAllListeners();
     if (const Ref<ZuGuideStep> step = go->GetComponent<ZuGuideStep>()) {
-        const int boundStep = step->stepID;
-        toggle->onValueChanged.AddListener(
-            this, [step, boundStep](bool) { ReportGuideStep(step ? step->stepID : boundStep); });
+        toggle->onValueChanged.AddListener(this, [report = GuideReport(step)](bool) { report(); });
     }
     toggle->onValueChanged.AddListener(this, [go, luafunc, table](bool isOn) { luafunc.Call(go, isOn, table); });
 }
@@ -153,8 +157,7 @@ void LuaBehaviour::AddPressClick(Ref<SceneObject> go, LuaFunction luafunc1, LuaF
     if (!go || !luafunc1 || !luafunc2 || !luafunc3) return;
     const Ref<ButtonPressTool> press = go->GetOrAddComponent<ButtonPressTool>();
     if (const Ref<ZuGuideStep> step = press->GetObject().GetComponent<ZuGuideStep>()) {
-        const int boundStep = step->stepID;
-        press->AddNewbieGuideClick([step, boundStep] { ReportGuideStep(step ? step->stepID : boundStep); });
+        press->AddNewbieGuideClick(GuideReport(step));
     }
     press->AddPressClick(go, std::move(luafunc1), std::move(luafunc2), std::move(luafunc3), std::move(table));
 }
