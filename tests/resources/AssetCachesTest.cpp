@@ -122,6 +122,10 @@ TEST_F(AssetCaches, SpritesArriveOnceForEachPairAndComeFromTheCacheAfterwards) {
         same(heard, { "3 coin coin" })
         resMgr:LoadSprite({ "atlas/icons", "atlas/icons" }, { "gem", "gem" }, function(sprites) heard[#heard + 1] = "cached " .. sprites.n end)
         same(heard[2], "cached 2")
+        resMgr:LoadSpriteOneByOne({ "atlas/icons" }, { "gem" }, function(data)
+            heard[#heard + 1] = data.textureName .. " " .. data.sprite.name
+        end)
+        same(heard[3], "gem gem")
     )lua"));
     EXPECT_EQ(log.Take(LogType::Error, "无需加载:gem"), 2);
     EXPECT_EQ(Count("atlas/icons"), 2);
