@@ -113,6 +113,6 @@ scene "BKMain" {
         ruleText = ref "Welfare/Window/Rules", rechargedText = ref "Welfare/Window/Recharged" } },
       welfare,
     },
-    look.tip_line(-210),
+    look.tip_line(430),
   } },
 }
