@@ -76,13 +76,18 @@ void TGameManager::OnStart() {
     if (GameUIManager* screens = GameUIManager::Instance()) screens->GameStarted();
 }
 
+Board& TGameManager::GetBoard() {
+    if (!board_) throw std::logic_error("The board has not started yet");
+    return *board_;
+}
+
 void TGameManager::ClearCacheList() {
-    board_.reset();
-    pieceObjects_.clear();
+    // The board stays for the screens that still ask it something before the scene goes; it only stops.
+    leaving_ = true;
 }
 
 void TGameManager::OnUpdate() {
-    if (!board_) return;
+    if (!board_ || leaving_) return;
     board_->Advance(Time::DeltaTime());
     EndIfStuck();
     const float now = Time::GameTime();
@@ -142,7 +147,7 @@ std::optional<int> TGameManager::PieceUnder(const Ref<SceneObject>& hit) const {
 void TGameManager::OnPointerDown(const PointerEvent& event) {
     GlobalManager* hub = GlobalManager::Instance();
     GameUIManager* screens = GameUIManager::Instance();
-    if (!board_ || !hub || !hub->IsStartOrPause || !screens) return;
+    if (!board_ || leaving_ || !hub || !hub->IsStartOrPause || !screens) return;
     const std::optional<int> piece = PieceUnder(event.hit);
     if (screens->IsPropArmed()) {
         if (piece)
@@ -268,7 +273,7 @@ void TGameManager::SavePoint() {
 
 void TGameManager::SaveGameDataInGaming() {
     GlobalManager* hub = GlobalManager::Instance();
-    if (!hub || !board_) return;
+    if (!hub || !board_ || leaving_) return;
     if (GameUIManager* screens = GameUIManager::Instance()) screens->UpdateScore();
     hub->SaveRecord();
     const RunningGame& game = hub->Record().currentGamingData;

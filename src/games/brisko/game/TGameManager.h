@@ -32,7 +32,8 @@ class TGameManager : public Component,
 public:
     static TGameManager* Instance();
 
-    Board& GetBoard() { return *board_; }
+    // Throws before the board has started.
+    Board& GetBoard();
     void SaveGameDataInGaming();
     // Stops the board's timed steps; the screens call it before they leave the scene.
     void ClearCacheList();
@@ -101,6 +102,7 @@ private:
     std::array<Ref<SceneObject>, 3> queueRoles_;
     std::array<Vector2, 3> slots_{};
     int direction_ = -1;
+    bool leaving_ = false;
 };
 
 }  // namespace helvon::brisko
