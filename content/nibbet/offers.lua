@@ -43,7 +43,7 @@ local function card_row(name, y, tint, emoji)
     ui.title "Name" { text = "", size = 36, align = "left", left = 92, w = 250, top = 10 },
     ui.label "Value" { text = "", size = 24, color = "white", align = "right", right = 20, w = 220, top = 20 },
     ui.label "Every" { text = 18028, size = 24, color = "muted", align = "left", left = 24, w = 200, h = 36, top = 78 },
-    ui.row "Rewards" { w = 480, h = 150, top = 108, spacing = 10, scale = 0.8 },
+    ui.row "Rewards" { w = 480, h = 150, left = -60, top = 112, spacing = 10, scale = 0.7 },
     ui.label "Days" { text = "", size = 26, color = "secondary", align = "left", left = 24, w = 240, bottom = 28 },
     ui.button "Buy" { text = "", w = 190, h = 74, right = 18, bottom = 16, color = "accent" },
     ui.button "Claim" { text = 18025, w = 190, h = 74, right = 18, bottom = 16 },

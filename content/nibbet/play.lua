@@ -96,7 +96,7 @@ return ui.group "MainPanel" {
         return ui.group("Spawn" .. (index - 1)) { w = TILE - 4, h = TILE - 4, x = (index - 3.5) * TILE, y = 3 * TILE + 40 }
       end) },
       ui.group "MaskPanel" {
-        ui.image "Mask" { color = color.alpha("shade", 0.6), w = FIELD + 20, h = FIELD + 20, raycast = true, active = false },
+        ui.plate "Mask" { color = color.alpha("shade", 0.6), w = FIELD + 12, h = FIELD + 12, radius = 50, raycast = true, active = false },
         slots "MaskSlot",
       },
       ui.group "Trail" {},

@@ -22,7 +22,7 @@ local toast = ui.group "TopTip" {
 local banner = ui.group "GameOverPanel" {
   active = false, with = { GameOverPanel = {} },
   ui.dimmer "Dimmer" {},
-  ui.ribbon "Banner" { text = 18035, size = 52, w = 600, h = 140, color = "danger" },
+  ui.ribbon "Banner" { text = 18013, size = 52, w = 600, h = 140, color = "danger" },
 }
 
 local camera = ui.camera "Main Camera" {}

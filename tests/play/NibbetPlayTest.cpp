@@ -75,13 +75,23 @@ TEST_F(NibbetPlay, TheFourPropsWorkOnTheField) {
     EXPECT_EQ(saved.Stick + saved.Insecticide + saved.Weeding + saved.Harvest, 4);
 }
 
-TEST_F(NibbetPlay, EveryKindOfPurchaseAndRewardReachesTheSaveWhole) {
+// In English and in Chinese, every panel shows its texts whole.
+class NibbetShopPlay : public NibbetPlay, public testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Languages, NibbetShopPlay, testing::Values("1", "2"),
+                         [](const auto& info) { return std::string(info.param) == "1" ? "English" : "Chinese"; });
+
+TEST_P(NibbetShopPlay, EveryKindOfPurchaseAndRewardReachesTheSaveWhole) {
+    WriteFile(home / "prefs.json",
+              fmt::format(R"({{"HAS_CHOOSE_LANGUAGE": "true", "ChooseLanguage": "{}"}})", GetParam()));
     PlayerInfo record = Player();
     record.Coins = 100000;
     record.Diamonds = 1000;
     record.HighScore = 12000;
     Prepare(record);
-    EXPECT_THAT(Play("nibbet_shop.lua"), testing::HasSubstr("NIBBET shop done with 2680 diamonds"));
+    const std::string log = Play("nibbet_shop.lua");
+    EXPECT_THAT(log, testing::HasSubstr("NIBBET shop done with 2680 diamonds"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("获取翻译失败")));
     const PlayerInfo saved = Saved();
     EXPECT_EQ(saved.Diamonds, 2680);
     EXPECT_EQ(saved.RechargeDiamond, 1560);

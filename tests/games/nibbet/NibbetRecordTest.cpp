@@ -4,6 +4,7 @@
 #include "engine/reflect/Json.h"
 #include "engine/scene/Time.h"
 #include "games/nibbet/board/GameConfig.h"
+#include "games/nibbet/panels/PropBuyPanel.h"
 #include "games/nibbet/record/NibbetManager.h"
 #include "games/nibbet/record/ResourceTool.h"
 #include "shell/text/ZuTranslator.h"
@@ -88,6 +89,17 @@ TEST_F(NibbetRecordTest, PropsSellTwentyTimesAGameAndARefusedPurchaseCounts) {
     EXPECT_EQ(player.Diamonds, 900);
     players->ResetPlayerInfo();
     EXPECT_EQ(player.PurchaseInsecticide, 0);
+}
+
+TEST_F(NibbetRecordTest, TheQuantityOfAPropPurchaseKeepsItsAmountAndPriceWithinTheCounters) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    for (const PropInfo& row : GameConfig::PropInfoList()) {
+        const int most = PropBuyPanel::MaxQuantity(row);
+        EXPECT_LE(int64_t{most} * row.PropCount, kLargest) << row.PropIndex;
+        EXPECT_LE(int64_t{most} * static_cast<int>(row.PropPrice), kLargest) << row.PropIndex;
+        EXPECT_GT(int64_t{most + 1} * std::max(row.PropCount, static_cast<int>(row.PropPrice)), kLargest)
+            << row.PropIndex;
+    }
 }
 
 TEST_F(NibbetRecordTest, PurchasesCreditTheirOwnDiamondsAndReachTheDiskWhole) {
