@@ -13,7 +13,6 @@ namespace {
 using enum AtlasType;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
-using testing::IsSubsetOf;
 
 std::set<AtlasType> Draws(int point, int count = 3000) {
     std::set<AtlasType> kinds;

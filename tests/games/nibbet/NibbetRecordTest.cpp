@@ -15,7 +15,6 @@ namespace helvon::nibbet {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 class NibbetRecordTest : public WorldTest {
 protected:

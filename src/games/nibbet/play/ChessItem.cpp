@@ -82,7 +82,7 @@ void ChessItem::SetPointCall(std::function<void()> down, std::function<void()> u
     _pointUpCall = std::move(up);
 }
 
-void ChessItem::OnPointerDown(const PointerEvent& event) {
+void ChessItem::OnPointerDown(const PointerEvent& /*event*/) {
     const Ref<GameLogicMgr> logic = GameLogicMgr::Instance();
     if (!IsOpen() || !logic) return;
     logic->PlayClickAudio();
@@ -94,7 +94,6 @@ void ChessItem::OnPointerDown(const PointerEvent& event) {
         if (panels && panels->MainPanel) logic->StartTask(panels->MainPanel->KillChessItem(_info));
         return;
     }
-    (void)event;
     logic->board.FindChess(_info->AtlasType);
     if (dragComponent) {
         dragComponent->pointDown = true;

@@ -66,6 +66,10 @@ GameLogicMgr& MainPanel::Logic() const {
     return *logic;
 }
 
+Ref<Transform> MainPanel::BoardSlot(int row, int column) const {
+    return _chessItemTrans.at((static_cast<size_t>(row) * Board::kSize) + static_cast<size_t>(column));
+}
+
 void MainPanel::OnCreate() {
     constexpr int kPieces = 36;
     _objectPool = CappedPool(_chessPrefab, kPieces);
@@ -128,8 +132,7 @@ void MainPanel::InitGame() {
     _chessInfoList = TheBoard().chessList;
     for (int row = 0; row < Board::kSize; ++row)
         for (int column = 0; column < Board::kSize; ++column)
-            _chessItemList[row][column] =
-                NewPiece((*_chessInfoList)[row][column], _chessItemTrans.at(static_cast<size_t>(row * 6 + column)));
+            _chessItemList[row][column] = NewPiece((*_chessInfoList)[row][column], BoardSlot(row, column));
 }
 
 void MainPanel::InitPlayerData() {
@@ -299,8 +302,7 @@ Task MainPanel::MovePest() {
         board.Put(target->Row, target->Column, moved);
         const Ref<ChessItem> pestItem = _chessItemList[row][column];
         if (pestItem) {
-            pestItem->Init(moved, _chessItemTrans.at(static_cast<size_t>(row * 6 + column)),
-                           GetItemSprite(moved->ChessIcon()),
+            pestItem->Init(moved, BoardSlot(row, column), GetItemSprite(moved->ChessIcon()),
                            [this](std::shared_ptr<ChessInfo> cell) { ItemClickCallBack(std::move(cell)); });
             _chessItemList[target->Row][target->Column] = pestItem;
             Drop(pestItem, moved->CellId());
@@ -309,7 +311,7 @@ Task MainPanel::MovePest() {
 
         auto grass = std::make_shared<ChessInfo>(row, column, AtlasType::Meat, ChessInfo::Open);
         board.Put(row, column, grass);
-        _chessItemList[row][column] = NewPiece(grass, _chessItemTrans.at(static_cast<size_t>(row * 6 + column)));
+        _chessItemList[row][column] = NewPiece(grass, BoardSlot(row, column));
     }
     board.ClearPestChessList();
     co_await Seconds(kAfterPests);
@@ -526,7 +528,7 @@ bool MainPanel::PreviewUseProp(int propNum) {
 void MainPanel::UseClearingProp(PropTypeEnum prop, ChessType group, bool GameLogicMgr::* flag) {
     GameLogicMgr& logic = Logic();
     logic.PlayClickAudio();
-    if (!PreviewUseProp(*ResourceTool::FieldOf(*_playerData, prop))) return;
+    if (!_playerData || !PreviewUseProp(*ResourceTool::FieldOf(*_playerData, prop))) return;
     if (!logic.board.IsChessTypeChess(group)) return TopTip::ShowText(group == ChessType::Meat ? kNoGrass : kNoPests);
     {
         const auto change = PlayerManager::Instance()->WholeChange();

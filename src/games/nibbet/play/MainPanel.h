@@ -97,6 +97,7 @@ private:
     void UseClearingProp(PropTypeEnum prop, ChessType group, bool GameLogicMgr::* flag);
     void TakePropUse();
 
+    Ref<Transform> BoardSlot(int row, int column) const;
     Board& TheBoard() const;
     GameLogicMgr& Logic() const;
 
