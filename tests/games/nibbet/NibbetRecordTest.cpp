@@ -62,7 +62,7 @@ TEST_F(NibbetRecordTest, AnEndedGameLoadsAsANewOneAndADamagedSaveIsKeptBeside) {
 
     WriteFile(PlayerManager::GetPlayerDataSavePath("a"), R"({"Coins":)");
     players->LoadPlayer("a");
-    EXPECT_EQ(player.Coins, 7);  // A new record starts from the one in memory, as the scene gives it.
+    EXPECT_EQ(player.Coins, 0);  // A new record starts from the scene's values, not from another record.
     EXPECT_EQ(ReadFile(PlayerManager::GetPlayerDataSavePath("a") + ".damaged"), R"({"Coins":)");
     EXPECT_EQ(log.Take(LogType::Error, "cannot be read"), 1);
 

@@ -30,6 +30,7 @@ int64_t NowSeconds() {
 
 void PlayerManager::OnCreate() {
     s_instance = this;
+    startRecord_ = currentPlayer;
 }
 
 void PlayerManager::OnDestroy() {
@@ -65,6 +66,7 @@ PlayerInfo& PlayerManager::LoadPlayer(const std::string& account) {
 }
 
 void PlayerManager::NewPlayer(const std::string& account) {
+    currentPlayer = startRecord_;  // Not the record of an account signed in before.
     currentPlayer.PlayerAccount = account;
     currentPlayer.ActionForce = kFirstGameForce;
     currentPlayer.LeftPropCount = GameConfig::MaxPropUseCount;

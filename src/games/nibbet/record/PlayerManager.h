@@ -72,6 +72,7 @@ private:
     void SetFlag(std::string& field, const std::vector<int>& initial, int position, int value);
 
     static inline Ref<PlayerManager> s_instance;
+    PlayerInfo startRecord_;  // As the scene gives it.
     SaveFile file_{PLAYER_DATA_SAVE_DIR};
     RecordSaver saver_{[this] { WriteNow(); }};
 };
