@@ -5,8 +5,10 @@
 #include "engine/scene/Time.h"
 #include "games/nibbet/board/GameConfig.h"
 #include "games/nibbet/panels/PropBuyPanel.h"
+#include "games/nibbet/record/AduitGameMgr.h"
 #include "games/nibbet/record/NibbetManager.h"
 #include "games/nibbet/record/ResourceTool.h"
+#include "shell/sdk/BuiltInGame.h"
 #include "shell/text/ZuTranslator.h"
 #include "support/AppTest.h"
 #include "support/WorldTest.h"
@@ -125,6 +127,22 @@ TEST_F(NibbetRecordTest, PurchasesCreditTheirOwnDiamondsAndReachTheDiskWhole) {
     PassTime(2 * 86400);
     EXPECT_FALSE(PlayerManager::IsMonthCardDeadline(player.SliverMonthCardDeadlineTime));
     EXPECT_FALSE(PlayerManager::IsClaimMonthCardReward(player.SliverMonthCardDeadlineTime, PlayerManager::Today()));
+}
+
+TEST_F(NibbetRecordTest, TheSdksAnswerReachesTheGameThroughItsForwarderAndOnlySuccessCredits) {
+    const Ref<NibbetManager> manager = Make<NibbetManager>("Game");
+    Make<AduitGameMgr>("Forwarder");
+    players->LoadPlayer("10000");
+    const auto answer = [](const char* result) {
+        BuiltInGame::Current().ReceiveMsgFromSDK(fmt::format(
+            R"({{"enSDKType":"enSDKType_Pelko","enSDKOperateType":"6","enSDKOperateResult":"{}"}})", result));
+    };
+    manager->SendPurchase(&GameConfig::ShopInfoList()[1]);
+    answer("2");
+    EXPECT_EQ(player.Diamonds, 0);
+    answer("1");
+    EXPECT_EQ(player.Diamonds, 360);
+    EXPECT_EQ(Saved().RechargeDiamond, 360);
 }
 
 TEST_F(NibbetRecordTest, TheDailyGiftComesOnceADateAndTheEventOnce) {
