@@ -44,7 +44,7 @@ local buy = ui.popup "PropBuyPanel" {
   with = { PropBuyPanel = {
     _closeBtn = ref "Close", _cancelBtn = ref "Cancel", _confirmBtn = ref "Confirm",
     _addNumBtn = ref "Plus", _add10Btn = ref "Plus10", _reduceNumBtn = ref "Minus", _reduce10Btn = ref "Minus10",
-    _propNumText = ref "Quantity/Text", _propPriceText = ref "Price/Text", _propNameText = ref "Name", _propIconImg = ref "Icon",
+    _propNumText = ref "Quantity/Text", _propPriceText = ref "Price/Text", _propNameText = ref "Name", _propIconImg = ref "Icon", _priceIconImg = ref "Price/Icon",
   } },
   ui.image "Frame" { sprite = skin.circle(), color = "well", size = 140, top = 80 },
   ui.icon "Icon" { sprite = art.icons.stick, size = 110, top = 96 },

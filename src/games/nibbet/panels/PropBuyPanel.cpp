@@ -58,6 +58,8 @@ void PropBuyPanel::Refresh() {
     const Ref<NibbetManager> manager = NibbetManager::Instance();
     const ResourceInfo* kind = manager ? manager->GetResourceInfo(_propInfo->PropType) : nullptr;
     if (_propIconImg && kind) _propIconImg->SetSprite(kind->ResourceSprite);
+    const ResourceInfo* currency = manager ? manager->GetResourceInfo(_propInfo->ConsumeType) : nullptr;
+    if (_priceIconImg && currency) _priceIconImg->SetSprite(currency->ResourceSprite);
     RefreshFigures();
 }
 
@@ -84,7 +86,8 @@ REFLECT(PropBuyPanel, NibbetPanel) {
         .field("_propNumText", &PropBuyPanel::_propNumText, Content)
         .field("_propPriceText", &PropBuyPanel::_propPriceText, Content)
         .field("_propNameText", &PropBuyPanel::_propNameText, Content)
-        .field("_propIconImg", &PropBuyPanel::_propIconImg, Content);
+        .field("_propIconImg", &PropBuyPanel::_propIconImg, Content)
+        .field("_priceIconImg", &PropBuyPanel::_priceIconImg, Content);
 }
 
 }  // namespace helvon::nibbet

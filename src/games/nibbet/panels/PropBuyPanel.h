@@ -22,6 +22,7 @@ public:
     Ref<Button> _closeBtn, _cancelBtn, _confirmBtn, _addNumBtn, _add10Btn, _reduceNumBtn, _reduce10Btn;
     Ref<Text> _propNumText, _propPriceText, _propNameText;
     Ref<Image> _propIconImg;
+    Ref<Image> _priceIconImg;  // The currency paid.
 
 private:
     void Wire() override;
