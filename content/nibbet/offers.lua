@@ -30,6 +30,15 @@ local fund = ui.popup "FundPanel" {
   ui.button "Ok" { text = 18017, w = 230, right = 50, bottom = 40 },
 }
 
+-- An offer's corner: the price to buy it, the claim once it is earned, and the mark once it is claimed.
+local function offer_buttons(width, bottom)
+  return {
+    ui.button "Buy" { text = "", w = width, h = 74, right = 18, bottom = bottom, color = "accent" },
+    ui.button "Claim" { text = 18025, w = width, h = 74, right = 18, bottom = bottom },
+    ui.chip "Done" { icon = glyph "check", text = 18026, w = 170, h = 56, right = 18, bottom = bottom + 8, color = "primary" },
+  }
+end
+
 local function card_row(name, y, tint, emoji)
   return ui.card(name) {
     w = 540, h = 320, y = y,
@@ -45,9 +54,7 @@ local function card_row(name, y, tint, emoji)
     ui.label "Every" { text = 18028, size = 24, color = "muted", align = "left", left = 24, w = 200, h = 36, top = 78 },
     ui.row "Rewards" { w = 480, h = 150, left = -60, top = 112, spacing = 10, scale = 0.7 },
     ui.label "Days" { text = "", size = 26, color = "secondary", align = "left", left = 24, w = 240, bottom = 28 },
-    ui.button "Buy" { text = "", w = 190, h = 74, right = 18, bottom = 16, color = "accent" },
-    ui.button "Claim" { text = 18025, w = 190, h = 74, right = 18, bottom = 16 },
-    ui.chip "Done" { icon = glyph "check", text = 18026, w = 170, h = 56, right = 18, bottom = 24, color = "primary" },
+    offer_buttons(190, 16),
   }
 end
 
@@ -66,9 +73,7 @@ local function activity_row(name, y)
     } },
     ui.label "Value" { text = "", size = 28, color = "ink", align = "left", left = 24, w = 360, top = 14 },
     ui.row "Rewards" { w = 330, h = 150, left = 10, bottom = 14, spacing = 6, scale = 0.8 },
-    ui.button "Buy" { text = "", w = 170, h = 72, right = 18, bottom = 24, color = "accent" },
-    ui.button "Claim" { text = 18025, w = 170, h = 72, right = 18, bottom = 24 },
-    ui.chip "Done" { icon = glyph "check", text = 18026, w = 170, h = 56, right = 18, bottom = 30, color = "primary" },
+    offer_buttons(170, 24),
   }
 end
 

@@ -1,6 +1,7 @@
 -- The play screen: the field of 6 by 6 pieces with its slots, the drag mask and trail, the counters and the props.
 
 local art = use "art"
+local purse = use "purse"
 local sounds = use "sounds"
 
 local TILE = art.TILE
@@ -73,10 +74,7 @@ return ui.group "MainPanel" {
   } },
   ui.image "Sky" { sprite = art.sky, fill = true, raycast = true },
 
-  ui.chip "Coins" { icon = art.icons.gold, text = "0", w = 220, h = 58, left = 26, top = 26,
-    ui.icon_button "Add" { icon = glyph "plus", size = 50, right = -14, color = "primary" } },
-  ui.chip "Diamonds" { icon = art.icons.diamond, text = "0", w = 200, h = 58, left = 282, top = 26,
-    ui.icon_button "Add" { icon = glyph "plus", size = 50, right = -14, color = "primary" } },
+  purse(),
   ui.icon_button "Pause" { icon = glyph "pause", size = 80, right = 24, top = 16, color = "accent" },
 
   ui.panel "ScoreBoard" { w = 660, h = 150, top = 104, radius = 34, frame = "frame",

@@ -1,6 +1,7 @@
 -- The home screen and the pause, result and rules pop-ups.
 
 local art = use "art"
+local purse = use "purse"
 
 local MUSIC_ICONS = { glyph "music", glyph "mute" }
 
@@ -18,10 +19,7 @@ local home = ui.group "LoginPanel" {
     _musicSwitctList = MUSIC_ICONS, _musicImg = ref "Music/Icon",
   } },
   ui.image "Sky" { sprite = art.sky, fill = true, raycast = true },
-  ui.chip "Coins" { icon = art.icons.gold, text = "0", w = 220, h = 58, left = 26, top = 26,
-    ui.icon_button "Add" { icon = glyph "plus", size = 50, right = -14, color = "primary" } },
-  ui.chip "Diamonds" { icon = art.icons.diamond, text = "0", w = 200, h = 58, left = 282, top = 26,
-    ui.icon_button "Add" { icon = glyph "plus", size = 50, right = -14, color = "primary" } },
+  purse(),
   ui.icon_button "Music" { icon = glyph "music", size = 80, right = 24, top = 16, color = "secondary" },
 
   ui.title "Title" { text = 18000, size = 92, color = "#fff4b0", top = 150, w = 660 },
