@@ -81,7 +81,7 @@ local guide = ui.popup "GuildPanel" {
     ui.icon "Snake" { sprite = art.pieces[9], size = 96 },
   },
   ui.well "Words" { w = 540, h = 430, top = 210,
-    ui.label "Text" { text = 18016, size = 28, align = "top_left", fill = 22 },
+    ui.label "Text" { text = 18016, size = 26, align = "top_left", fill = 20 },
   },
   ui.button "Confirm" { text = 18017, w = 320, bottom = 44 },
 }

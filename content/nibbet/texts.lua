@@ -48,10 +48,14 @@ texts {
   [18016] = {
     "Drag across three or more pieces of one kind, also diagonally, to clear them. Each chain costs a move.\n"
       .. "Crops score more than grass. Pests count down and eat a crop beside them.\n"
-      .. "At 1000 and 2500 points the field grows and gives you 15 moves.",
+      .. "At 1000 and 2500 points the field grows and gives you 15 moves.\n"
+      .. "The basket gives a move, the scissors cut all grass, the spray clears all pests and the stick pokes one pest away. "
+      .. "The game ends when the moves run out or no chain is left.",
     "按住并拖过三个或以上相同的方块（可斜向）即可消除，每次连消消耗一点行动力。\n"
       .. "作物比青草得分更多。害虫会倒数，归零时吃掉身边的作物。\n"
-      .. "得分达到 1000 和 2500 时田地扩大，并奖励 15 点行动力。",
+      .. "得分达到 1000 和 2500 时田地扩大，并奖励 15 点行动力。\n"
+      .. "收获篮增加一点行动力，剪刀清除所有青草，杀虫剂清除所有害虫，木棍可戳走一只害虫。"
+      .. "行动力用完或没有可连消的方块时游戏结束。",
   },
   [18017] = { "Got it", "知道了" },
   [18018] = { "Props", "道具" },
