@@ -29,6 +29,9 @@ public:
     static inline Event<int> OnTextLanguageChanged;
 
 private:
+    friend Self;
+    TranslatedLabelOf() = default;
+
     void OnEnable() override {
         subscription_ = OnTextLanguageChanged.Subscribe([this](int) { SetText(); });
     }
