@@ -43,7 +43,8 @@ end
 
 local function effect(name, text, tint)
   return ui.group(name) { active = false, w = 600, h = 200, y = 40,
-    ui.image "Rays" { sprite = skin.rays(), color = color.alpha(tint, 0.6), size = 420 },
+    ui.image "Rays" { sprite = skin.rays(), color = color.alpha(tint, 0.8), size = 560 },
+    ui.plate "Band" { w = 600, h = 150, radius = 75, color = color.alpha("shade", 0.75) },
     ui.title "Text" { text = text, size = 84, color = tint },
   }
 end
