@@ -38,9 +38,13 @@ TEST_P(JovaraPlay, AGameMergesChainsLosesHeartsRevivesAndUsesTheFourProps) {
     Play("jovara_play.lua");
 }
 
-TEST_P(JovaraPlay, TheShopCardsAndBagsPayOutAndTheCardAgainTheNextDay) {
+TEST_P(JovaraPlay, TheShopCardsAndBagsPayOutAndTheCardOnEachDayOfItsMonth) {
     Play("jovara_shop.lua");
-    Play("jovara_next_day.lua", {"--days-later", "1"});
+    for (const auto& [daysLater, daysLeft] : {std::pair{"1", "29"}, {"2", "28"}, {"29", "1"}, {"30", "0"}}) {
+        setenv("JOVARA_DAYS_LEFT", daysLeft, 1);
+        Play("jovara_next_day.lua", {"--days-later", daysLater});
+    }
+    unsetenv("JOVARA_DAYS_LEFT");
 }
 
 // The line that the script prints, as it stands after "board ".
