@@ -137,12 +137,4 @@ std::optional<Cell> ChessBoard::FindChainAnchor() {
     return std::nullopt;
 }
 
-int ChessBoard::CountPieces() const {
-    int count = 0;
-    for (const auto& line : chessList)
-        count += static_cast<int>(
-            std::count_if(line.begin(), line.end(), [](const ChessInfo& info) { return !info.IsEmpty(); }));
-    return count;
-}
-
 }  // namespace helvon::jovara

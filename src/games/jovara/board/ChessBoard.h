@@ -64,8 +64,6 @@ public:
     // sameChessList.
     std::optional<Cell> FindChainAnchor();
 
-    int CountPieces() const;
-
     Grid chessList;
     std::vector<ChessInfo> sameChessList;
 

@@ -14,7 +14,6 @@ public:
     static Ref<GameLogicMgr> Instance() { return s_instance; }
     // The click sound of the running scene, if it has a manager.
     static void Click();
-    static bool IsSoundOn() { return !s_instance || s_instance->MusicOn(); }
 
     bool MusicOn() const { return music_.MusicOn(); }
     void SetMusicOn(bool on) { music_.SetMusicOn(on); }

@@ -30,8 +30,6 @@ public:
     // With `isLogin`, the home screen follows the end.
     static void Show(bool isLogin);
 
-    bool IsRunning() const { return _isGuilding; }
-
     std::vector<std::shared_ptr<Sprite>> _chessImages;
     std::vector<Ref<Transform>> _chessStartTrans;
     Ref<SceneObject> _chessItemPrefab;
