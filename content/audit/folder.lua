@@ -1,5 +1,6 @@
 -- The audit game: the single-player game of "GameScene".
 return {
   namespace = "DrovicGame",
-  palette = { "meadow", primary = "#3fa66b", secondary = "#f2a93b", accent = "#ffd84d" },
+  palette = { "meadow", primary = "#3fa66b", secondary = "#f2a93b", accent = "#ffc83d" },
+  label = { "AuditLanguageSetting", "TextId" },
 }

@@ -1,0 +1,290 @@
+-- "GameScene": the managers, and the game's panels below "Canvas/GuiCamera". Code fills in the texts and the rows.
+
+local tables = use "tables"
+local art = use "art"
+
+local function box(h, title, children)
+  return ui.panel "Box" { w = 660, h = h, radius = 40, frame = "frame",
+    ui.ribbon "Title" { text = title, w = 440, top = -40 },
+    ui.close "Close" {},
+    children,
+  }
+end
+
+local function pop(name, children)
+  return ui.group(name) { active = false, with = { [name] = {} }, ui.dimmer "Dimmer" {}, children }
+end
+
+local function list(top, bottom, row)
+  return ui.scroll "List" { left = 28, right = 28, top = top, bottom = bottom, stretch = true, spacing = 12, row }
+end
+
+local function price(name, x, color, coin)
+  return ui.button(name) { w = 170, h = 64, right = x, color = color, size = 26, label = { name = "Text", x = 16 },
+    ui.icon(coin and "Coin" or "Icon") { sprite = coin or "🪙", size = 34, left = 10 } }
+end
+
+-- Full panels ------------------------------------------------------------------------------------------------
+
+local login = ui.group "LoginPanel" { with = { AuditLoginPanel = {} },
+  ui.backdrop "Sky" { pattern = "rays" },
+  ui.icon "Logo" { sprite = "🏰", size = 260, y = 180 },
+  ui.title "Loading" { text = 10600, size = 40, y = -80 },
+  ui.button "Enter" { text = 10604, bottom = 160, w = 360 },
+}
+
+local create = ui.group "CreateRolePanel" { active = false, with = { AuditCreateRolePanel = {} },
+  ui.backdrop "Sky" { pattern = "hills" },
+  ui.panel "Card" { w = 640, h = 760, radius = 44, frame = "frame",
+    ui.ribbon "Title" { text = 10601, w = 460, top = -44 },
+    ui.button "Boy" { w = 250, h = 300, x = -140, top = 80, color = "sky_top", stacked = true, text = 10602, icon = "👦", size = 30,
+      ui.icon "Mark" { sprite = glyph "check", size = 60, right = 8, top = 8, color = "primary" } },
+    ui.button "Girl" { w = 250, h = 300, x = 140, top = 80, color = "secondary", stacked = true, text = 10603, icon = "👧", size = 30,
+      ui.icon "Mark" { sprite = glyph "check", size = 60, right = 8, top = 8, color = "primary" } },
+    ui.label "NameLabel" { text = 10605, size = 30, left = 48, top = 420, align = "left", w = 300 },
+    ui.input "NameInput" { left = 48, right = 48, top = 470, h = 80, limit = 12, hint = "Ann" },
+    ui.button "Confirm" { text = 10604, w = 420, bottom = 48, h = 96, size = 34 },
+  },
+}
+
+local function menu_button(name, icon, text, color)
+  return ui.button(name) { icon = icon, text = text, stacked = true, w = 200, h = 170, radius = 30, size = 26, color = color }
+end
+
+local hub = ui.group "AuditMainSecPanel" { active = false, with = { AuditMainPanel = {} },
+  ui.backdrop "Meadow" { pattern = "hills" },
+  -- A flat stand-in for the 3D hub: the player's team stands on the meadow.
+  ui.group "Field" { h = 360, y = 200,
+    ui.icon "Hero" { sprite = "🧙", size = 200, x = -40, y = 20 },
+    ui.icon "PetA" { sprite = "🦊", size = 120, x = -230, y = -70 },
+    ui.icon "PetB" { sprite = "🐤", size = 110, x = 170, y = -80 },
+    ui.icon "PetC" { sprite = "🐢", size = 110, x = 270, y = 20 },
+    ui.icon "Castle" { sprite = "🏰", size = 140, x = 240, y = 150 },
+  },
+  ui.panel "Top" { left = 20, right = 20, top = 20, h = 190, radius = 36, frame = "frame",
+    ui.image "Portrait" { sprite = skin.circle(), color = "sky_top", size = 140, left = 20,
+      ui.icon "Boy" { sprite = "👦", size = 100 }, ui.icon "Girl" { sprite = "👧", size = 100, active = false } },
+    ui.label "Name" { text = "", size = 34, align = "left", left = 180, top = 22, w = 260 },
+    ui.label "Level" { text = "", size = 28, align = "left", left = 180, top = 70, w = 120, color = "primary" },
+    ui.bar "Exp" { left = 300, w = 150, top = 76, h = 28, value = 0, color = "accent", text = "" },
+    ui.chip "Gold" { icon = "🪙", text = "0", left = 180, bottom = 20, w = 200 },
+    ui.chip "Diamonds" { icon = "💎", text = "0", left = 400, bottom = 20, w = 200,
+      ui.icon_button "Add" { icon = glyph "plus", size = 48, right = -20, color = "secondary" } },
+  },
+  ui.button "Tower" { w = 420, h = 150, y = -100, radius = 40, color = "secondary", icon = "🗼", text = 10612, size = 40,
+    ui.label "Stage" { text = "", size = 24, bottom = 8, color = "white" } },
+  ui.grid "Menu" { cell = { 200, 170 }, columns = 3, spacing = 18, bottom = 36, h = 360, left = 30, right = 30, align = "center",
+    menu_button("Sign", "📅", 10606, "primary"), menu_button("Mail", "✉️", 10607, "sky_top"),
+    menu_button("Shop", "🛒", 10608, "accent"), menu_button("Lineup", "🐾", 10609, "primary"),
+    menu_button("Equip", "🛡️", 10610, "sky_top"), menu_button("Works", "⛏️", 10611, "accent"),
+  },
+  ui.group "LevelUp" { active = false, h = 200, y = 200,
+    ui.image "Rays" { sprite = skin.rays(), color = "accent", size = 420 },
+    ui.title "Text" { text = 10613, size = 64 },
+  },
+}
+
+local function round_node(i)
+  local x = (i % 2 == 1) and -150 or 150
+  return ui.button("Round" .. i) { w = 200, h = 150, x = x, top = 100 + (i - 1) * 98, radius = 30, color = "sky_top", flat = true, label = false,
+    ui.label "Label" { text = "", size = 30, top = 12, color = "ink" },
+    ui.label "Stars" { text = "", size = 28, top = 50, color = "accent" },
+    ui.group "Open" { active = false, ui.icon "Sword" { sprite = "⚔️", size = 40, bottom = 36, x = -60 } },
+    ui.group "Cleared" { active = false, ui.icon "Done" { sprite = glyph "check", size = 44, bottom = 34, x = -60, color = "primary" } },
+    ui.bar "Bar" { w = 150, h = 16, bottom = 14, value = 1, color = "danger" },
+    ui.image "Lock" { fill = true, sprite = skin.rounded(30), color = color.alpha("shade", 0.6),
+      ui.icon "Padlock" { sprite = glyph "lock", size = 52, color = "white", y = 8 },
+      ui.label "Text" { text = "", size = 22, bottom = 6, color = "white" } },
+  }
+end
+
+local tower = ui.group "FightTowerPanel" { active = false, with = { FightTowerPanel = {} },
+  ui.backdrop "Sky" { pattern = "clouds" },
+  ui.panel "Top" { left = 20, right = 20, top = 20, h = 110, radius = 30,
+    ui.icon_button "Back" { icon = glyph "back", size = 76, left = 16 },
+    ui.label "Tries" { text = "", size = 28, left = 110, w = 250, align = "left" },
+    ui.button "AddTry" { text = 10636, w = 150, h = 64, left = 330, size = 24, color = "secondary" },
+    ui.chip "Diamonds" { icon = "💎", text = "0", right = 20, w = 170 },
+  },
+  ui.row "Chapters" { top = 146, h = 80, left = 30, right = 30, spacing = 14, share = true,
+    ui.button "Chapter1" { text = "", size = 26, color = "primary", ui.image "Selected" { sprite = skin.rounded(20), color = color.alpha("white", 0.35), fill = true }, ui.icon "Lock" { sprite = glyph "lock", size = 36, right = 8 } },
+    ui.button "Chapter2" { text = "", size = 26, color = "primary", ui.image "Selected" { sprite = skin.rounded(20), color = color.alpha("white", 0.35), fill = true }, ui.icon "Lock" { sprite = glyph "lock", size = 36, right = 8 } },
+    ui.button "Chapter3" { text = "", size = 26, color = "primary", ui.image "Selected" { sprite = skin.rounded(20), color = color.alpha("white", 0.35), fill = true }, ui.icon "Lock" { sprite = glyph "lock", size = 36, right = 8 } },
+  },
+  ui.panel "Map" { left = 30, right = 30, top = 246, bottom = 30, radius = 36, color = color.alpha("card", 0.9),
+    ui.title "Title" { text = "", size = 34, top = 24 },
+    each(10, function(i) return round_node(i) end),
+  },
+}
+
+-- Pop-ups ----------------------------------------------------------------------------------------------------
+
+local sign = pop("AuditLog1stPopPanel", box(900, 10614, {
+  ui.grid "Days" { cell = { 180, 200 }, columns = 3, spacing = 16, top = 80, left = 40, right = 40, h = 660, align = "center",
+    each(7, function(k)
+      return ui.card("Day" .. k) {
+        ui.label "Name" { text = "Day " .. k, size = 24, top = 8 },
+        ui.icon "Gift" { sprite = k == 7 and "🦊" or "💎", size = 80 },
+        ui.label "Amount" { text = k == 7 and "7000 + 🦊" or tostring(k * 1000), size = 24, bottom = 10, color = "primary" },
+        ui.image "Next" { fill = true, sprite = skin.rounded(24), color = color.alpha("accent", 0.3), active = false },
+        ui.image "Done" { fill = true, sprite = skin.rounded(24), color = color.alpha("shade", 0.55), active = false,
+          ui.icon "Check" { sprite = glyph "check", size = 80, color = "white" } },
+      }
+    end),
+  },
+  ui.button "Sign" { text = 10615, w = 420, bottom = 40, h = 90 },
+  ui.label "Signed" { text = 10616, size = 28, bottom = 60, active = false, color = "muted" },
+}))
+
+local mail = pop("AuditMai1stPopPanel", box(1100, 10607, {
+  list(70, 520, ui.button "Bar" { active = false, h = 84, flat = true, color = "card", label = false,
+    ui.label "Title" { text = "", size = 26, left = 60, right = 20, align = "left" },
+    ui.icon "Envelope" { sprite = "✉️", size = 44, left = 10 },
+    ui.image "SelectImage" { fill = true, sprite = skin.rounded(16), color = color.alpha("primary", 0.25), active = false },
+    ui.image "RedPoint" { sprite = skin.circle(), color = "danger", size = 22, right = 12, top = 8 },
+  }),
+  ui.well "Detail" { left = 28, right = 28, bottom = 190, h = 310,
+    ui.label "Text" { text = "", size = 26, left = 20, right = 20, top = 16, bottom = 90, align = "top_left" },
+    ui.chip "Reward" { icon = "🎁", text = "", bottom = 16, w = 330 },
+  },
+  ui.button "Get" { text = 10618, w = 190, h = 72, x = -110, bottom = 100, size = 26 },
+  ui.label "HasGet" { text = 10622, size = 26, x = -110, bottom = 114, color = "muted", active = false },
+  ui.button "Del" { text = 10620, w = 190, h = 72, x = 110, bottom = 100, size = 26, color = "neutral" },
+  ui.button "GetAll" { text = 10619, w = 250, h = 72, x = -150, bottom = 20, size = 26, color = "secondary" },
+  ui.button "DelAll" { text = 10621, w = 250, h = 72, x = 150, bottom = 20, size = 26, color = "danger" },
+}))
+
+local shop = pop("AuditShopPopPanel", box(1100, 10608, {
+  list(70, 110, ui.card "Item" { active = false, h = 120,
+    ui.image "Face" { sprite = "🎁", size = 90, left = 16 },
+    ui.label "Name" { text = "", size = 28, align = "left", left = 120, top = 14, w = 300 },
+    ui.label "Gets" { text = "", size = 22, align = "left", left = 120, bottom = 18, w = 300, color = "muted" },
+    ui.button "Buy" { text = "", w = 170, h = 66, right = 16, size = 26, label = { name = "Text", x = 18 } },
+    ui.icon "Coin" { sprite = "🪙", size = 36, right = 140 },
+    ui.icon "Gem" { sprite = "💎", size = 36, right = 140, active = false },
+    ui.badge "Bought" { text = 10624, right = 6, top = 2, active = false },
+  }),
+  ui.button "Refresh" { text = 10623, w = 240, h = 72, bottom = 24, color = "secondary", size = 26 },
+}))
+
+local vip = pop("AuditVip1stPopPanel", {
+  box(1000, 10625, {
+    list(70, 40, ui.card "Offer" { active = false, h = 130,
+      ui.icon "Icon" { sprite = "💎", size = 90, left = 16 },
+      ui.label "Name" { text = "", size = 28, align = "left", left = 120, top = 18, w = 300 },
+      ui.label "Diamonds" { text = "", size = 26, align = "left", left = 120, bottom = 20, w = 300, color = "primary" },
+      ui.button "Buy" { text = "", w = 170, h = 70, right = 16, color = "accent", size = 28 },
+    }),
+  }),
+  ui.group "Waiting" { active = false, ui.dimmer "Shade" {},
+    ui.panel "Card" { w = 460, h = 200, radius = 30, ui.label "Text" { text = 10626, size = 30 } } },
+})
+
+local lineup = pop("AuditLin1stPopPanel", box(1100, 10627, {
+  ui.label "Count" { text = "", size = 30, top = 60, color = "primary" },
+  list(110, 40, ui.card "Pet" { active = false, h = 140,
+    ui.image "Face" { sprite = "🐾", size = 100, left = 14 },
+    ui.label "Name" { text = "", size = 28, align = "left", left = 126, top = 16, w = 260 },
+    ui.label "Stats" { text = "", size = 22, align = "left", left = 126, bottom = 22, w = 260, color = "muted" },
+    ui.button "Fight" { text = "", w = 150, h = 60, right = 190, size = 22, color = "secondary",
+      ui.image "On" { sprite = skin.rounded(20), color = color.alpha("primary", 0.6), fill = true, active = false } },
+    price("Up", 14, "primary", "🪙"),
+  }),
+}))
+
+local equip = pop("AuditEquip1stPopPanel", box(1100, 10610, {
+  ui.label "NoEquipText" { text = 10629, size = 28, color = "muted", active = false },
+  list(70, 40, ui.card "Equip" { active = false, h = 170,
+    ui.image "Face" { sprite = "🛡️", size = 100, left = 14, top = 14 },
+    ui.label "Name" { text = "", size = 28, align = "left", left = 126, top = 12, w = 300 },
+    ui.label "Desc" { text = "", size = 20, align = "left", left = 126, top = 52, w = 300, color = "muted" },
+    ui.label "InUse" { text = "", size = 22, align = "left", left = 126, bottom = 16, w = 220, color = "primary" },
+    price("Up", 14, "primary", "🪙"),
+    ui.button "Use" { text = 10630, w = 130, h = 56, right = 14, bottom = 12, size = 22, color = "secondary" },
+    ui.button "Unload" { text = 10631, w = 130, h = 56, right = 154, bottom = 12, size = 22, color = "neutral" },
+  }),
+}))
+
+local works = pop("AuditTas1stPopPanel", box(1100, 10632, {
+  list(70, 40, ui.card "Work" { active = false, h = 160,
+    ui.icon "Icon" { sprite = "⛏️", size = 80, left = 16 },
+    ui.label "Name" { text = "", size = 28, align = "left", left = 110, top = 14, w = 300 },
+    ui.label "Gold" { text = "", size = 24, align = "left", left = 150, top = 56, w = 200, color = "primary" },
+    ui.icon "Coin" { sprite = "🪙", size = 32, left = 110, top = 56 },
+    ui.bar "Bar" { left = 110, w = 240, h = 30, bottom = 18, value = 1, color = "accent", text = "" },
+    ui.label "Time" { text = "", size = 22, left = 360, bottom = 20, w = 90 },
+    ui.button "Open" { text = "", w = 190, h = 64, right = 14, size = 22, color = "secondary" },
+    price("Up", 14, "primary", "🪙"),
+    ui.label "Max" { text = 10634, size = 30, right = 60, top = 20, color = "accent", active = false },
+    ui.button "Start" { text = 10633, w = 170, h = 56, right = 14, bottom = 12, size = 24, color = "accent" },
+  }),
+}))
+
+local function side(name, y, title, tint)
+  return ui.panel(name) { left = 30, right = 30, h = 330, y = y, radius = 36, color = color.alpha(tint, 0.9),
+    ui.label "Side" { text = title, size = 26, top = 14, left = 24, align = "left", w = 200, color = "white" },
+    ui.label "Name" { text = "", size = 28, top = 14, right = 24, align = "right", w = 380, color = "white" },
+    ui.bar "Hp" { left = 24, right = 24, top = 64, h = 36, value = 1, color = "danger", text = "" },
+    ui.row "Pets" { left = 24, right = 24, bottom = 24, h = 170, spacing = 10, share = true,
+      ui.card "Pet" { active = false,
+        ui.icon "Paw" { sprite = "🐾", size = 80, y = 18 },
+        ui.label "Hp" { text = "", size = 24, bottom = 10 },
+        ui.image "Down" { fill = true, sprite = skin.rounded(20), color = color.alpha("shade", 0.7), active = false,
+          ui.icon "X" { sprite = "💫", size = 70 } },
+      },
+    },
+  }
+end
+
+-- A flat stand-in for the 3D fight: the two sides face each other and the bars follow each strike.
+local fight = ui.group "CommonFightPopPanel" { active = false, with = { CommonFightPanel = {} },
+  ui.backdrop "Field" { pattern = "hills" },
+  ui.panel "Top" { left = 20, right = 20, top = 20, h = 140, radius = 30,
+    ui.title "Name" { text = "", size = 38, top = 14 },
+    ui.label "Turn" { text = "", size = 26, bottom = 16, color = "primary" },
+  },
+  side("Enemy", 230, 10639, "danger"),
+  ui.icon "Versus" { sprite = "⚔️", size = 120, y = -10 },
+  side("Player", -250, 10638, "primary"),
+}
+
+local result = ui.group "FightResultPopPanel" { active = false, with = { FightResultPopPanel = {} },
+  ui.dimmer "Dimmer" {},
+  ui.panel "Box" { w = 600, h = 560, radius = 40, frame = "frame",
+    ui.ribbon "Title" { text = "", w = 420, top = -40 },
+    ui.label "Name" { text = "", size = 30, top = 60 },
+    ui.icon "Won" { sprite = "🏆", size = 150, y = 40 },
+    ui.icon "Lost" { sprite = "💪", size = 150, y = 40, active = false },
+    ui.label "Stars" { text = "", size = 60, y = -80, color = "accent" },
+    ui.button "Ok" { text = 10637, w = 320, bottom = 36 },
+  },
+}
+
+local tip = ui.group "AuditToo1stPopPanel" { active = false, with = { AuditToo1stPopPanel = {} },
+  ui.panel "Box" { w = 560, h = 120, y = 120, radius = 60, color = color.alpha("shade", 0.85),
+    ui.label "Text" { text = "", size = 30, color = "white", left = 24, right = 24 } },
+}
+
+local gained = ui.group "HuoDeWuPinTiShiPanel" { active = false, with = { HuoDeWuPinTiShiPanel = {} },
+  ui.panel "Box" { w = 520, h = 220, y = 260, radius = 40, color = color.alpha("primary", 0.92),
+    ui.icon "Gift" { sprite = "🎁", size = 70, top = -30 },
+    ui.label "Text" { text = "", size = 32, color = "white", top = 40, bottom = 20, left = 20, right = 20 } },
+}
+
+scene "GameScene" {
+  object "AuditGameManager" { with = {
+    SingleGameFightManager = { tables = tables },
+    SingleGamePanelManager = {},
+    SingleGameSpriteManager = { spriteBundles = art.bundles },
+    AuditTimerManager = {},
+    AuditConfigManager = {},
+    AuditGameManager = {},
+  } },
+  ui.stage {
+    ui.group "GuiCamera" {
+      ui.group "Panel" { login, create, hub, tower },
+      ui.group "PopPanel" { sign, mail, shop, vip, lineup, equip, works, fight, result, tip },
+      ui.group "Temp" { gained },
+    },
+  },
+}

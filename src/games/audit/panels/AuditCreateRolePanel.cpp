@@ -1,0 +1,44 @@
+#include "games/audit/panels/AuditCreateRolePanel.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/controls/InputField.h"
+#include "games/audit/scene/SingleGamePanelManager.h"
+
+namespace helvon::DrovicGame {
+namespace {
+
+constexpr int kNameNeeded = 10500;
+
+}  // namespace
+
+void AuditCreateRolePanel::OnCreate() {
+    Click("Card/Boy", [this] { Choose(1); });
+    Click("Card/Girl", [this] { Choose(2); });
+    Click("Card/Confirm", [this] { ClickConfirm(); });
+    Choose(1);
+}
+
+void AuditCreateRolePanel::Show() {
+    SingleGamePanelManager::Instance()->Show(PanelEnum::CreateRolePanel);
+}
+
+void AuditCreateRolePanel::Choose(int sex) {
+    sex_ = sex;
+    SetShown("Card/Boy/Mark", sex == 1);
+    SetShown("Card/Girl/Mark", sex == 2);
+}
+
+void AuditCreateRolePanel::ClickConfirm() {
+    const Ref<SceneObject> field = Part("Card/NameInput");
+    const Ref<InputField> input = field ? field->GetComponent<InputField>() : nullptr;
+    const std::string name = input ? input->GetText() : "";
+    if (name.find_first_not_of(' ') == std::string::npos) {
+        AuditFeedback::Tell(Store().feedback.tip, kNameNeeded);
+        return;
+    }
+    Session().ConfirmRole(name, sex_);
+}
+
+REFLECT(AuditCreateRolePanel, BasePanel) {}
+
+}  // namespace helvon::DrovicGame

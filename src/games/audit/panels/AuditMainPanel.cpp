@@ -1,0 +1,73 @@
+#include "games/audit/panels/AuditMainPanel.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/graphics/Image.h"
+#include "games/audit/scene/SingleGamePanelManager.h"
+#include "games/audit/time/AuditTimerManager.h"
+
+namespace helvon::DrovicGame {
+namespace {
+
+constexpr float kLevelUpSeconds = 2;
+
+}  // namespace
+
+void AuditMainPanel::OnCreate() {
+    SetShown("LevelUp", false);
+    const Ref<SingleGamePanelManager> panels = SingleGamePanelManager::Instance();
+    const auto opens = [panels](PanelEnum pop) {
+        return [panels, pop] {
+            if (const Ref<SceneObject> object = panels->Find(pop)) {
+                if (const Ref<BasePanel> panel = object->GetComponent<BasePanel>()) panel->Show();
+            }
+        };
+    };
+    Click("Menu/Sign", opens(PanelEnum::AuditLog1stPopPanel));
+    Click("Menu/Mail", opens(PanelEnum::AuditMai1stPopPanel));
+    Click("Menu/Shop", opens(PanelEnum::AuditShopPopPanel));
+    Click("Menu/Lineup", opens(PanelEnum::AuditLin1stPopPanel));
+    Click("Menu/Equip", opens(PanelEnum::AuditEquip1stPopPanel));
+    Click("Menu/Works", opens(PanelEnum::AuditTas1stPopPanel));
+    Click("Top/Diamonds/Add", opens(PanelEnum::AuditVip1stPopPanel));
+    Click("Tower", opens(PanelEnum::FightTowerPanel));
+}
+
+void AuditMainPanel::Show() {
+    SingleGamePanelManager::Instance()->Show(PanelEnum::AuditMainSecPanel);
+    UpdatePlayerInfo();
+}
+
+void AuditMainPanel::UpdatePlayerInfo() {
+    const MyPlayer& player = Player();
+    SetText("Top/Name", player.nickName);
+    SetText("Top/Level", "Lv." + std::to_string(player.level));
+    SetText("Top/Gold/Text", std::to_string(player.gold));
+    SetText("Top/Diamonds/Text", std::to_string(player.diamonds));
+    SetShown("Top/Portrait/Boy", player.sex != 2);
+    SetShown("Top/Portrait/Girl", player.sex == 2);
+    if (const Ref<SceneObject> bar = Part("Top/Exp/Fill")) {
+        if (const Ref<Image> fill = bar->GetComponent<Image>()) {
+            fill->SetFillAmount(player.maxExp > 0 ? static_cast<float>(player.exp) / player.maxExp : 0);
+        }
+    }
+    SetText("Top/Exp/Text", std::to_string(player.exp) + "/" + std::to_string(player.maxExp));
+    SetLevel(player.PlayerIntAttr_PlateauTop);
+}
+
+void AuditMainPanel::SetLevel(int level) {
+    SetText("Tower/Stage", "Level: " + std::to_string(level));
+}
+
+void AuditMainPanel::PlayerLevelUP() {
+    SetShown("LevelUp", true);
+    if (const Ref<AuditTimerManager> timers = AuditTimerManager::Instance()) {
+        timers->RemoveTimerEvent("PlayerLevelUp");
+        timers->AddTimerEvent("PlayerLevelUp", kLevelUpSeconds, [self = Ref(this)](int) {
+            if (self) self->SetShown("LevelUp", false);
+        });
+    }
+}
+
+REFLECT(AuditMainPanel, BasePanel) {}
+
+}  // namespace helvon::DrovicGame

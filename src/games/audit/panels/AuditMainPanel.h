@@ -1,0 +1,21 @@
+#pragma once
+
+// The hub: the player's portrait, name, level, experience, gold, diamonds and tower level, and the doors to every
+// pop-up and to the tower.
+
+#include "games/audit/panels/BasePanel.h"
+
+namespace helvon::DrovicGame {
+
+class AuditMainPanel : public BasePanel {
+public:
+    void Show() override;
+    void UpdatePlayerInfo();
+    void SetLevel(int level);
+    void PlayerLevelUP();
+
+private:
+    void OnCreate() override;
+};
+
+}  // namespace helvon::DrovicGame

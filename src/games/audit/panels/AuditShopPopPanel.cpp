@@ -1,0 +1,60 @@
+#include "games/audit/panels/AuditShopPopPanel.h"
+
+#include "engine/reflect/Reflect.h"
+#include "games/audit/panels/HuoDeWuPinTiShiPanel.h"
+#include "games/audit/scene/SingleGamePanelManager.h"
+
+namespace helvon::DrovicGame {
+
+void AuditShopPopPanel::OnCreate() {
+    rules_ = std::make_unique<ShopRules>(Store());
+    Click("Box/Close", [this] { Hide(); });
+    Click("Box/Refresh", [this] {
+        isBuy.assign(rules_->Rows().size(), false);
+        Draw();
+    });
+}
+
+void AuditShopPopPanel::Show() {
+    isBuy.assign(rules_->Rows().size(), false);
+    SingleGamePanelManager::Instance()->ShowPop(PanelEnum::AuditShopPopPanel);
+    Draw();
+}
+
+namespace {
+
+// The picture of what a row gives.
+std::string PictureOf(const AuditTables& tables, const ShopConf& row) {
+    if (row.getType == ResourceTypeEnum::Card) return tables.GetPetConf(row.getId)->iconName;
+    if (row.getType == ResourceTypeEnum::Equip) return tables.GetEquip(row.getId)->iconName;
+    return "JinBi";
+}
+
+}  // namespace
+
+void AuditShopPopPanel::Draw() {
+    const auto& goods = rules_->Rows();
+    const std::vector<Ref<SceneObject>> rows = Rows("Box/List/Viewport/Content/Item", static_cast<int>(goods.size()));
+    for (int k = 0; k < static_cast<int>(rows.size()); ++k) {
+        const ShopConf& row = goods[k];
+        SetTextOf(rows[k]->FindChild("Name"), row.title);
+        SetTextOf(rows[k]->FindChild("Gets"), HuoDeWuPinTiShiPanel::Describe({row.getType, row.getId, row.getCount}));
+        SetTextOf(rows[k]->FindChild("Buy/Text"), std::to_string(row.cost));
+        SetShownOf(rows[k], "Coin", row.costId == 0);
+        SetShownOf(rows[k], "Gem", row.costId != 0);
+        const TextureTag set = row.getType == ResourceTypeEnum::Equip  ? TextureTag::ZhuangBei
+                               : row.getType == ResourceTypeEnum::Card ? TextureTag::Head
+                                                                       : TextureTag::Currency;
+        SetImageOf(rows[k], "Face", set, PictureOf(Store().Tables(), row));
+        SetShownOf(rows[k], "Bought", isBuy[k]);
+        ClickOf(rows[k], "Buy", [this, k] {
+            if (!rules_->Buy(k)) return;
+            isBuy[k] = true;
+            Draw();
+        });
+    }
+}
+
+REFLECT(AuditShopPopPanel, BasePanel) {}
+
+}  // namespace helvon::DrovicGame

@@ -1,0 +1,24 @@
+#pragma once
+
+// The shop: gold for diamonds, every pet card and every kind of equipment.
+
+#include <memory>
+
+#include "games/audit/panels/BasePanel.h"
+#include "games/audit/rules/ShopRules.h"
+
+namespace helvon::DrovicGame {
+
+class AuditShopPopPanel : public BasePanel {
+public:
+    void Show() override;
+
+private:
+    void OnCreate() override;
+    void Draw();
+
+    std::unique_ptr<ShopRules> rules_;
+    std::vector<bool> isBuy;
+};
+
+}  // namespace helvon::DrovicGame

@@ -1,0 +1,87 @@
+#include "games/audit/panels/BasePanel.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "games/audit/scene/AuditGameManager.h"
+#include "games/audit/scene/SingleGamePanelManager.h"
+
+namespace helvon::DrovicGame {
+
+AuditSession& BasePanel::Session() {
+    const Ref<AuditGameManager> manager = AuditGameManager::Instance();
+    if (!manager) throw Error("the audit game has no manager");
+    return manager->Session();
+}
+
+Ref<SceneObject> BasePanel::Part(std::string_view path) const {
+    Ref<SceneObject> part = FindChild(path);
+    if (!part) Log::Error("{}:FindChild is nil path = {}", Name(), path);
+    return part;
+}
+
+void BasePanel::SetShown(std::string_view path, bool shown) const {
+    if (const Ref<SceneObject> part = Part(path)) part->SetActive(shown);
+}
+
+void BasePanel::Click(std::string_view path, std::function<void()> call) const {
+    SingleGamePanelManager::AddClick(Part(path), std::move(call));
+}
+
+void BasePanel::SetTextOf(Ref<SceneObject> object, const std::string& text) {
+    if (!object) return;
+    Ref<Text> label = object->GetComponent<Text>();
+    if (!label) {
+        if (const Ref<SceneObject> child = object->FindChild("Text")) label = child->GetComponent<Text>();
+    }
+    if (!label) {
+        Log::Error("{}对象并没有Text组件", object->Name());
+        return;
+    }
+    label->SetText(text);
+}
+
+void BasePanel::SetShownOf(Ref<SceneObject> object, std::string_view path, bool shown) {
+    if (const Ref<SceneObject> part = object ? object->FindChild(path) : nullptr) part->SetActive(shown);
+}
+
+void BasePanel::SetImageOf(Ref<SceneObject> object, std::string_view path, TextureTag tag, const std::string& name) {
+    const Ref<SceneObject> part = object ? object->FindChild(path) : nullptr;
+    const Ref<Image> image = part ? part->GetComponent<Image>() : nullptr;
+    const Ref<SingleGameSpriteManager> sprites = SingleGameSpriteManager::Instance();
+    if (!image || !sprites || name.empty()) return;
+    if (auto sprite = sprites->LoadSprite(tag, name)) image->SetSprite(std::move(sprite));
+}
+
+void BasePanel::ClickOf(Ref<SceneObject> object, std::string_view path, std::function<void()> call) {
+    SingleGamePanelManager::AddClick(object ? object->FindChild(path) : nullptr, std::move(call));
+}
+
+std::vector<Ref<SceneObject>> BasePanel::Rows(std::string_view templatePath, int count) const {
+    std::vector<Ref<SceneObject>> rows;
+    const Ref<SceneObject> original = Part(templatePath);
+    if (!original) return rows;
+    original->SetActive(false);
+    Transform& parent = *original->GetTransform().Parent();
+    for (int i = parent.ChildCount() - 1; i >= 0; --i) {
+        SceneObject& old = parent.GetChild(i).GetObject();
+        if (!old.Name().starts_with("Row")) continue;
+        old.SetName("Gone");  // It goes at the end of the frame; its name must not stand in the way until then.
+        old.SetActive(false);
+        Destroy(&old);
+    }
+    for (int i = 0; i < count; ++i) {
+        const Ref<SceneObject> row = original->Instantiate(&parent);
+        row->SetName("Row" + std::to_string(i + 1));
+        row->SetActive(true);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+REFLECT(BasePanel, Component) {}
+
+}  // namespace helvon::DrovicGame

@@ -1,0 +1,44 @@
+#pragma once
+
+// What every panel of the game uses: its parts by path, texts, buttons with the game's debounce, and rows copied
+// from a hidden template. Panels only show the record and forward taps to the rules.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+#include "games/audit/scene/SingleGameSpriteManager.h"
+#include "games/audit/session/AuditSession.h"
+
+namespace helvon::DrovicGame {
+
+class BasePanel : public Component {
+public:
+    virtual void Show() { GetObject().SetActive(true); }
+    void Hide() { GetObject().SetActive(false); }
+
+protected:
+    static AuditSession& Session();
+    static PlayerStore& Store() { return Session().Store(); }
+    static MyPlayer& Player() { return Session().Player(); }
+
+    // Missing parts are logged and passed over.
+    Ref<SceneObject> Part(std::string_view path) const;
+    void SetText(std::string_view path, const std::string& text) const { SetTextOf(Part(path), text); }
+    void SetShown(std::string_view path, bool shown) const;
+    void Click(std::string_view path, std::function<void()> call) const;
+
+    // The text of the object, or of its child "Text".
+    static void SetTextOf(Ref<SceneObject> object, const std::string& text);
+    static void SetShownOf(Ref<SceneObject> object, std::string_view path, bool shown);
+    // A picture of the scene's sprite sets on the image at that path below the object.
+    static void SetImageOf(Ref<SceneObject> object, std::string_view path, TextureTag tag, const std::string& name);
+    static void ClickOf(Ref<SceneObject> object, std::string_view path, std::function<void()> call);
+    // Copies of the hidden template, under its parent, named Row1, Row2 ...; the copies made before go.
+    std::vector<Ref<SceneObject>> Rows(std::string_view templatePath, int count) const;
+};
+
+}  // namespace helvon::DrovicGame

@@ -1,0 +1,116 @@
+#include "games/audit/panels/FightTowerPanel.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/graphics/Image.h"
+#include "games/audit/fight/FightBooking.h"
+#include "games/audit/panels/AuditMainPanel.h"
+#include "games/audit/panels/CommonFightPanel.h"
+#include "games/audit/panels/FightResultPopPanel.h"
+#include "games/audit/scene/SingleGamePanelManager.h"
+#include "games/audit/tower/TowerRules.h"
+#include "shell/text/ZuTranslator.h"
+
+namespace helvon::DrovicGame {
+namespace {
+
+constexpr int kUnlocksAt = 10217;
+constexpr int kAlreadyCleared = 10218;
+constexpr int kBeatTheOneBefore = 10219;
+constexpr int kResultName = 10223;
+constexpr int kTries = 10512;
+constexpr int kChapters = 3;
+
+template <class T>
+Ref<T> PanelOf(PanelEnum panel) {
+    const Ref<SceneObject> object = SingleGamePanelManager::Instance()->Find(panel);
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+std::string StarsText(int stars) {
+    std::string text;
+    for (int k = 1; k <= 3; ++k) text += k <= stars ? "★" : "☆";
+    return text;
+}
+
+}  // namespace
+
+void FightTowerPanel::OnCreate() {
+    Click("Top/Back", [] { PanelOf<AuditMainPanel>(PanelEnum::AuditMainSecPanel)->Show(); });
+    Click("Top/AddTry", [this] {
+        if (TowerRules(Store()).BuyTries(1)) Show();
+    });
+    for (int c = 0; c < kChapters; ++c) {
+        Click("Chapters/Chapter" + std::to_string(c + 1), [this, c] {
+            if (c > topChapter) return;
+            currentChapter = c;
+            RefreshRightRoundInfo();
+        });
+    }
+    for (int r = 0; r < AuditTables::kRoundsPerChapter; ++r) {
+        Click("Map/Round" + std::to_string(r + 1), [this, r] { OnClickChapterIcon(r); });
+    }
+}
+
+void FightTowerPanel::Show() {
+    SingleGamePanelManager::Instance()->Show(PanelEnum::FightTowerPanel);
+    topChapter = TowerRules(Store()).TopChapter();
+    currentChapter = topChapter;
+    RefreshRightRoundInfo();
+}
+
+void FightTowerPanel::RefreshRightRoundInfo() {
+    const TowerRules tower(Store());
+    const AuditTables& tables = Store().Tables();
+    for (int c = 0; c < kChapters; ++c) {
+        const std::string tab = "Chapters/Chapter" + std::to_string(c + 1);
+        const SingleGameFightTowerConf* first = tables.GetTower(c * AuditTables::kRoundsPerChapter);
+        SetText(tab + "/Text", first ? Translate(first->ChapterName, c + 1) : "");
+        SetShown(tab + "/Selected", c == currentChapter);
+        SetShown(tab + "/Lock", c > topChapter);
+    }
+    const SingleGameFightTowerConf* first = tables.GetTower(currentChapter * AuditTables::kRoundsPerChapter);
+    SetText("Map/Title", first ? Translate(first->ChapterName, currentChapter + 1) : "");
+    for (int i = 0; i < AuditTables::kRoundsPerChapter; ++i) {
+        const std::string node = "Map/Round" + std::to_string(i + 1);
+        const std::optional<RoundLook> look = tower.Look(currentChapter, i);
+        const FightTowerRoundData* round = Player().GetFightTowerData(currentChapter, i);
+        const bool locked = !look || *look == RoundLook::LockedByLevel || *look == RoundLook::LockedByProgress;
+        SetText(node + "/Label", std::to_string(currentChapter + 1) + "-" + std::to_string(i + 1));
+        SetText(node + "/Stars", round ? StarsText(round->Stars) : "");
+        SetShown(node + "/Lock", locked);
+        SetShown(node + "/Cleared", look == RoundLook::Cleared);
+        SetShown(node + "/Open", look == RoundLook::Open);
+        const SingleGameFightTowerConf* row = tables.GetTower(currentChapter * AuditTables::kRoundsPerChapter + i);
+        SetText(node + "/Lock/Text",
+                look == RoundLook::LockedByLevel && row ? Translate(kUnlocksAt, row->UnLockLevel) : "");
+        if (const Ref<SceneObject> fill = Part(node + "/Bar/Fill")) {
+            fill->GetComponent<Image>()->SetFillAmount(tower.BarWidth(currentChapter, i) / TowerRules::kBarWidth);
+        }
+        SetShown(node + "/Bar", look == RoundLook::Open);
+    }
+    SetText("Top/Diamonds/Text", std::to_string(Player().diamonds));
+    SetText("Top/Tries", Translate(kTries, Player().PlayerIntAttr_PlateauChallengeCount));
+}
+
+void FightTowerPanel::OnClickChapterIcon(int round) {
+    const std::optional<RoundLook> look = TowerRules(Store()).Look(currentChapter, round);
+    if (!look) return;
+    if (*look == RoundLook::Cleared) return AuditFeedback::Tell(Store().feedback.tip, kAlreadyCleared);
+    if (*look != RoundLook::Open) return AuditFeedback::Tell(Store().feedback.tip, kBeatTheOneBefore);
+    const std::optional<TowerFight> start = TowerRules(Store()).Start(currentChapter, round);
+    if (!start) return;
+    TurnFight fight;
+    fight.CreateOneFight(Player(), Store().Tables(), *Store().Tables().GetEnemyConf(start->enemyId), start->level);
+    Hide();
+    PanelOf<CommonFightPanel>(PanelEnum::CommonFightPopPanel)
+        ->Play(std::move(fight), *start, [this, start = *start](bool won) {
+            const std::string name = Translate(kResultName, start.chapter + 1, start.round + 1);
+            const FightTowerRoundData* round = Player().GetFightTowerData(start.chapter, start.round);
+            PanelOf<FightResultPopPanel>(PanelEnum::FightResultPopPanel)
+                ->ShowResult(won, name, won && round ? round->Stars : 0, [this] { Show(); });
+        });
+}
+
+REFLECT(FightTowerPanel, BasePanel) {}
+
+}  // namespace helvon::DrovicGame

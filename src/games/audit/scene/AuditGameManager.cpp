@@ -1,0 +1,91 @@
+#include "games/audit/scene/AuditGameManager.h"
+
+#include "engine/core/Error.h"
+#include "engine/reflect/Reflect.h"
+#include "games/audit/panels/AuditCreateRolePanel.h"
+#include "games/audit/panels/AuditLoginPanel.h"
+#include "games/audit/panels/AuditMainPanel.h"
+#include "games/audit/panels/AuditToo1stPopPanel.h"
+#include "games/audit/panels/AuditVip1stPopPanel.h"
+#include "games/audit/panels/HuoDeWuPinTiShiPanel.h"
+#include "games/audit/scene/SingleGameFightManager.h"
+#include "games/audit/scene/SingleGamePanelManager.h"
+#include "shell/sdk/BuiltInGame.h"
+#include "shell/text/ZuTranslator.h"
+
+namespace helvon::DrovicGame {
+namespace {
+
+constexpr int kNotEnough = 10501;
+
+template <class T>
+Ref<T> PanelOf(PanelEnum panel) {
+    const Ref<SceneObject> object = SingleGamePanelManager::Instance()->Find(panel);
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+Ref<SceneObject> ItemsTip() {
+    return SceneObject::Find("Canvas/GuiCamera/Temp/HuoDeWuPinTiShiPanel");
+}
+
+}  // namespace
+
+void AuditGameManager::OnCreate() {
+    _instance = this;
+    const Ref<SingleGameFightManager> fight = GetComponent<SingleGameFightManager>();
+    if (!fight) throw Error("the audit game's manager needs the fight service beside it");
+    session_ = std::make_unique<AuditSession>(fight->tables);
+    BuiltInGame::Current().SetAnswerHandler(this, [this](const std::string& answer) { ReceiveMsgFromSDK(answer); });
+    session_->GetPriceList();
+}
+
+void AuditGameManager::OnStart() {
+    const Ref<SingleGamePanelManager> panels = GetComponent<SingleGamePanelManager>();
+    panels->InitPanelManager();
+    ConnectScreens();
+    if (const Ref<AuditLoginPanel> login = PanelOf<AuditLoginPanel>(PanelEnum::LoginPanel)) login->Show();
+}
+
+void AuditGameManager::OnDestroy() {
+    if (session_) session_->Store().SaveMyPlayer();
+    if (_instance.Get() == this) _instance = nullptr;
+}
+
+void AuditGameManager::ConnectScreens() {
+    session_->screens = {
+        .showCreateRole = [] { PanelOf<AuditCreateRolePanel>(PanelEnum::CreateRolePanel)->Show(); },
+        .showHub = [] { PanelOf<AuditMainPanel>(PanelEnum::AuditMainSecPanel)->Show(); },
+    };
+    const auto hub = [] { return PanelOf<AuditMainPanel>(PanelEnum::AuditMainSecPanel); };
+    const auto tip = [](const std::string& text) {
+        if (const Ref<AuditToo1stPopPanel> panel = PanelOf<AuditToo1stPopPanel>(PanelEnum::AuditToo1stPopPanel)) {
+            panel->ShowTip(text);
+        }
+    };
+    AuditFeedback& feedback = session_->Store().feedback;
+    feedback.countersChanged = [hub] {
+        if (const Ref<AuditMainPanel> panel = hub(); panel && panel->GetObject().IsActiveInHierarchy()) {
+            panel->UpdatePlayerInfo();
+        }
+    };
+    feedback.levelUp = [hub] {
+        if (const Ref<AuditMainPanel> panel = hub()) panel->PlayerLevelUP();
+    };
+    feedback.notEnough = [tip] { tip(Translate(kNotEnough)); };
+    feedback.tip = [tip](int id) { tip(Translate(id)); };
+    feedback.itemsObtained = [](const std::vector<RewardData>& items) {
+        const Ref<SceneObject> object = ItemsTip();
+        if (const Ref<HuoDeWuPinTiShiPanel> panel = object ? object->GetComponent<HuoDeWuPinTiShiPanel>() : nullptr) {
+            panel->ShowItems(items);
+        }
+    };
+    feedback.rechargeResult = [](bool succeeded, const std::string& answer) {
+        if (const Ref<AuditVip1stPopPanel> panel = PanelOf<AuditVip1stPopPanel>(PanelEnum::AuditVip1stPopPanel)) {
+            panel->OnChongZhiResult(succeeded, answer);
+        }
+    };
+}
+
+REFLECT(AuditGameManager, Component) {}
+
+}  // namespace helvon::DrovicGame

@@ -1,0 +1,99 @@
+#include "games/audit/scene/SingleGamePanelManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/reflect/Boxing.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/controls/Button.h"
+
+namespace helvon::DrovicGame {
+namespace {
+
+OrderedMap<std::string, Ref<SceneObject>> ChildrenOf(std::string_view path) {
+    OrderedMap<std::string, Ref<SceneObject>> children;
+    const Ref<SceneObject> layer = SceneObject::Find(path);
+    if (!layer) {
+        Log::Error("不存在 {}", path);
+        return children;
+    }
+    for (int i = 0; i < layer->GetTransform().ChildCount(); ++i) {
+        const Ref<SceneObject> child = &layer->GetTransform().GetChild(i).GetObject();
+        children.Add(child->Name(), child);
+    }
+    return children;
+}
+
+}  // namespace
+
+std::string NameOf(PanelEnum panel) {
+    const Type& type = TypeOf<PanelEnum>();
+    for (const Enumerator& member : type.enumerators) {
+        if (member.value == static_cast<int>(panel)) return member.name;
+    }
+    return std::to_string(static_cast<int>(panel));
+}
+
+void SingleGamePanelManager::InitPanelManager() {
+    panelDic = ChildrenOf("Canvas/GuiCamera/Panel");
+    popPanelDic = ChildrenOf("Canvas/GuiCamera/PopPanel");
+}
+
+Ref<SceneObject> SingleGamePanelManager::Find(PanelEnum panel) const {
+    const std::string name = NameOf(panel);
+    if (const Ref<SceneObject>* found = panelDic.Find(name)) return *found;
+    if (const Ref<SceneObject>* found = popPanelDic.Find(name)) return *found;
+    return nullptr;
+}
+
+void SingleGamePanelManager::Show(PanelEnum panel) {
+    currentPanelEnum = panel;
+    const Ref<SceneObject>* shown = panelDic.Find(NameOf(panel));
+    if (!shown) {
+        Log::Error("不存在{}", NameOf(panel));
+        return;
+    }
+    for (const auto& [name, object] : panelDic) {
+        if (object) object->SetActive(false);
+    }
+    (*shown)->SetActive(true);
+}
+
+void SingleGamePanelManager::ShowPop(PanelEnum panel) {
+    currentPanelEnum = panel;
+    const Ref<SceneObject>* shown = popPanelDic.Find(NameOf(panel));
+    if (!shown) {
+        Log::Error("不存在{}", NameOf(panel));
+        return;
+    }
+    (*shown)->SetActive(true);
+    (*shown)->GetTransform().SetAsLastSibling();
+}
+
+void SingleGamePanelManager::AddClick(Ref<SceneObject> go, std::function<void()> callback) {
+    if (!go || !callback) return;
+    const Ref<Button> button = go->GetComponent<Button>();
+    if (!button) {
+        Log::Error("{}对象并没有Button组件", go->Name());
+        return;
+    }
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener(go, [callback = std::move(callback)] {
+        if (Time::GameTime() - mLastClickTime < mClickGap) return;
+        mLastClickTime = Time::GameTime();
+        callback();
+    });
+}
+
+REFLECT(PanelEnum) {
+    type.values(
+        {"LoginPanel", "AuditMainSecPanel", "CreateRolePanel", "AuditAct1stPopPanel", "AuditLin1stPopPanel",
+         "AuditMai1stPopPanel", "AuditLog1stPopPanel", "AuditTas1stPopPanel", "AuditVip1stPopPanel",
+         "AuditShopPopPanel", "AuditToo1stPopPanel", "AuditBP1stPopPanel", "AuditEquip1stPopPanel",
+         "AuditGuild1stPopPanel", "FightTowerPanel", "FightResultPopPanel", "CommonFightPopPanel", "BuyCountPopPanel"},
+        1);
+}
+
+REFLECT(SingleGamePanelManager, Component) {}
+
+}  // namespace helvon::DrovicGame

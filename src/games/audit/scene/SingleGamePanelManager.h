@@ -1,0 +1,64 @@
+#pragma once
+
+// The screens of "GameScene". The children of "Canvas/GuiCamera/Panel" are full panels, of which one shows at a
+// time; those of "Canvas/GuiCamera/PopPanel" are pop-ups, which stack above. Buttons bound here share one debounce:
+// a click within 0.1 s of the last accepted one, on any of them, is ignored.
+
+#include <functional>
+#include <string>
+
+#include "engine/core/OrderedMap.h"
+#include "engine/scene/SceneObject.h"
+
+namespace helvon::DrovicGame {
+
+enum class PanelEnum {
+    LoginPanel = 1,
+    AuditMainSecPanel,
+    CreateRolePanel,
+    AuditAct1stPopPanel,
+    AuditLin1stPopPanel,
+    AuditMai1stPopPanel,
+    AuditLog1stPopPanel,
+    AuditTas1stPopPanel,
+    AuditVip1stPopPanel,
+    AuditShopPopPanel,
+    AuditToo1stPopPanel,
+    AuditBP1stPopPanel,
+    AuditEquip1stPopPanel,
+    AuditGuild1stPopPanel,
+    FightTowerPanel,
+    FightResultPopPanel,
+    CommonFightPopPanel,
+    BuyCountPopPanel,
+};
+
+class SingleGamePanelManager : public Component {
+public:
+    static constexpr float mClickGap = 0.1F;
+
+    static Ref<SingleGamePanelManager> Instance() { return _instance; }
+
+    void InitPanelManager();
+    // Hides the other full panels; pop-ups stay.
+    void Show(PanelEnum panel);
+    void ShowPop(PanelEnum panel);
+    Ref<SceneObject> Find(PanelEnum panel) const;
+
+    // Replaces what the button did.
+    static void AddClick(Ref<SceneObject> go, std::function<void()> callback);
+
+    PanelEnum currentPanelEnum = PanelEnum::LoginPanel;
+
+private:
+    void OnCreate() override { _instance = this; }
+
+    static inline Ref<SingleGamePanelManager> _instance;
+    static inline float mLastClickTime = 0;
+    OrderedMap<std::string, Ref<SceneObject>> panelDic;
+    OrderedMap<std::string, Ref<SceneObject>> popPanelDic;
+};
+
+std::string NameOf(PanelEnum panel);
+
+}  // namespace helvon::DrovicGame
