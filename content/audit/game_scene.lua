@@ -19,8 +19,8 @@ local function list(top, bottom, row)
   return ui.scroll "List" { left = 28, right = 28, top = top, bottom = bottom, stretch = true, spacing = 12, row }
 end
 
-local function price(name, x, color, coin)
-  return ui.button(name) { w = 170, h = 64, right = x, color = color, size = 26, label = { name = "Text", x = 16 },
+local function price(name, x, color, coin, y)
+  return ui.button(name) { w = 170, h = 64, right = x, y = y or 0, color = color, size = 26, label = { name = "Text", x = 16 },
     ui.icon(coin and "Coin" or "Icon") { sprite = coin or "🪙", size = 34, left = 10 } }
 end
 
@@ -85,16 +85,16 @@ local hub = ui.group "AuditMainSecPanel" { active = false, with = { AuditMainPan
 }
 
 local function round_node(i)
-  local x = (i % 2 == 1) and -150 or 150
-  return ui.button("Round" .. i) { w = 200, h = 150, x = x, top = 100 + (i - 1) * 98, radius = 30, color = "sky_top", flat = true, label = false,
-    ui.label "Label" { text = "", size = 30, top = 12, color = "ink" },
-    ui.label "Stars" { text = "", size = 28, top = 50, color = "accent" },
-    ui.group "Open" { active = false, ui.icon "Sword" { sprite = "⚔️", size = 40, bottom = 36, x = -60 } },
-    ui.group "Cleared" { active = false, ui.icon "Done" { sprite = glyph "check", size = 44, bottom = 34, x = -60, color = "primary" } },
-    ui.bar "Bar" { w = 150, h = 16, bottom = 14, value = 1, color = "danger" },
-    ui.image "Lock" { fill = true, sprite = skin.rounded(30), color = color.alpha("shade", 0.6),
-      ui.icon "Padlock" { sprite = glyph "lock", size = 52, color = "white", y = 8 },
-      ui.label "Text" { text = "", size = 22, bottom = 6, color = "white" } },
+  local x = (i % 2 == 1) and -130 or 130
+  return ui.button("Round" .. i) { w = 270, h = 84, x = x, top = 80 + (i - 1) * 92, radius = 26, color = "sky_top", label = false,
+    ui.label "Label" { text = "", size = 30, left = 18, w = 90, align = "left", color = "white", outline = true },
+    ui.label "Stars" { text = "", size = 30, right = 16, w = 110, align = "right", color = "accent", outline = true },
+    ui.group "Open" { active = false, ui.icon "Sword" { sprite = "⚔️", size = 44, x = 6 } },
+    ui.group "Cleared" { active = false, ui.icon "Done" { sprite = glyph "check", size = 44, x = 6, color = "white" } },
+    ui.bar "Bar" { left = 18, right = 18, h = 12, bottom = 8, value = 1, color = "danger" },
+    ui.plate "Lock" { fill = true, radius = 26, color = "#55606ecc",
+      ui.icon "Padlock" { sprite = glyph "lock", size = 44, color = "white" },
+      ui.label "Text" { text = "", size = 24, left = 70, right = 12, color = "white" } },
   }
 end
 
@@ -123,9 +123,9 @@ local sign = pop("AuditLog1stPopPanel", box(900, 10614, {
   ui.grid "Days" { cell = { 180, 200 }, columns = 3, spacing = 16, top = 80, left = 40, right = 40, h = 660, align = "center",
     each(7, function(k)
       return ui.card("Day" .. k) {
-        ui.label "Name" { text = "Day " .. k, size = 24, top = 8 },
+        ui.label "Name" { text = "", size = 24, top = 8 },
         ui.icon "Gift" { sprite = k == 7 and "🦊" or "💎", size = 80 },
-        ui.label "Amount" { text = k == 7 and "7000 + 🦊" or tostring(k * 1000), size = 24, bottom = 10, color = "primary" },
+        ui.label "Amount" { text = k == 7 and "7000 + 1" or tostring(k * 1000), size = 24, bottom = 10, color = "primary" },
         ui.image "Next" { fill = true, sprite = skin.rounded(24), color = color.alpha("accent", 0.3), active = false },
         ui.image "Done" { fill = true, sprite = skin.rounded(24), color = color.alpha("shade", 0.55), active = false,
           ui.icon "Check" { sprite = glyph "check", size = 80, color = "white" } },
@@ -182,13 +182,13 @@ local vip = pop("AuditVip1stPopPanel", {
 
 local lineup = pop("AuditLin1stPopPanel", box(1100, 10627, {
   ui.label "Count" { text = "", size = 30, top = 60, color = "primary" },
-  list(110, 40, ui.card "Pet" { active = false, h = 140,
+  list(110, 40, ui.card "Pet" { active = false, h = 150,
     ui.image "Face" { sprite = "🐾", size = 100, left = 14 },
-    ui.label "Name" { text = "", size = 28, align = "left", left = 126, top = 16, w = 260 },
-    ui.label "Stats" { text = "", size = 22, align = "left", left = 126, bottom = 22, w = 260, color = "muted" },
-    ui.button "Fight" { text = "", w = 150, h = 60, right = 190, size = 22, color = "secondary",
-      ui.image "On" { sprite = skin.rounded(20), color = color.alpha("primary", 0.6), fill = true, active = false } },
-    price("Up", 14, "primary", "🪙"),
+    ui.label "Name" { text = "", size = 28, align = "left", left = 126, top = 22, w = 260 },
+    ui.label "Stats" { text = "", size = 22, align = "left", left = 126, bottom = 26, w = 260, color = "muted" },
+    ui.button "Fight" { text = "", w = 170, h = 56, right = 14, y = -32, size = 22, color = "secondary", label = { name = "Text", x = 12 },
+      ui.icon "On" { sprite = glyph "check", size = 30, left = 8, color = "white", active = false } },
+    price("Up", 14, "primary", "🪙", 32),
   }),
 }))
 
@@ -213,8 +213,8 @@ local works = pop("AuditTas1stPopPanel", box(1100, 10632, {
     ui.icon "Coin" { sprite = "🪙", size = 32, left = 110, top = 56 },
     ui.bar "Bar" { left = 110, w = 240, h = 30, bottom = 18, value = 1, color = "accent", text = "" },
     ui.label "Time" { text = "", size = 22, left = 360, bottom = 20, w = 90 },
-    ui.button "Open" { text = "", w = 190, h = 64, right = 14, size = 22, color = "secondary" },
-    price("Up", 14, "primary", "🪙"),
+    ui.button "Open" { text = "", w = 190, h = 64, right = 14, y = 28, size = 22, color = "secondary" },
+    price("Up", 14, "primary", "🪙", 28),
     ui.label "Max" { text = 10634, size = 30, right = 60, top = 20, color = "accent", active = false },
     ui.button "Start" { text = 10633, w = 170, h = 56, right = 14, bottom = 12, size = 24, color = "accent" },
   }),
@@ -227,7 +227,7 @@ local function side(name, y, title, tint)
     ui.bar "Hp" { left = 24, right = 24, top = 64, h = 36, value = 1, color = "danger", text = "" },
     ui.row "Pets" { left = 24, right = 24, bottom = 24, h = 170, spacing = 10, share = true,
       ui.card "Pet" { active = false,
-        ui.icon "Paw" { sprite = "🐾", size = 80, y = 18 },
+        ui.image "Paw" { sprite = "🐾", size = 90, y = 18 },
         ui.label "Hp" { text = "", size = 24, bottom = 10 },
         ui.image "Down" { fill = true, sprite = skin.rounded(20), color = color.alpha("shade", 0.7), active = false,
           ui.icon "X" { sprite = "💫", size = 70 } },
@@ -249,6 +249,7 @@ local fight = ui.group "CommonFightPopPanel" { active = false, with = { CommonFi
 }
 
 local result = ui.group "FightResultPopPanel" { active = false, with = { FightResultPopPanel = {} },
+  ui.backdrop "Sky" { pattern = "rays" },
   ui.dimmer "Dimmer" {},
   ui.panel "Box" { w = 600, h = 560, radius = 40, frame = "frame",
     ui.ribbon "Title" { text = "", w = 420, top = -40 },

@@ -11,7 +11,7 @@ TurnFighter Leader(int team, Vector3 position, int roleId) {
     return {.teamId = team, .currentHp = 1, .maxHp = 1, .boss = true, .roleId = roleId, .position = position};
 }
 
-TurnFighter Pet(int team, Vector3 position, const GamePetConf& kind, int level) {
+TurnFighter Pet(int team, Vector3 position, const GamePetConf& kind, int cardid, int level) {
     const int hp = kind.GetHpByLevel(level);
     return {.teamId = team,
             .currentHp = hp,
@@ -22,6 +22,7 @@ TurnFighter Pet(int team, Vector3 position, const GamePetConf& kind, int level) 
             .speed = kind.speed,
             .interval = kind.interval,
             .roleId = kind.roleId,
+            .cardid = cardid,
             .position = position};
 }
 
@@ -35,14 +36,15 @@ void TurnFight::CreateOneFight(const MyPlayer& player, const AuditTables& tables
     for (const AuditPet& pet : player.petList) {
         const GamePetConf* kind = tables.GetPetConf(pet.cardid);
         if (!pet.isGoFight || !kind || playerPetRoles.size() == kMaxPets) continue;
-        playerPetRoles.push_back(Pet(kPlayerTeam, playerPosList.at(playerPetRoles.size()), *kind, pet.level));
+        playerPetRoles.push_back(
+            Pet(kPlayerTeam, playerPosList.at(playerPetRoles.size()), *kind, pet.cardid, pet.level));
     }
     enemyBossRole = Leader(kEnemyTeam, enemyPos, enemy.roleId);
     for (const AuditPet& pet : enemy.petList) {
         const GamePetConf* kind = tables.GetPetConf(pet.cardid);
         if (!kind || enemyPetRoles.size() == kMaxPets) continue;
         const int level = BoundedSum(pet.level, addLevel);
-        enemyPetRoles.push_back(Pet(kEnemyTeam, enemyPosList.at(enemyPetRoles.size()), *kind, level));
+        enemyPetRoles.push_back(Pet(kEnemyTeam, enemyPosList.at(enemyPetRoles.size()), *kind, pet.cardid, level));
     }
     teamTurn = kPlayerTeam;
     petIndex = 0;

@@ -27,7 +27,8 @@ struct TurnFighter {
     float speed = 0;
     float interval = 0;
     bool boss = false;
-    int roleId = 0;  // The model.
+    int roleId = 0;   // The model.
+    int cardid = -1;  // The pet row; none for a leader.
     Vector3 position;
 };
 

@@ -3,8 +3,14 @@
 #include "engine/reflect/Reflect.h"
 #include "games/audit/rules/SignIn.h"
 #include "games/audit/scene/SingleGamePanelManager.h"
+#include "shell/text/ZuTranslator.h"
 
 namespace helvon::DrovicGame {
+namespace {
+
+constexpr int kDayName = 10617;
+
+}  // namespace
 
 void AuditLog1stPopPanel::OnCreate() {
     Click("Box/Close", [this] { Hide(); });
@@ -25,6 +31,7 @@ void AuditLog1stPopPanel::Refresh() {
     const int progress = Player().signProgress;
     for (int day = 1; day <= SignIn::kDays; ++day) {
         const std::string cell = "Box/Days/Day" + std::to_string(day);
+        SetText(cell + "/Name", Translate(kDayName, day));
         SetShown(cell + "/Done", day <= progress);
         SetShown(cell + "/Next", canSign && day == progress + 1);
     }

@@ -3,6 +3,7 @@
 #include "engine/reflect/Reflect.h"
 #include "games/audit/panels/HuoDeWuPinTiShiPanel.h"
 #include "games/audit/scene/SingleGamePanelManager.h"
+#include "shell/text/ZuTranslator.h"
 
 namespace helvon::DrovicGame {
 
@@ -16,8 +17,8 @@ void AuditShopPopPanel::OnCreate() {
 }
 
 void AuditShopPopPanel::Show() {
+    SingleGamePanelManager::Instance()->ShowPop(PanelEnum::AuditShopPopPanel);  // Creates the rows the first time.
     isBuy.assign(rules_->Rows().size(), false);
-    SingleGamePanelManager::Instance()->ShowPop(PanelEnum::AuditShopPopPanel);
     Draw();
 }
 
@@ -30,6 +31,16 @@ std::string PictureOf(const AuditTables& tables, const ShopConf& row) {
     return "JinBi";
 }
 
+// What a buyer wants to know of the goods.
+std::string Detail(const AuditTables& tables, const ShopConf& row) {
+    if (row.getType == ResourceTypeEnum::Card) {
+        const GamePetConf* pet = tables.GetPetConf(row.getId);
+        return Translate(10521, pet->GetHpByLevel(1), pet->GetAttackByLevel(1));
+    }
+    if (row.getType == ResourceTypeEnum::Equip) return Translate(tables.GetEquip(row.getId)->zbdisID);
+    return HuoDeWuPinTiShiPanel::Describe({row.getType, row.getId, row.getCount});
+}
+
 }  // namespace
 
 void AuditShopPopPanel::Draw() {
@@ -38,7 +49,7 @@ void AuditShopPopPanel::Draw() {
     for (int k = 0; k < static_cast<int>(rows.size()); ++k) {
         const ShopConf& row = goods[k];
         SetTextOf(rows[k]->FindChild("Name"), row.title);
-        SetTextOf(rows[k]->FindChild("Gets"), HuoDeWuPinTiShiPanel::Describe({row.getType, row.getId, row.getCount}));
+        SetTextOf(rows[k]->FindChild("Gets"), Detail(Store().Tables(), row));
         SetTextOf(rows[k]->FindChild("Buy/Text"), std::to_string(row.cost));
         SetShownOf(rows[k], "Coin", row.costId == 0);
         SetShownOf(rows[k], "Gem", row.costId != 0);

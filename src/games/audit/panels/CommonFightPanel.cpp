@@ -24,7 +24,8 @@ void CommonFightPanel::Play(TurnFight fight, TowerFight place, std::function<voi
     const SingleGameEnemyConf* enemy = Store().Tables().GetEnemyConf(place.enemyId);
     const GamePetConf* leader =
         enemy && !enemy->petList.empty() ? Store().Tables().GetPetConf(enemy->petList[0].cardid) : nullptr;
-    SetText("Enemy/Name", (leader ? leader->name : "?") + "  Lv." + std::to_string(place.level));
+    const int level = enemy && !enemy->petList.empty() ? enemy->petList[0].level + place.level : place.level;
+    SetText("Enemy/Name", (leader ? leader->name : "?") + "  Lv." + std::to_string(level));
     StartTask(PlayTurns(std::move(end)));
 }
 
@@ -37,6 +38,9 @@ void CommonFightPanel::ShowSides() {
         const std::vector<Ref<SceneObject>> rows = Rows(side + "/Pets/Pet", static_cast<int>(pets.size()));
         for (size_t i = 0; i < rows.size(); ++i) {
             SetShownOf(rows[i], "Down", pets[i].IsDead());
+            if (const GamePetConf* kind = Store().Tables().GetPetConf(pets[i].cardid)) {
+                SetImageOf(rows[i], "Paw", TextureTag::Head, kind->iconName);
+            }
             SetTextOf(rows[i]->FindChild("Hp"), std::to_string(pets[i].currentHp));
         }
     };

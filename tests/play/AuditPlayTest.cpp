@@ -1,0 +1,33 @@
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
+#include "support/DriveTest.h"
+
+namespace helvon {
+namespace {
+
+class AuditPlay : public DriveTest, public testing::WithParamInterface<const char*> {
+protected:
+    std::string Play(const std::string& script, std::vector<std::string> options = {}) {
+        options.insert(options.end(), {"--game", "audit", "--language", GetParam()});
+        return Drive(script, options);
+    }
+};
+
+// Each run is a restart on the same home folder; the last comes a day later.
+TEST_P(AuditPlay, ANewPlayersFirstDaySurvivesARestartAndTheNextDay) {
+    // The game shows the language chosen in the launcher, which audit mode does not open.
+    const std::string language = std::string(GetParam()) == "cn" ? "2" : "1";
+    WriteFile(home / "prefs.json", R"({"HAS_CHOOSE_LANGUAGE": "true", "ChooseLanguage": ")" + language + R"("})");
+    for (const char* script : {"audit_first_day.lua", "audit_again.lua"}) {
+        EXPECT_THAT(Play(script), testing::Not(testing::HasSubstr("获取翻译失败"))) << script;
+    }
+    Play("audit_next_day.lua", {"--days-later", "1"});
+    const std::string saved = ReadFile(home / "helvon/PlayerInfos/player/ACCOUNT.data");
+    EXPECT_TRUE(saved.starts_with(R"({"name":"Ann","isNewPlayer":false,"account":"player",)")) << saved;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AuditPlay, testing::Values("en", "cn"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace helvon

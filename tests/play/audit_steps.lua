@@ -1,0 +1,38 @@
+-- Steps that the audit game's driven runs share.
+
+local steps = {}
+
+local function look(name)
+  wait(0.3)
+  local clipped = clipped_texts()
+  assert(#clipped == 0, name .. " clips " .. table.concat(clipped, ", "))
+  local folder = os.getenv("SCREENSHOTS")
+  if folder then screenshot(("%s/audit-%s-%s.png"):format(folder, SDKManager.LoginResult.language, name)) end
+end
+steps.look = look
+
+-- The game refuses a tap within a tenth of a second of the last one.
+function steps.press(path)
+  wait_until(path, 10)
+  tap(path)
+  wait(0.2)
+end
+
+function steps.number(path)
+  return tonumber((text(path):gsub("%D", "")))
+end
+
+function steps.boot()
+  wait_until(function() return visible("LanguagePanel") or visible("AuditMainSecPanel/Tower")
+    or visible("CreateRolePanel/Card/Confirm") end, 60)
+  if visible("LanguagePanel") then
+    tap("BtnGroup/" .. SDKManager.LoginResult.language)
+    tap("ConfirmBtn")
+  end
+  wait_until(function() return visible("AuditMainSecPanel/Tower") or visible("CreateRolePanel/Card/Confirm") end, 60)
+end
+
+function steps.diamonds() return steps.number("AuditMainSecPanel/Top/Diamonds/Text") end
+function steps.gold() return steps.number("AuditMainSecPanel/Top/Gold/Text") end
+
+return steps
