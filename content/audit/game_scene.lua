@@ -29,21 +29,21 @@ end
 local login = ui.group "LoginPanel" { with = { AuditLoginPanel = {} },
   ui.backdrop "Sky" { pattern = "rays" },
   ui.icon "Logo" { sprite = "🏰", size = 260, y = 180 },
-  ui.title "Loading" { text = 10600, size = 40, y = -80 },
-  ui.button "Enter" { text = 10604, bottom = 160, w = 360 },
+  ui.title "Loading" { text = 16600, size = 40, y = -80 },
+  ui.button "Enter" { text = 16604, bottom = 160, w = 360 },
 }
 
 local create = ui.group "CreateRolePanel" { active = false, with = { AuditCreateRolePanel = {} },
   ui.backdrop "Sky" { pattern = "hills" },
   ui.panel "Card" { w = 640, h = 760, radius = 44, frame = "frame",
-    ui.ribbon "Title" { text = 10601, w = 460, top = -44 },
-    ui.button "Boy" { w = 250, h = 300, x = -140, top = 80, color = "sky_top", stacked = true, text = 10602, icon = "👦", size = 30,
+    ui.ribbon "Title" { text = 16601, w = 460, top = -44 },
+    ui.button "Boy" { w = 250, h = 300, x = -140, top = 80, color = "sky_top", stacked = true, text = 16602, icon = "👦", size = 30,
       ui.icon "Mark" { sprite = glyph "check", size = 60, right = 8, top = 8, color = "primary" } },
-    ui.button "Girl" { w = 250, h = 300, x = 140, top = 80, color = "secondary", stacked = true, text = 10603, icon = "👧", size = 30,
+    ui.button "Girl" { w = 250, h = 300, x = 140, top = 80, color = "secondary", stacked = true, text = 16603, icon = "👧", size = 30,
       ui.icon "Mark" { sprite = glyph "check", size = 60, right = 8, top = 8, color = "primary" } },
-    ui.label "NameLabel" { text = 10605, size = 30, left = 48, top = 420, align = "left", w = 300 },
+    ui.label "NameLabel" { text = 16605, size = 30, left = 48, top = 420, align = "left", w = 300 },
     ui.input "NameInput" { left = 48, right = 48, top = 470, h = 80, limit = 12, hint = "Ann" },
-    ui.button "Confirm" { text = 10604, w = 420, bottom = 48, h = 96, size = 34 },
+    ui.button "Confirm" { text = 16604, w = 420, bottom = 48, h = 96, size = 34 },
   },
 }
 
@@ -71,16 +71,16 @@ local hub = ui.group "AuditMainSecPanel" { active = false, with = { AuditMainPan
     ui.chip "Diamonds" { icon = "💎", text = "0", left = 400, bottom = 20, w = 200,
       ui.icon_button "Add" { icon = glyph "plus", size = 48, right = -20, color = "secondary" } },
   },
-  ui.button "Tower" { w = 420, h = 150, y = -100, radius = 40, color = "secondary", icon = "🗼", text = 10612, size = 40,
+  ui.button "Tower" { w = 420, h = 150, y = -100, radius = 40, color = "secondary", icon = "🗼", text = 16612, size = 40,
     ui.label "Stage" { text = "", size = 24, bottom = 8, color = "white" } },
   ui.grid "Menu" { cell = { 200, 170 }, columns = 3, spacing = 18, bottom = 36, h = 360, left = 30, right = 30, align = "center",
-    menu_button("Sign", "📅", 10606, "primary"), menu_button("Mail", "✉️", 10607, "sky_top"),
-    menu_button("Shop", "🛒", 10608, "accent"), menu_button("Lineup", "🐾", 10609, "primary"),
-    menu_button("Equip", "🛡️", 10610, "sky_top"), menu_button("Works", "⛏️", 10611, "accent"),
+    menu_button("Sign", "📅", 16606, "primary"), menu_button("Mail", "✉️", 16607, "sky_top"),
+    menu_button("Shop", "🛒", 16608, "accent"), menu_button("Lineup", "🐾", 16609, "primary"),
+    menu_button("Equip", "🛡️", 16610, "sky_top"), menu_button("Works", "⛏️", 16611, "accent"),
   },
   ui.group "LevelUp" { active = false, h = 200, y = 200,
     ui.image "Rays" { sprite = skin.rays(), color = "accent", size = 420 },
-    ui.title "Text" { text = 10613, size = 64 },
+    ui.title "Text" { text = 16613, size = 64 },
   },
 }
 
@@ -103,7 +103,7 @@ local tower = ui.group "FightTowerPanel" { active = false, with = { FightTowerPa
   ui.panel "Top" { left = 20, right = 20, top = 20, h = 110, radius = 30,
     ui.icon_button "Back" { icon = glyph "back", size = 76, left = 16 },
     ui.label "Tries" { text = "", size = 28, left = 110, w = 250, align = "left" },
-    ui.button "AddTry" { text = 10636, w = 150, h = 64, left = 330, size = 24, color = "secondary" },
+    ui.button "AddTry" { text = 16636, w = 150, h = 64, left = 330, size = 24, color = "secondary" },
     ui.chip "Diamonds" { icon = "💎", text = "0", right = 20, w = 170 },
   },
   ui.row "Chapters" { top = 146, h = 80, left = 30, right = 30, spacing = 14, share = true,
@@ -119,7 +119,7 @@ local tower = ui.group "FightTowerPanel" { active = false, with = { FightTowerPa
 
 -- Pop-ups ----------------------------------------------------------------------------------------------------
 
-local sign = pop("AuditLog1stPopPanel", box(900, 10614, {
+local sign = pop("AuditLog1stPopPanel", box(900, 16614, {
   ui.grid "Days" { cell = { 180, 200 }, columns = 3, spacing = 16, top = 80, left = 40, right = 40, h = 660, align = "center",
     each(7, function(k)
       return ui.card("Day" .. k) {
@@ -132,11 +132,11 @@ local sign = pop("AuditLog1stPopPanel", box(900, 10614, {
       }
     end),
   },
-  ui.button "Sign" { text = 10615, w = 420, bottom = 40, h = 90 },
-  ui.label "Signed" { text = 10616, size = 28, bottom = 60, active = false, color = "muted" },
+  ui.button "Sign" { text = 16615, w = 420, bottom = 40, h = 90 },
+  ui.label "Signed" { text = 16616, size = 28, bottom = 60, active = false, color = "muted" },
 }))
 
-local mail = pop("AuditMai1stPopPanel", box(1100, 10607, {
+local mail = pop("AuditMai1stPopPanel", box(1100, 16607, {
   list(70, 520, ui.button "Bar" { active = false, h = 84, flat = true, color = "card", label = false,
     ui.label "Title" { text = "", size = 26, left = 60, right = 20, align = "left" },
     ui.icon "Envelope" { sprite = "✉️", size = 44, left = 10 },
@@ -147,14 +147,14 @@ local mail = pop("AuditMai1stPopPanel", box(1100, 10607, {
     ui.label "Text" { text = "", size = 26, left = 20, right = 20, top = 16, bottom = 90, align = "top_left" },
     ui.chip "Reward" { icon = "🎁", text = "", bottom = 16, w = 330 },
   },
-  ui.button "Get" { text = 10618, w = 190, h = 72, x = -110, bottom = 100, size = 26 },
-  ui.label "HasGet" { text = 10622, size = 26, x = -110, bottom = 114, color = "muted", active = false },
-  ui.button "Del" { text = 10620, w = 190, h = 72, x = 110, bottom = 100, size = 26, color = "neutral" },
-  ui.button "GetAll" { text = 10619, w = 250, h = 72, x = -150, bottom = 20, size = 26, color = "secondary" },
-  ui.button "DelAll" { text = 10621, w = 250, h = 72, x = 150, bottom = 20, size = 26, color = "danger" },
+  ui.button "Get" { text = 16618, w = 190, h = 72, x = -110, bottom = 100, size = 26 },
+  ui.label "HasGet" { text = 16622, size = 26, x = -110, bottom = 114, color = "muted", active = false },
+  ui.button "Del" { text = 16620, w = 190, h = 72, x = 110, bottom = 100, size = 26, color = "neutral" },
+  ui.button "GetAll" { text = 16619, w = 250, h = 72, x = -150, bottom = 20, size = 26, color = "secondary" },
+  ui.button "DelAll" { text = 16621, w = 250, h = 72, x = 150, bottom = 20, size = 26, color = "danger" },
 }))
 
-local shop = pop("AuditShopPopPanel", box(1100, 10608, {
+local shop = pop("AuditShopPopPanel", box(1100, 16608, {
   list(70, 110, ui.card "Item" { active = false, h = 120,
     ui.image "Face" { sprite = "🎁", size = 90, left = 16 },
     ui.label "Name" { text = "", size = 28, align = "left", left = 120, top = 14, w = 300 },
@@ -162,13 +162,13 @@ local shop = pop("AuditShopPopPanel", box(1100, 10608, {
     ui.button "Buy" { text = "", w = 170, h = 66, right = 16, size = 26, label = { name = "Text", x = 18 } },
     ui.icon "Coin" { sprite = "🪙", size = 36, right = 140 },
     ui.icon "Gem" { sprite = "💎", size = 36, right = 140, active = false },
-    ui.badge "Bought" { text = 10624, right = 6, top = 2, active = false },
+    ui.badge "Bought" { text = 16624, right = 6, top = 2, active = false },
   }),
-  ui.button "Refresh" { text = 10623, w = 240, h = 72, bottom = 24, color = "secondary", size = 26 },
+  ui.button "Refresh" { text = 16623, w = 240, h = 72, bottom = 24, color = "secondary", size = 26 },
 }))
 
 local vip = pop("AuditVip1stPopPanel", {
-  box(1000, 10625, {
+  box(1000, 16625, {
     list(70, 40, ui.card "Offer" { active = false, h = 130,
       ui.icon "Icon" { sprite = "💎", size = 90, left = 16 },
       ui.label "Name" { text = "", size = 28, align = "left", left = 120, top = 18, w = 300 },
@@ -177,10 +177,10 @@ local vip = pop("AuditVip1stPopPanel", {
     }),
   }),
   ui.group "Waiting" { active = false, ui.dimmer "Shade" {},
-    ui.panel "Card" { w = 460, h = 200, radius = 30, ui.label "Text" { text = 10626, size = 30 } } },
+    ui.panel "Card" { w = 460, h = 200, radius = 30, ui.label "Text" { text = 16626, size = 30 } } },
 })
 
-local lineup = pop("AuditLin1stPopPanel", box(1100, 10627, {
+local lineup = pop("AuditLin1stPopPanel", box(1100, 16627, {
   ui.label "Count" { text = "", size = 30, top = 60, color = "primary" },
   list(110, 40, ui.card "Pet" { active = false, h = 150,
     ui.image "Face" { sprite = "🐾", size = 100, left = 14 },
@@ -192,20 +192,20 @@ local lineup = pop("AuditLin1stPopPanel", box(1100, 10627, {
   }),
 }))
 
-local equip = pop("AuditEquip1stPopPanel", box(1100, 10610, {
-  ui.label "NoEquipText" { text = 10629, size = 28, color = "muted", active = false },
+local equip = pop("AuditEquip1stPopPanel", box(1100, 16610, {
+  ui.label "NoEquipText" { text = 16629, size = 28, color = "muted", active = false },
   list(70, 40, ui.card "Equip" { active = false, h = 170,
     ui.image "Face" { sprite = "🛡️", size = 100, left = 14, top = 14 },
     ui.label "Name" { text = "", size = 28, align = "left", left = 126, top = 12, w = 300 },
     ui.label "Desc" { text = "", size = 20, align = "left", left = 126, top = 52, w = 300, color = "muted" },
     ui.label "InUse" { text = "", size = 22, align = "left", left = 126, bottom = 16, w = 220, color = "primary" },
     price("Up", 14, "primary", "🪙"),
-    ui.button "Use" { text = 10630, w = 130, h = 56, right = 14, bottom = 12, size = 22, color = "secondary" },
-    ui.button "Unload" { text = 10631, w = 130, h = 56, right = 154, bottom = 12, size = 22, color = "neutral" },
+    ui.button "Use" { text = 16630, w = 130, h = 56, right = 14, bottom = 12, size = 22, color = "secondary" },
+    ui.button "Unload" { text = 16631, w = 130, h = 56, right = 154, bottom = 12, size = 22, color = "neutral" },
   }),
 }))
 
-local works = pop("AuditTas1stPopPanel", box(1100, 10632, {
+local works = pop("AuditTas1stPopPanel", box(1100, 16632, {
   list(70, 40, ui.card "Work" { active = false, h = 160,
     ui.icon "Icon" { sprite = "⛏️", size = 80, left = 16 },
     ui.label "Name" { text = "", size = 28, align = "left", left = 110, top = 14, w = 300 },
@@ -215,8 +215,8 @@ local works = pop("AuditTas1stPopPanel", box(1100, 10632, {
     ui.label "Time" { text = "", size = 22, left = 360, bottom = 20, w = 90 },
     ui.button "Open" { text = "", w = 190, h = 64, right = 14, y = 28, size = 22, color = "secondary" },
     price("Up", 14, "primary", "🪙", 28),
-    ui.label "Max" { text = 10634, size = 30, right = 60, top = 20, color = "accent", active = false },
-    ui.button "Start" { text = 10633, w = 170, h = 56, right = 14, bottom = 12, size = 24, color = "accent" },
+    ui.label "Max" { text = 16634, size = 30, right = 60, top = 20, color = "accent", active = false },
+    ui.button "Start" { text = 16633, w = 170, h = 56, right = 14, bottom = 12, size = 24, color = "accent" },
   }),
 }))
 
@@ -243,9 +243,9 @@ local fight = ui.group "CommonFightPopPanel" { active = false, with = { CommonFi
     ui.title "Name" { text = "", size = 38, top = 14 },
     ui.label "Turn" { text = "", size = 26, bottom = 16, color = "primary" },
   },
-  side("Enemy", 230, 10639, "danger"),
+  side("Enemy", 230, 16639, "danger"),
   ui.icon "Versus" { sprite = "⚔️", size = 120, y = -10 },
-  side("Player", -250, 10638, "primary"),
+  side("Player", -250, 16638, "primary"),
 }
 
 local result = ui.group "FightResultPopPanel" { active = false, with = { FightResultPopPanel = {} },
@@ -257,7 +257,7 @@ local result = ui.group "FightResultPopPanel" { active = false, with = { FightRe
     ui.icon "Won" { sprite = "🏆", size = 150, y = 40 },
     ui.icon "Lost" { sprite = "💪", size = 150, y = 40, active = false },
     ui.label "Stars" { text = "", size = 60, y = -80, color = "accent" },
-    ui.button "Ok" { text = 10637, w = 320, bottom = 36 },
+    ui.button "Ok" { text = 16637, w = 320, bottom = 36 },
   },
 }
 

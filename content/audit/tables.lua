@@ -46,13 +46,13 @@ local unlock = { 1, 2, 3 }
 for chapter = 0, 2 do
   for round = 0, 9 do
     local level = chapter * 10 + round
-    tower[level + 1] = { ID = level, ChapterID = chapter, ChapterName = 10300, UnLockLevel = unlock[chapter + 1],
+    tower[level + 1] = { ID = level, ChapterID = chapter, ChapterName = 16300, UnLockLevel = unlock[chapter + 1],
                          EnemyID = chapter * 3 + math.floor(round * 3 / 10) }
   end
 end
 
 local function equip(zbId, cost, costType, lvUpCost, iconName)
-  return { zbId = zbId, nameID = 10400 + zbId, zbdisID = 10420 + zbId, attackAdd = 0, diffAdd = 0, icon = zbId,
+  return { zbId = zbId, nameID = 16400 + zbId, zbdisID = 16420 + zbId, attackAdd = 0, diffAdd = 0, icon = zbId,
            iconName = iconName, costType = costType, cost = cost, zblv = 1, lvUpCost = lvUpCost }
 end
 

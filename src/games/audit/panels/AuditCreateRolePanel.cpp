@@ -7,7 +7,7 @@
 namespace helvon::DrovicGame {
 namespace {
 
-constexpr int kNameNeeded = 10500;
+constexpr int kNameNeeded = 16500;
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 namespace helvon::DrovicGame {
 namespace {
 
-constexpr int kInUse = 10517;
+constexpr int kInUse = 16517;
 
 }  // namespace
 

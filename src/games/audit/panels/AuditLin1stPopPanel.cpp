@@ -9,9 +9,9 @@
 namespace helvon::DrovicGame {
 namespace {
 
-constexpr int kStats = 10521;
-constexpr int kInLineup = 10515;
-constexpr int kResting = 10516;
+constexpr int kStats = 16521;
+constexpr int kInLineup = 16515;
+constexpr int kResting = 16516;
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 namespace helvon::DrovicGame {
 namespace {
 
-constexpr int kDayName = 10617;
+constexpr int kDayName = 16617;
 
 }  // namespace
 

@@ -35,7 +35,7 @@ std::string PictureOf(const AuditTables& tables, const ShopConf& row) {
 std::string Detail(const AuditTables& tables, const ShopConf& row) {
     if (row.getType == ResourceTypeEnum::Card) {
         const GamePetConf* pet = tables.GetPetConf(row.getId);
-        return Translate(10521, pet->GetHpByLevel(1), pet->GetAttackByLevel(1));
+        return Translate(16521, pet->GetHpByLevel(1), pet->GetAttackByLevel(1));
     }
     if (row.getType == ResourceTypeEnum::Equip) return Translate(tables.GetEquip(row.getId)->zbdisID);
     return HuoDeWuPinTiShiPanel::Describe({row.getType, row.getId, row.getCount});

@@ -10,8 +10,8 @@
 namespace helvon::DrovicGame {
 namespace {
 
-constexpr int kOpen = 10518;
-constexpr int kLocked = 10519;
+constexpr int kOpen = 16518;
+constexpr int kLocked = 16519;
 
 void SetBar(const Ref<SceneObject>& row, float amount) {
     const Ref<SceneObject> fill = row->FindChild("Bar/Fill");

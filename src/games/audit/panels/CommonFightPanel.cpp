@@ -61,7 +61,7 @@ Task CommonFightPanel::PlayTurns(std::function<void(bool)> end) {
         TurnFighter* pet = fight_.NextTurn();
         if (!pet) break;  // Nobody can act: a loss.
         TurnFight::Damage(*fight_.FindTarget(*pet), pet->attack);
-        SetText("Top/Turn", Translate(pet->teamId == TurnFight::kPlayerTeam ? 10525 : 10526, pet->attack));
+        SetText("Top/Turn", Translate(pet->teamId == TurnFight::kPlayerTeam ? 16525 : 16526, pet->attack));
         ShowSides();
     }
     BookTurnFight(Store(), fight_, won, place_.chapter, place_.round, place_.enemyId);

@@ -7,8 +7,8 @@
 namespace helvon::DrovicGame {
 namespace {
 
-constexpr int kVictory = 10510;
-constexpr int kDefeat = 10511;
+constexpr int kVictory = 16510;
+constexpr int kDefeat = 16511;
 
 }  // namespace
 

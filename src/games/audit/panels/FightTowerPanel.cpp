@@ -17,7 +17,7 @@ constexpr int kUnlocksAt = 10217;
 constexpr int kAlreadyCleared = 10218;
 constexpr int kBeatTheOneBefore = 10219;
 constexpr int kResultName = 10223;
-constexpr int kTries = 10512;
+constexpr int kTries = 16512;
 constexpr int kChapters = 3;
 
 template <class T>

@@ -14,14 +14,14 @@ constexpr float kTipSeconds = 1.2F;
 std::string HuoDeWuPinTiShiPanel::Describe(const RewardData& item) {
     const AuditTables& tables = Store().Tables();
     switch (item.resType) {
-        case ResourceTypeEnum::Currency: return Translate(10502 + item.resID, item.Num);
+        case ResourceTypeEnum::Currency: return Translate(16502 + item.resID, item.Num);
         case ResourceTypeEnum::Card: {
             const GamePetConf* pet = tables.GetPetConf(item.resID);
-            return Translate(10505, item.Num, pet ? pet->name : "?");
+            return Translate(16505, item.Num, pet ? pet->name : "?");
         }
         case ResourceTypeEnum::Equip: {
             const SingleGameEquipConf* equip = tables.GetEquip(item.resID);
-            return Translate(10505, item.Num, equip ? Translate(equip->nameID) : "?");
+            return Translate(16505, item.Num, equip ? Translate(equip->nameID) : "?");
         }
     }
     return "";

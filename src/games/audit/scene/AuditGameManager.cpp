@@ -16,7 +16,7 @@
 namespace helvon::DrovicGame {
 namespace {
 
-constexpr int kNotEnough = 10501;
+constexpr int kNotEnough = 16501;
 
 template <class T>
 Ref<T> PanelOf(PanelEnum panel) {
