@@ -261,6 +261,18 @@ local result = ui.group "FightResultPopPanel" { active = false, with = { FightRe
   },
 }
 
+local guide = ui.group "AuditGuild1stPopPanel" { active = false,
+  with = { AuditGuild1stPopPanel = { guildLevel = 3, TaskBtn = ref "Menu/Works" } },
+  ui.group "NormalPanel" { active = false,
+    ui.dimmer "Dimmer" { color = "#00000066" },
+    ui.hit "buttonTouch" { w = 210, h = 180, with = { "Button" } },
+    ui.group "XinShouYinDao_ShouZhi" { w = 10, h = 10,
+      ui.image "Ring" { sprite = skin.circle(), color = color.alpha("accent", 0.45), size = 230 },
+      ui.icon "Finger" { sprite = "👆", size = 110, x = 40, y = -100 },
+    },
+  },
+}
+
 local tip = ui.group "AuditToo1stPopPanel" { active = false, with = { AuditToo1stPopPanel = {} },
   ui.panel "Box" { w = 560, h = 120, y = 120, radius = 60, color = color.alpha("shade", 0.85),
     ui.label "Text" { text = "", size = 30, color = "white", left = 24, right = 24 } },
@@ -284,7 +296,7 @@ scene "GameScene" {
   ui.stage {
     ui.group "GuiCamera" {
       ui.group "Panel" { login, create, hub, tower },
-      ui.group "PopPanel" { sign, mail, shop, vip, lineup, equip, works, fight, result, tip },
+      ui.group "PopPanel" { sign, mail, shop, vip, lineup, equip, works, fight, result, guide, tip },
       ui.group "Temp" { gained },
     },
   },

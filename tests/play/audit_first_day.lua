@@ -8,8 +8,18 @@ enter("CreateRolePanel/Card/NameInput", "Ann")
 press("CreateRolePanel/Card/Girl")
 press("CreateRolePanel/Card/Confirm")
 wait_until("AuditMainSecPanel/Tower", 5)
-look("hub")
 assert(text("AuditMainSecPanel/Top/Name") == "Ann")
+
+-- The guide points at the works, then opens the first of them.
+wait_until("AuditGuild1stPopPanel/NormalPanel/buttonTouch", 5)
+look("guide")
+press("AuditGuild1stPopPanel/NormalPanel/buttonTouch")
+look("guide-work")
+press("AuditGuild1stPopPanel/NormalPanel/buttonTouch")
+assert(not visible("AuditGuild1stPopPanel"))
+assert(visible("AuditTas1stPopPanel/Box/List/Viewport/Content/Row1/Start"))
+press("AuditTas1stPopPanel/Box/Close")
+look("hub")
 
 -- The sign-in pays 1000 diamonds on the first day, once.
 press("AuditMainSecPanel/Menu/Sign")
@@ -72,9 +82,8 @@ assert(text("AuditLin1stPopPanel/Box/Count") == "3/6")
 press("AuditLin1stPopPanel/Box/Close")
 assert(s.gold() == 3900)
 
--- The first work is free to open; at level 1 its cycle pays 80 gold.
+-- The guide opened the first work, free; at level 1 its cycle pays 80 gold.
 press("AuditMainSecPanel/Menu/Works")
-press("AuditTas1stPopPanel/Box/List/Viewport/Content/Row1/Open")
 press("AuditTas1stPopPanel/Box/List/Viewport/Content/Row1/Start")
 look("works")
 wait(21)

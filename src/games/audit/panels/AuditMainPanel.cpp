@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/graphics/Image.h"
+#include "games/audit/panels/AuditGuild1stPopPanel.h"
 #include "games/audit/scene/SingleGamePanelManager.h"
 #include "games/audit/time/AuditTimerManager.h"
 
@@ -35,6 +36,11 @@ void AuditMainPanel::OnCreate() {
 void AuditMainPanel::Show() {
     SingleGamePanelManager::Instance()->Show(PanelEnum::AuditMainSecPanel);
     UpdatePlayerInfo();
+    if (guideOffered_) return;
+    guideOffered_ = true;  // Once a session is enough.
+    if (const Ref<SceneObject> guide = SingleGamePanelManager::Instance()->Find(PanelEnum::AuditGuild1stPopPanel)) {
+        guide->GetComponent<AuditGuild1stPopPanel>()->Show();
+    }
 }
 
 void AuditMainPanel::UpdatePlayerInfo() {

@@ -16,6 +16,8 @@ public:
 
 private:
     void OnCreate() override;
+
+    bool guideOffered_ = false;
 };
 
 }  // namespace helvon::DrovicGame
