@@ -9,7 +9,7 @@ end
 local heads = set {
   { "pet_ember", "🦊" }, { "pet_pip", "🐤" }, { "pet_moss", "🐢" }, { "pet_frost", "🐧" }, { "pet_thorn", "🦔" },
   { "pet_volt", "🐝" }, { "pet_boulder", "🐻" }, { "pet_nova", "🦄" }, { "pet_gale", "🦅" },
-  { "TX_NanZJ01_MoMoDa", "👦" }, { "TX_NvZJ01_MoMoDa", "👧" },
+  { "TX_NanZJ01_MoMoDa", "👦" }, { "TX_NvZJ01_MoMoDa", "👧" }, { "enemy_boss", "👹" },
 }
 local gear = set {
   { "equip_sword", "🗡️" }, { "equip_shield", "🛡️" }, { "equip_bow", "🏹" }, { "equip_helmet", "⛑️" },

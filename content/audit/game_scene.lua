@@ -71,7 +71,8 @@ local hub = ui.group "AuditMainSecPanel" { active = false, with = { AuditMainPan
     ui.chip "Diamonds" { icon = "💎", text = "0", left = 400, bottom = 20, w = 200,
       ui.icon_button "Add" { icon = glyph "plus", size = 48, right = -20, color = "secondary" } },
   },
-  ui.button "Tower" { w = 420, h = 150, y = -100, radius = 40, color = "secondary", icon = "🗼", text = 16612, size = 40,
+  ui.button "Arena" { w = 150, h = 150, x = -270, y = -100, radius = 36, color = "primary", icon = "🏟️", text = 16644, stacked = true, size = 24 },
+  ui.button "Tower" { w = 380, h = 150, x = 80, y = -100, radius = 40, color = "secondary", icon = "🗼", text = 16612, size = 40,
     ui.label "Stage" { text = "", size = 24, bottom = 8, color = "white" } },
   ui.grid "Menu" { cell = { 200, 170 }, columns = 3, spacing = 18, bottom = 36, h = 360, left = 30, right = 30, align = "center",
     menu_button("Sign", "📅", 16606, "primary"), menu_button("Mail", "✉️", 16607, "sky_top"),
@@ -273,6 +274,25 @@ local guide = ui.group "AuditGuild1stPopPanel" { active = false,
   },
 }
 
+-- A flat stand-in for the 3D endless fight: the fighters run across the field as pictures.
+local arena = ui.group "AuditRTFight" { active = false, with = { AuditRTFight = {} },
+  ui.backdrop "Grass" { pattern = "hills" },
+  ui.panel "Top" { left = 20, right = 20, top = 20, h = 120, radius = 30,
+    ui.icon_button "Leave" { icon = glyph "back", size = 76, left = 16 },
+    ui.title "Stage" { text = "", size = 36, left = 110, w = 260, align = "left" },
+    ui.label "Wins" { text = "", size = 26, right = 24, w = 240, align = "right", color = "primary" },
+  },
+  ui.group "Field" { h = 700, y = -60,
+    ui.plate "Ground" { fill = true, radius = 60, color = color.alpha("#3f8f4a", 0.35) },
+    ui.group "Fighter" { active = false, w = 80, h = 100,
+      ui.image "Mine" { sprite = skin.circle(), color = color.alpha("primary", 0.5), size = 86, active = false },
+      ui.image "Face" { sprite = "🐾", size = 70 },
+      ui.icon "Leader" { sprite = "👑", size = 34, top = -16, active = false },
+      ui.bar "Hp" { w = 70, h = 10, bottom = -4, value = 1, color = "danger" },
+    },
+  },
+}
+
 local tip = ui.group "AuditToo1stPopPanel" { active = false, with = { AuditToo1stPopPanel = {} },
   ui.panel "Box" { w = 560, h = 120, y = 120, radius = 60, color = color.alpha("shade", 0.85),
     ui.label "Text" { text = "", size = 30, color = "white", left = 24, right = 24 } },
@@ -296,7 +316,7 @@ scene "GameScene" {
   ui.stage {
     ui.group "GuiCamera" {
       ui.group "Panel" { login, create, hub, tower },
-      ui.group "PopPanel" { sign, mail, shop, vip, lineup, equip, works, fight, result, guide, tip },
+      ui.group "PopPanel" { sign, mail, shop, vip, lineup, equip, works, fight, result, arena, guide, tip },
       ui.group "Temp" { gained },
     },
   },

@@ -107,5 +107,7 @@ texts {
   [16640] = { "Grow your team and try again!", "培养队伍后再来挑战吧！" },
   [16641] = { "Rewards are on their way to you.", "奖励已发放。" },
   [16642] = { "+ Diamonds", "+ 钻石" },
+  [16644] = { "Arena", "竞技场" },
+  [16645] = { "Wins: {0}", "胜场：{0}" },
   [16643] = { "Day 7: a pet joins you", "第7天：宠物加入" },
 }

@@ -1,10 +1,10 @@
--- After a restart on the same day: the same player, already signed in.
+-- After a restart on the same day: the same player, with the gold of the first day, already signed in.
 local s = require "audit_steps"
 
 s.boot()
 wait_until("AuditMainSecPanel/Tower", 10)
 assert(text("AuditMainSecPanel/Top/Name") == "Ann")
-assert(s.gold() == 4600, text("AuditMainSecPanel/Top/Gold/Text"))
+assert(s.gold() == 4760, text("AuditMainSecPanel/Top/Gold/Text"))
 s.press("AuditMainSecPanel/Menu/Sign")
 assert(visible("AuditLog1stPopPanel/Box/Signed"))
 s.press("AuditLog1stPopPanel/Box/Close")

@@ -116,3 +116,11 @@ press("FightTowerPanel/Top/Back")
 press("AuditMainSecPanel/Menu/Lineup")
 for row = 1, 3 do press("AuditLin1stPopPanel/Box/List/Viewport/Content/Row" .. row .. "/Fight") end
 press("AuditLin1stPopPanel/Box/Close")
+
+-- The arena: endless real-time fights until the player leaves; each win counts an enemy beaten.
+press("AuditMainSecPanel/Arena")
+wait(3)
+look("arena")
+wait_until(function() return text("AuditRTFight/Top/Stage") ~= "Level: 2" end, 120)
+press("AuditRTFight/Top/Leave")
+assert(visible("AuditMainSecPanel/Tower") and not visible("AuditRTFight"))

@@ -3,6 +3,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/graphics/Image.h"
 #include "games/audit/panels/AuditGuild1stPopPanel.h"
+#include "games/audit/panels/AuditRTFight.h"
 #include "games/audit/scene/SingleGamePanelManager.h"
 #include "games/audit/time/AuditTimerManager.h"
 
@@ -31,6 +32,11 @@ void AuditMainPanel::OnCreate() {
     Click("Menu/Works", opens(PanelEnum::AuditTas1stPopPanel));
     Click("Top/Diamonds/Add", opens(PanelEnum::AuditVip1stPopPanel));
     Click("Tower", opens(PanelEnum::FightTowerPanel));
+    Click("Arena", [panels] {
+        if (const Ref<SceneObject> arena = panels->Find("AuditRTFight")) {
+            arena->GetComponent<AuditRTFight>()->Show();
+        }
+    });
 }
 
 void AuditMainPanel::Show() {

@@ -39,8 +39,7 @@ void SingleGamePanelManager::InitPanelManager() {
     popPanelDic = ChildrenOf("Canvas/GuiCamera/PopPanel");
 }
 
-Ref<SceneObject> SingleGamePanelManager::Find(PanelEnum panel) const {
-    const std::string name = NameOf(panel);
+Ref<SceneObject> SingleGamePanelManager::Find(const std::string& name) const {
     if (const Ref<SceneObject>* found = panelDic.Find(name)) return *found;
     if (const Ref<SceneObject>* found = popPanelDic.Find(name)) return *found;
     return nullptr;

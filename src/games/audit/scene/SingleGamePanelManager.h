@@ -33,6 +33,8 @@ enum class PanelEnum {
     BuyCountPopPanel,
 };
 
+std::string NameOf(PanelEnum panel);
+
 class SingleGamePanelManager : public Component {
 public:
     static constexpr float mClickGap = 0.1F;
@@ -43,7 +45,8 @@ public:
     // Hides the other full panels; pop-ups stay.
     void Show(PanelEnum panel);
     void ShowPop(PanelEnum panel);
-    Ref<SceneObject> Find(PanelEnum panel) const;
+    Ref<SceneObject> Find(PanelEnum panel) const { return Find(NameOf(panel)); }
+    Ref<SceneObject> Find(const std::string& name) const;
 
     // Replaces what the button did.
     static void AddClick(Ref<SceneObject> go, std::function<void()> callback);
@@ -58,7 +61,5 @@ private:
     OrderedMap<std::string, Ref<SceneObject>> panelDic;
     OrderedMap<std::string, Ref<SceneObject>> popPanelDic;
 };
-
-std::string NameOf(PanelEnum panel);
 
 }  // namespace helvon::DrovicGame
