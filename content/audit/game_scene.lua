@@ -71,6 +71,7 @@ local hub = ui.group "AuditMainSecPanel" { active = false, with = { AuditMainPan
     ui.chip "Diamonds" { icon = "💎", text = "0", left = 400, bottom = 20, w = 200,
       ui.icon_button "Add" { icon = glyph "plus", size = 48, right = -20, color = "secondary" } },
   },
+  ui.button "Cards" { w = 150, h = 150, left = 24, top = 230, radius = 36, color = "secondary", icon = "🎫", text = 16648, stacked = true, size = 24 },
   ui.button "Arena" { w = 150, h = 150, x = -270, y = -100, radius = 36, color = "primary", icon = "🏟️", text = 16644, stacked = true, size = 24 },
   ui.button "Tower" { w = 380, h = 150, x = 80, y = -100, radius = 40, color = "secondary", icon = "🗼", text = 16612, size = 40,
     ui.label "Stage" { text = "", size = 24, bottom = 8, color = "white" } },
@@ -274,6 +275,22 @@ local guide = ui.group "AuditGuild1stPopPanel" { active = false,
   },
 }
 
+local function card(name, y, icon, tint)
+  return ui.card(name) { h = 230, left = 30, right = 30, top = y,
+    ui.image "Badge" { sprite = skin.circle(), color = tint, size = 130, left = 20 },
+    ui.icon "Icon" { sprite = icon, size = 90, left = 40 },
+    ui.label "Name" { text = "", size = 30, align = "left", left = 170, top = 20, w = 260 },
+    ui.label "Desc" { text = "", size = 24, align = "left", left = 170, top = 66, w = 400, color = "muted" },
+    ui.chip "Gets" { icon = "💎", text = "", left = 170, bottom = 20, w = 200 },
+    ui.button "Buy" { text = "", w = 170, h = 70, right = 20, bottom = 20, color = "accent", size = 28 },
+    ui.chip "Owned" { icon = glyph "check", text = 16646, w = 180, right = 20, bottom = 24, active = false },
+  }
+end
+
+local cards = pop("AuditAct1stPopPanel", box(900, 16647, {
+  card("White", 70, "🥈", "sky_top"), card("Yellow", 320, "🥇", "secondary"), card("Fund", 570, "🌱", "primary"),
+}))
+
 -- A flat stand-in for the 3D endless fight: the fighters run across the field as pictures.
 local arena = ui.group "AuditRTFight" { active = false, with = { AuditRTFight = {} },
   ui.backdrop "Grass" { pattern = "hills" },
@@ -316,7 +333,7 @@ scene "GameScene" {
   ui.stage {
     ui.group "GuiCamera" {
       ui.group "Panel" { login, create, hub, tower },
-      ui.group "PopPanel" { sign, mail, shop, vip, lineup, equip, works, fight, result, arena, guide, tip },
+      ui.group "PopPanel" { sign, mail, shop, vip, lineup, equip, works, cards, fight, result, arena, guide, tip },
       ui.group "Temp" { gained },
     },
   },

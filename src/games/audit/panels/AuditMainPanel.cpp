@@ -32,6 +32,7 @@ void AuditMainPanel::OnCreate() {
     Click("Menu/Works", opens(PanelEnum::AuditTas1stPopPanel));
     Click("Top/Diamonds/Add", opens(PanelEnum::AuditVip1stPopPanel));
     Click("Tower", opens(PanelEnum::FightTowerPanel));
+    Click("Cards", opens(PanelEnum::AuditAct1stPopPanel));
     Click("Arena", [panels] {
         if (const Ref<SceneObject> arena = panels->Find("AuditRTFight")) {
             arena->GetComponent<AuditRTFight>()->Show();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/reflect/Reflect.h"
+#include "games/audit/panels/AuditAct1stPopPanel.h"
 #include "games/audit/panels/AuditCreateRolePanel.h"
 #include "games/audit/panels/AuditLoginPanel.h"
 #include "games/audit/panels/AuditMainPanel.h"
@@ -78,6 +79,10 @@ void AuditGameManager::ConnectScreens() {
         if (const Ref<HuoDeWuPinTiShiPanel> panel = object ? object->GetComponent<HuoDeWuPinTiShiPanel>() : nullptr) {
             panel->ShowItems(items);
         }
+    };
+    feedback.cardsChanged = [] {
+        const Ref<AuditAct1stPopPanel> panel = PanelOf<AuditAct1stPopPanel>(PanelEnum::AuditAct1stPopPanel);
+        if (panel && panel->GetObject().IsActiveInHierarchy()) panel->RefreshButtonState();
     };
     feedback.rechargeResult = [](bool succeeded, const std::string& answer) {
         if (const Ref<AuditVip1stPopPanel> panel = PanelOf<AuditVip1stPopPanel>(PanelEnum::AuditVip1stPopPanel)) {
