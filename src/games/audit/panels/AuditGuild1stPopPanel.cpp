@@ -4,7 +4,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Transform.h"
-#include "games/audit/panels/AuditTas1stPopPanel.h"
+#include "games/audit/panels/team/AuditTas1stPopPanel.h"
 #include "games/audit/rules/WorkRules.h"
 #include "games/audit/scene/SingleGamePanelManager.h"
 

@@ -3,7 +3,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/graphics/Image.h"
 #include "games/audit/panels/AuditGuild1stPopPanel.h"
-#include "games/audit/panels/AuditRTFight.h"
+#include "games/audit/panels/fight/AuditRTFight.h"
 #include "games/audit/scene/SingleGamePanelManager.h"
 #include "games/audit/time/AuditTimerManager.h"
 

@@ -1,4 +1,4 @@
-#include "games/audit/panels/AuditMai1stPopPanel.h"
+#include "games/audit/panels/shop/AuditMai1stPopPanel.h"
 
 #include "engine/reflect/Reflect.h"
 #include "games/audit/panels/AuditMainPanel.h"

@@ -1,4 +1,4 @@
-#include "games/audit/panels/AuditAct1stPopPanel.h"
+#include "games/audit/panels/shop/AuditAct1stPopPanel.h"
 
 #include <fmt/format.h>
 

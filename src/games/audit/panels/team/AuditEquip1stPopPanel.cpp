@@ -1,4 +1,4 @@
-#include "games/audit/panels/AuditEquip1stPopPanel.h"
+#include "games/audit/panels/team/AuditEquip1stPopPanel.h"
 
 #include "engine/reflect/Reflect.h"
 #include "games/audit/rules/EquipRules.h"

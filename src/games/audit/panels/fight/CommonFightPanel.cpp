@@ -1,4 +1,4 @@
-#include "games/audit/panels/CommonFightPanel.h"
+#include "games/audit/panels/fight/CommonFightPanel.h"
 
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/graphics/Image.h"

@@ -1,4 +1,4 @@
-#include "games/audit/panels/AuditTas1stPopPanel.h"
+#include "games/audit/panels/team/AuditTas1stPopPanel.h"
 
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/graphics/Image.h"

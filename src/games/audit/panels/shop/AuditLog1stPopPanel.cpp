@@ -1,4 +1,4 @@
-#include "games/audit/panels/AuditLog1stPopPanel.h"
+#include "games/audit/panels/shop/AuditLog1stPopPanel.h"
 
 #include "engine/reflect/Reflect.h"
 #include "games/audit/rules/SignIn.h"

@@ -1,4 +1,4 @@
-#include "games/audit/panels/FightResultPopPanel.h"
+#include "games/audit/panels/fight/FightResultPopPanel.h"
 
 #include "engine/reflect/Reflect.h"
 #include "games/audit/scene/SingleGamePanelManager.h"

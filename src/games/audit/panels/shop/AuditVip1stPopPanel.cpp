@@ -1,4 +1,4 @@
-#include "games/audit/panels/AuditVip1stPopPanel.h"
+#include "games/audit/panels/shop/AuditVip1stPopPanel.h"
 
 #include <fmt/format.h>
 

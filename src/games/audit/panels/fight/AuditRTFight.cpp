@@ -1,4 +1,4 @@
-#include "games/audit/panels/AuditRTFight.h"
+#include "games/audit/panels/fight/AuditRTFight.h"
 
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Time.h"

@@ -1,4 +1,4 @@
-#include "games/audit/panels/AuditLin1stPopPanel.h"
+#include "games/audit/panels/team/AuditLin1stPopPanel.h"
 
 #include "engine/reflect/Reflect.h"
 #include "games/audit/rules/LineupRules.h"

@@ -1,4 +1,4 @@
-#include "games/audit/panels/AuditShopPopPanel.h"
+#include "games/audit/panels/shop/AuditShopPopPanel.h"
 
 #include "engine/reflect/Reflect.h"
 #include "games/audit/panels/HuoDeWuPinTiShiPanel.h"
