@@ -321,7 +321,23 @@ local gained = ui.group "HuoDeWuPinTiShiPanel" { active = false, with = { HuoDeW
     ui.label "Text" { text = "", size = 32, color = "white", top = 40, bottom = 20, left = 20, right = 20 } },
 }
 
+sound "click" (sounds.click)
+sound "hit" (sounds.hit)
+sound "zap" { { wave = "saw", pitch = 900, endPitch = 200, length = 0.2, decay = 0.1 } }
+sound "win" (sounds.fanfare)
+sound "lose" (sounds.lose)
+music "hub" { tempo = 100, chords = "C Am F G", backing = "calm",
+  { "marimba", "E5 . G5 E5 C6 - G5 . | A5 . E5 C5 E5 - . ." } }
+music "battle" { tempo = 132, chords = "Am F C G", backing = "lively",
+  { "brass", "A4 C5 E5 C5 A4 - E5 . | F4 A4 C5 A4 G4 - B4 ." } }
+
 scene "GameScene" {
+  object "AuditSoundManager" { with = {
+    AudioSource = { playOnAwake = false },
+    AuditSoundManager = { loginBgm = sound "hub", battleBgm = sound "battle", physicsDamageAudio = sound "hit",
+                          magicDamageAudio = sound "zap", clickAudio = sound "click", winAudio = sound "win",
+                          loseAudio = sound "lose" },
+  } },
   object "AuditGameManager" { with = {
     SingleGameFightManager = { tables = tables },
     SingleGamePanelManager = {},

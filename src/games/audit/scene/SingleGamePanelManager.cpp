@@ -6,6 +6,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/controls/Button.h"
+#include "games/audit/sound/AuditSoundManager.h"
 
 namespace helvon::DrovicGame {
 namespace {
@@ -80,6 +81,7 @@ void SingleGamePanelManager::AddClick(Ref<SceneObject> go, std::function<void()>
     button->onClick.AddListener(go, [callback = std::move(callback)] {
         if (Time::GameTime() - mLastClickTime < mClickGap) return;
         mLastClickTime = Time::GameTime();
+        if (const Ref<AuditSoundManager> sounds = AuditSoundManager::Instance()) sounds->PlayClick();
         callback();
     });
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "games/audit/fight/FightBooking.h"
 #include "games/audit/scene/SingleGamePanelManager.h"
+#include "games/audit/sound/AuditSoundManager.h"
 #include "shell/text/ZuTranslator.h"
 
 namespace helvon::DrovicGame {
@@ -26,6 +27,7 @@ void CommonFightPanel::Play(TurnFight fight, TowerFight place, std::function<voi
         enemy && !enemy->petList.empty() ? Store().Tables().GetPetConf(enemy->petList[0].cardid) : nullptr;
     const int level = enemy && !enemy->petList.empty() ? enemy->petList[0].level + place.level : place.level;
     SetText("Enemy/Name", (leader ? leader->name : "?") + "  Lv." + std::to_string(level));
+    if (const Ref<AuditSoundManager> sounds = AuditSoundManager::Instance()) sounds->PlayBattleBGM();
     StartTask(PlayTurns(std::move(end)));
 }
 
@@ -61,10 +63,17 @@ Task CommonFightPanel::PlayTurns(std::function<void(bool)> end) {
         TurnFighter* pet = fight_.NextTurn();
         if (!pet) break;  // Nobody can act: a loss.
         TurnFight::Damage(*fight_.FindTarget(*pet), pet->attack);
+        if (const Ref<AuditSoundManager> sounds = AuditSoundManager::Instance()) {
+            sounds->PlayHurtEffect(pet->archer ? MyDamageType::magic : MyDamageType::physics, 0.6F);
+        }
         SetText("Top/Turn", Translate(pet->teamId == TurnFight::kPlayerTeam ? 16525 : 16526, pet->attack));
         ShowSides();
     }
     BookTurnFight(Store(), fight_, won, place_.chapter, place_.round, place_.enemyId);
+    if (const Ref<AuditSoundManager> sounds = AuditSoundManager::Instance()) {
+        sounds->PlayOnce(won ? sounds->winAudio : sounds->loseAudio);
+        sounds->PlayHubBGM();
+    }
     co_await Seconds(kEndPause);
     Hide();
     end(won);
