@@ -4,22 +4,25 @@ ChatPanel = {}
 
 local FORBIDDEN = { "darn", "heck", "笨蛋" }
 local KEPT = 30
+local FACES = { Keeper = "keeper", ["守护者"] = "keeper" }
 
 local panel, behaviour, line_template
 
 local function find(path) return panel.transform:Find(path).gameObject end
 
-local function add_line(text)
+local function add_line(name, text)
   local content = find("Window/Lines/Viewport/Content").transform
   local line = line_template:Instantiate(content)
   line.name = "Line"
-  behaviour:SetText(line, text)
+  behaviour:SetText(line.transform:Find("Text").gameObject, name .. ": " .. text)
+  -- The face arrives on a later frame, together with the other pictures that the frame asks for.
+  behaviour:SetImage(line.transform:Find("Face").gameObject, "atlas/Faces", FACES[name] or "traveller")
   if content.childCount > KEPT then SceneObject.Destroy(content:GetChild(0).gameObject) end
 end
 
 function ChatPanel.Heard(name, line)
   if not panel or not line_template then return end
-  add_line(name .. ": " .. line)
+  add_line(name, line)
   soundMgr:PlayEffect("chat_in")
 end
 
