@@ -151,7 +151,7 @@ scene "BKGame" {
       ui.title "Text" { text = "No room left!", size = 50 },
     },
     revive, settle, pause, reward, new_hand,
-    look.shop "GameUIShopPanel",
+    look.shop("GameUIShopPanel", "GameUIShoppingBuyWindowPanel"),
     look.tip_line(180),
   } },
 }

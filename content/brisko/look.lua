@@ -79,12 +79,33 @@ local shop_item = template(ui.card "ShopItem" { h = 120, radius = 30,
   },
 })
 
-function look.shop(class)
-  return ui.group "ShopHolder" {
-    with = { [class] = { shop = ref "Shop", parent = ref "Shop/Window/List/Viewport/Content", shoppingItem = shop_item } },
-    ui.popup "Shop" { title = "Shop", width = 660, height = 1000, active = false,
-      on_close = call("ShopHolder", "ShowOrHideShop", false),
-      ui.scroll "List" { fill = 30, top = 110, bottom = 40, spacing = 16, stretch = true },
+local function step_button(name, text, method, x)
+  return ui.button(name) { text = text, w = 110, h = 80, x = x, y = -40, color = "secondary",
+    on_click = { look.play "ui_positive", call("BuyHolder", method) } }
+end
+
+function look.shop(class, buy_class)
+  return {
+    ui.group "ShopHolder" {
+      with = { [class] = { shop = ref "Shop", parent = ref "Shop/Window/List/Viewport/Content", shoppingItem = shop_item,
+        buyWindow = ref "BuyHolder" } },
+      ui.popup "Shop" { title = "Shop", width = 660, height = 1000, active = false,
+        on_close = call("ShopHolder", "ShowOrHideShop", false),
+        ui.scroll "List" { fill = 30, top = 110, bottom = 40, spacing = 16, stretch = true },
+      },
+    },
+    ui.group "BuyHolder" {
+      with = { [buy_class] = { window = ref "Buy", propertyIcon = ref "Buy/Window/Icon", propertyName = ref "Buy/Window/Name",
+        propertyBuyNumberText = ref "Buy/Window/Count", totalPriceText = ref "Buy/Window/Total/Text" } },
+      ui.popup "Buy" { title = "Buy", width = 620, height = 660, active = false, on_close = call("BuyHolder", "Hide"),
+        ui.icon "Icon" { sprite = "hammer", size = 110, top = 110 },
+        ui.label "Name" { text = "", size = 34, top = 226, h = 44, w = 500 },
+        ui.title "Count" { text = "0", size = 64, y = -40, w = 160, h = 80 },
+        step_button("Sub10", "-10", "OnSub10ButtonClick", -230), step_button("Sub1", "-1", "OnSub1ButtonClick", -115),
+        step_button("Add1", "+1", "OnAdd1ButtonClick", 115), step_button("Add10", "+10", "OnAdd10ButtonClick", 230),
+        ui.chip "Total" { icon = "diamonds", text = "0", w = 200, y = -140 },
+        ui.button "Ok" { text = "Buy", w = 300, bottom = 40, on_click = { look.play "ui_positive", call("BuyHolder", "OnOkButtonClick") } },
+      },
     },
   }
 end

@@ -101,7 +101,7 @@ scene "BKMain" {
       ui.button "WelfareButton" { icon = "gift", text = "Gifts", w = 210, h = 100, color = "danger",
         on_click = { play "ui_positive", call("WelfareHolder", "ShowOrHideWelfare", true) } },
     },
-    look.shop "MainUIShopPanel",
+    look.shop("MainUIShopPanel", "MainUIShoppingBuyWindowPanel"),
     ui.group "CardsHolder" {
       with = { MainUIMonthlyCardPanel = { monthlyCard = ref "Cards",
         monthlyCardLists = { ref "Cards/Window/Gold", ref "Cards/Window/Silver", ref "Cards/Window/Copper" } } },

@@ -10,6 +10,16 @@ wait_until("Shop/Window/List/Viewport/Content/Item4/Buy")
 tap "Shop/Window/List/Viewport/Content/Item4/Buy"
 wait_until(function() return text "Menu/Diamonds/Text" == "120" end, 10)
 tap "Shop/Window/List/Viewport/Content/Item0/Buy"
+wait_until("Buy/Window/Ok", 5)
+assert(text "Buy/Window/Count" == "1" and text "Buy/Window/Total/Text" == "30")
+brisko.look "buy"
+tap "Buy/Window/Add10"  -- 11 hammers cost more than 120 diamonds.
+assert(text "Buy/Window/Count" == "1")
+tap "Buy/Window/Sub1"
+tap "Buy/Window/Ok"  -- None chosen: nothing is bought.
+assert(text "Menu/Diamonds/Text" == "120")
+tap "Buy/Window/Add1"
+tap "Buy/Window/Ok"
 wait_until(function() return text "Menu/Props/Hammers/Count" == "1" end, 5)
 assert(text "Menu/Diamonds/Text" == "90")
 brisko.look "shop"
@@ -67,6 +77,8 @@ wait_until("Shop/Window/List/Viewport/Content/Item4/Buy", 5)
 tap "Shop/Window/List/Viewport/Content/Item4/Buy"
 wait(0.5)
 tap "Shop/Window/List/Viewport/Content/Item3/Buy"
+wait_until("Buy/Window/Ok", 5)
+tap "Buy/Window/Ok"
 wait(0.5)
 tap "Shop/Window/Close"
 wait_until("Revive/Window", 5)

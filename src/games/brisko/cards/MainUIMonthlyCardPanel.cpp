@@ -17,17 +17,14 @@
 namespace helvon::brisko {
 namespace {
 
-constexpr const char* kSprites[] = {"", "revive", "hammer", "refresh", "bomb", "gold", "silver", "copper", "diamonds"};
-
 void SetText(const Transform& root, const char* path, const std::string& text) {
     if (const Ref<Transform> label = root.Find(path))
         if (const Ref<Text> shown = label->GetComponent<Text>()) shown->SetText(text);
 }
 
 void SetSprite(const Transform& root, const char* path, int itemId) {
-    if (itemId < 1 || itemId > 8) return;
     if (const Ref<Transform> icon = root.Find(path))
-        if (const auto sprite = Assets::Resource<Sprite>(std::string("brisko/") + kSprites[itemId]))
+        if (const auto sprite = GlobalManager::GetSpriteByPropertyId(itemId))
             icon->GetComponent<Image>()->SetSprite(sprite);
 }
 

@@ -18,7 +18,6 @@
 namespace helvon::brisko {
 namespace {
 
-constexpr const char* kSprites[] = {"", "revive", "hammer", "refresh", "bomb", "gold", "silver", "copper", "diamonds"};
 constexpr const char* kClosedTip = "Not within the time limit of activity.";
 
 const WelfareCampaign& Campaign() {
@@ -57,9 +56,8 @@ void MainUIWelfarePanel::MakePackages() {
             reward->GetObject().SetActive(shown);
             if (!shown) continue;
             const Grant& grant = package.propertysList[slot];
-            if (grant.id >= 1 && grant.id <= 8)
-                if (const auto sprite = Assets::Resource<Sprite>(std::string("brisko/") + kSprites[grant.id]))
-                    reward->Find("Icon")->GetComponent<Image>()->SetSprite(sprite);
+            if (const auto sprite = GlobalManager::GetSpriteByPropertyId(grant.id))
+                reward->Find("Icon")->GetComponent<Image>()->SetSprite(sprite);
             reward->Find("Count")->GetComponent<Text>()->SetText("×" + std::to_string(grant.number));
         }
         if (const Ref<Transform> button = root.Find("Claim")) {

@@ -101,7 +101,6 @@ void GameUIManager::Reward(const std::vector<Grant>& grants) {
     UpdatePropertyNumberUI();
     for (const int id : capped) Tip(hub->Tables().names[static_cast<size_t>(id)] + ",The limit has been reached");
     if (!rewardWindow) return;
-    static constexpr const char* kSprites[] = {"", "revive", "hammer", "refresh", "bomb"};
     for (size_t slot = 0; slot < itemsList.size(); ++slot) {
         const Ref<SceneObject>& item = itemsList[slot];
         if (!item) continue;
@@ -113,7 +112,7 @@ void GameUIManager::Reward(const std::vector<Grant>& grants) {
         item->GetTransform().SetAnchoredPosition(
             {(static_cast<float>(slot) - middle) * 2 * kSlotSpacing, item->GetTransform().AnchoredPosition().y});
         if (const Ref<Transform> icon = item->GetTransform().Find("Icon"))
-            if (const auto sprite = Assets::Resource<Sprite>(std::string("brisko/") + kSprites[grant.id]))
+            if (const auto sprite = GlobalManager::GetSpriteByPropertyId(grant.id))
                 icon->GetComponent<Image>()->SetSprite(sprite);
         if (const Ref<Transform> count = item->GetTransform().Find("Count"))
             count->GetComponent<Text>()->SetText(hub->Tables().names[static_cast<size_t>(grant.id)] + " ×" +

@@ -4,6 +4,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Text.h"
 #include "games/brisko/cards/MainUIMonthlyCardPanel.h"
@@ -28,6 +29,13 @@ std::string TableText(const std::string& name) {
 }
 
 }  // namespace
+
+std::shared_ptr<Sprite> GlobalManager::GetSpriteByPropertyId(int id) {
+    static constexpr const char* kPictures[] = {"revive", "hammer", "refresh", "bomb",
+                                                "gold",   "silver", "copper",  "diamonds"};
+    if (id < 1 || id > 8) return nullptr;
+    return Assets::Resource<Sprite>(std::string("brisko/") + kPictures[id - 1]);
+}
 
 GlobalManager* GlobalManager::Instance() {
     return theHub;

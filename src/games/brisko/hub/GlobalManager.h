@@ -12,8 +12,9 @@
 #include "games/brisko/tables/BriskoTables.h"
 
 namespace helvon {
+class Sprite;
 class Text;
-}
+}  // namespace helvon
 
 namespace helvon::brisko {
 
@@ -36,6 +37,9 @@ public:
     void SendPurchase(const ShopRow& row);
     void ReceiveMsgFromSDK(const std::string& stMsg);
     bool IsPurchaseWaiting() const { return waiting_.has_value(); }
+
+    // The picture of item 1 to 8; null for any other id.
+    static std::shared_ptr<Sprite> GetSpriteByPropertyId(int id);
 
     // Tells the open scene's tip line, if it has one.
     void ShowTip(const std::string& tip) const;

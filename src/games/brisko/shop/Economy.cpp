@@ -27,8 +27,13 @@ std::vector<int> GrantProps(PlayerRecord& record, const std::vector<Grant>& gran
 }
 
 int DiamondPrice(const ShopRow& row, int count) {
-    const double price = std::ceil(static_cast<double>(row.unitPrice) * count);
-    return price >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(price);
+    const double unit = std::min<double>(row.unitPrice, std::numeric_limits<int>::max());
+    return BoundedProduct(static_cast<int>(unit), count);
+}
+
+bool WithinCap(const PlayerRecord& record, int itemId, int count, const BriskoTables& tables) {
+    const int* owned = const_cast<PlayerRecord&>(record).PropCount(itemId);
+    return owned && BoundedSum(*owned, count) <= tables.caps[static_cast<size_t>(itemId)];
 }
 
 bool BuyWithDiamonds(PlayerRecord& record, const ShopRow& row, int count, const BriskoTables& tables,

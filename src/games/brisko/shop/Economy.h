@@ -21,7 +21,10 @@ bool BuyWithDiamonds(PlayerRecord& record, const ShopRow& row, int count, const 
 // A paid item whose payment the store has confirmed.
 void CreditPurchase(PlayerRecord& record, const ShopRow& row, const BriskoTables& tables, std::vector<int>& capped);
 
-// Price of `count` units, in whole diamonds.
+// Price of `count` units, in whole diamonds: the unit price cut to a whole number.
 int DiamondPrice(const ShopRow& row, int count);
+
+// Whether `count` more of a prop stay within its cap.
+bool WithinCap(const PlayerRecord& record, int itemId, int count, const BriskoTables& tables);
 
 }  // namespace helvon::brisko

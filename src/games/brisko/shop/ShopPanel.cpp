@@ -13,12 +13,10 @@
 #include "games/brisko/game/GameUIManager.h"
 #include "games/brisko/hub/GlobalManager.h"
 #include "games/brisko/shop/Economy.h"
+#include "games/brisko/shop/ShoppingBuyWindow.h"
 
 namespace helvon::brisko {
 namespace {
-
-constexpr const char* kItemSprites[] = {"",     "revive", "hammer", "refresh", "bomb",
-                                        "gold", "silver", "copper", "diamonds"};
 
 std::string PriceText(const ShopRow& row) {
     if (row.forMoney) return fmt::format("{}{:.2f}", row.currency, row.unitPrice);
@@ -49,7 +47,7 @@ void ShopPanel::Fill() {
         if (const Ref<Transform> name = place.Find("Name"))
             name->GetComponent<Text>()->SetText(row.id == 8 ? fmt::format("{} ×{}", row.name, row.count) : row.name);
         if (const Ref<Transform> icon = place.Find("Icon"))
-            if (const auto sprite = Assets::Resource<Sprite>(std::string("brisko/") + kItemSprites[row.id]))
+            if (const auto sprite = GlobalManager::GetSpriteByPropertyId(row.id))
                 icon->GetComponent<Image>()->SetSprite(sprite);
         if (const Ref<Transform> buy = place.Find("Buy")) {
             if (const Ref<Transform> label = buy->Find("Text")) label->GetComponent<Text>()->SetText(PriceText(row));
@@ -61,19 +59,15 @@ void ShopPanel::Fill() {
 }
 
 void ShopPanel::Buy(const ShopRow& row) const {
-    GlobalManager* hub = GlobalManager::Instance();
-    if (row.forMoney) return hub->SendPurchase(row);
-    std::vector<int> capped;
-    if (!BuyWithDiamonds(hub->Record(), row, 1, hub->Tables(), capped)) return hub->ShowTip("Not enough diamonds");
-    hub->SaveRecord();
-    hub->ShowTip(capped.empty() ? "Bought " + row.name : hub->CappedTip(capped));
-    if (GameUIManager* screens = GameUIManager::Instance()) screens->UpdatePropertyNumberUI();
+    if (row.forMoney) return GlobalManager::Instance()->SendPurchase(row);
+    if (buyWindow) buyWindow->ShowOrHideBuyWindow(true, row);
 }
 
 REFLECT(ShopPanel, Component) {
     type.field("shop", &ShopPanel::shop, Content)
         .field("parent", &ShopPanel::parent, Content)
         .field("shoppingItem", &ShopPanel::shoppingItem, Content)
+        .field("buyWindow", &ShopPanel::buyWindow, Content)
         .method("ShowOrHideShop", &ShopPanel::ShowOrHideShop, Content);
 }
 

@@ -12,6 +12,7 @@ class Transform;
 namespace helvon::brisko {
 
 struct ShopRow;
+class ShoppingBuyWindow;
 
 class ShopPanel : public Component {
 public:
@@ -20,6 +21,7 @@ public:
     Ref<SceneObject> shop;
     Ref<Transform> parent;
     Ref<SceneObject> shoppingItem;
+    Ref<ShoppingBuyWindow> buyWindow;
 
 protected:
     void OnStart() override;

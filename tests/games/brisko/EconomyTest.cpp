@@ -1,0 +1,57 @@
+#include "games/brisko/shop/Economy.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace helvon::brisko {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+BriskoTables Caps() {
+    BriskoTables tables;
+    tables.caps = {0, 9, 5, 5, 5};
+    return tables;
+}
+
+TEST(BriskoEconomy, GrantsStopAtTheCapsAndSayWhich) {
+    const BriskoTables tables = Caps();
+    for (auto [owned, after, capped] : {std::tuple{3, 5, true}, {5, 5, true}, {0, 5, false}, {7, 7, true}}) {
+        PlayerRecord record = PlayerRecord::Fresh();
+        record.hammerPropertyNumber = owned;
+        const std::vector<int> tip = GrantProps(record, {{2, 5}}, tables);
+        EXPECT_EQ(record.hammerPropertyNumber, after) << owned;
+        EXPECT_EQ(!tip.empty(), capped) << owned;
+    }
+    PlayerRecord record = PlayerRecord::Fresh();
+    EXPECT_THAT(GrantProps(record, {{0, 3}, {5, 1}, {8, 10}}, tables), IsEmpty());  // Not props: nothing moves.
+    EXPECT_EQ(record.diamondsNumber, 0);
+}
+
+TEST(BriskoEconomy, DiamondPurchasesPayWholeDiamondsAndLowerTheRechargedTotal) {
+    const BriskoTables tables = Caps();
+    PlayerRecord record = PlayerRecord::Fresh();
+    const ShopRow pack{.id = 8, .forMoney = true, .name = "Diamonds", .count = 60};
+    std::vector<int> capped;
+    CreditPurchase(record, pack, tables, capped);
+    EXPECT_EQ(record.diamondsNumber, 60);
+    EXPECT_EQ(record.totalRechargeDiamondsNumber, 60);
+
+    const ShopRow bomb{.id = 4, .name = "Bomb", .count = 1, .unitPrice = 2.5F};
+    EXPECT_EQ(DiamondPrice(bomb, 8), 16);  // The unit price is cut to whole diamonds.
+    EXPECT_TRUE(BuyWithDiamonds(record, bomb, 5, tables, capped));
+    EXPECT_EQ(record.bombPropertyNumber, 5);
+    EXPECT_EQ(record.diamondsNumber, 50);
+    EXPECT_EQ(record.totalRechargeDiamondsNumber, 50);
+    EXPECT_FALSE(WithinCap(record, 4, 1, tables));
+    EXPECT_TRUE(WithinCap(record, 2, 5, tables));
+
+    const ShopRow dear{.id = 2, .name = "Hammer", .count = 1, .unitPrice = 51};
+    EXPECT_FALSE(BuyWithDiamonds(record, dear, 1, tables, capped));
+    EXPECT_EQ(record.diamondsNumber, 50);
+    EXPECT_EQ(record.hammerPropertyNumber, 0);
+}
+
+}  // namespace
+}  // namespace helvon::brisko
