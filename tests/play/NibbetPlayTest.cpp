@@ -101,6 +101,12 @@ TEST_P(NibbetShopPlay, EveryKindOfPurchaseAndRewardReachesTheSaveWhole) {
     EXPECT_EQ(saved.WalfareClaimStatus, "Walfare_2027-01-04");
 }
 
+TEST_F(NibbetPlay, ARefusedPurchaseGivesNothing) {
+    settings.sdk.purchase = SdkReply::Refuse;
+    EXPECT_THAT(Play("nibbet_refused.lua"), testing::HasSubstr("NIBBET refused"));
+    EXPECT_EQ(Saved().Diamonds, 0);
+}
+
 TEST_F(NibbetPlay, AGameResumesAfterARestart) {
     setenv("MOVES", "2", 1);
     const std::string first = Play("nibbet_resume.lua");

@@ -68,7 +68,9 @@ function farm.drag(path)
   farm.settle()
 end
 
--- Every slot holds one piece, and each piece shows what the board says of its cell.
+local PICTURES = { "grass", "carrot", "pepper", "tomato", "orange", "watermelon", "spider", "lizard", "snake" }
+
+-- Every slot holds one piece, and each piece shows what the board says of its cell: a hidden one only its cover.
 function farm.check()
   local cells = farm.cells()
   for id = 0, 35 do
@@ -77,6 +79,8 @@ function farm.check()
     local view = find(farm.slot(id) .. "/#1"):GetComponent("nibbet.ChessItem")
     assert(view.Kind == cells[id].kind and view.Status == cells[id].status,
       ("slot %d shows %d,%d for %d,%d"):format(id, view.Kind, view.Status, cells[id].kind, cells[id].status))
+    local picture = cells[id].status == 3 and "" or PICTURES[cells[id].kind]
+    assert(view.Picture == picture, ("slot %d shows the picture %s for %s"):format(id, view.Picture, picture))
   end
 end
 

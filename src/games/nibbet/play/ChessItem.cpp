@@ -1,6 +1,7 @@
 #include "games/nibbet/play/ChessItem.h"
 
 #include "engine/reflect/Reflect.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
@@ -69,6 +70,11 @@ void ChessItem::UpdatePestMovePath(int reduce) {
     SetPestMovePath();
 }
 
+std::string ChessItem::Picture() const {
+    if (!_chessIconSprite || !_chessIconSprite->IsEnabled() || !_chessIconSprite->GetSprite()) return "";
+    return _chessIconSprite->GetSprite()->name;
+}
+
 void ChessItem::UpdatePosition() {
     if (_tampIndexText) _tampIndexText->SetText("");
 }
@@ -134,6 +140,7 @@ void ChessItem::OnPointerUp(const PointerEvent& /*event*/) {
 REFLECT(ChessItem, Component) {
     type.property("Kind", &ChessItem::Kind, Lua)
         .property("Status", &ChessItem::Status, Lua)
+        .property("Picture", &ChessItem::Picture, Lua)
         .field("_maskBgGo", &ChessItem::_maskBgGo, Content)
         .field("_alphaBgGo", &ChessItem::_alphaBgGo, Content)
         .field("_chooseGo", &ChessItem::_chooseGo, Content)

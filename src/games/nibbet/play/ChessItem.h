@@ -45,6 +45,8 @@ public:
     // What the view shows, for a look from outside: 0 without a cell.
     int Kind() const { return _info ? _info->ChessIcon() : 0; }
     int Status() const { return _info ? _info->ChessStatus() : 0; }
+    // The name of the picture shown, empty for none.
+    std::string Picture() const;
     bool IsClickOrChoose() const { return _isClick; }
     void SetIsClickOrChoose(bool isClick) { _isClick = isClick; }
 
