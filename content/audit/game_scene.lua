@@ -310,6 +310,21 @@ local arena = ui.group "AuditRTFight" { active = false, with = { AuditRTFight = 
   },
 }
 
+local function step(name, text, x, tint)
+  return ui.button(name) { text = text, w = 110, h = 80, x = x, y = 40, color = tint, size = 30 }
+end
+
+local buy_count = pop("BuyCountPopPanel", ui.panel "Box" { w = 600, h = 520, radius = 40, frame = "frame",
+  ui.ribbon "Title" { text = "", w = 420, top = -40 },
+  ui.close "Close" {},
+  step("JianShiBtn", "-10", -230, "neutral"), step("JianOnBtn", "-1", -110, "neutral"),
+  ui.well "Count" { w = 100, h = 80, y = 40, ui.label "CurNumText" { text = "0", size = 36 } },
+  step("JiaOneBtn", "+1", 110, "primary"), step("JiaTenBtn", "+10", 230, "primary"),
+  ui.chip "total" { icon = "💎", text = "0", w = 240, y = -70, label = { name = "count" } },
+  ui.button "QueXiaoBtn" { text = 16649, w = 220, x = -130, bottom = 36, color = "neutral" },
+  ui.button "ConfirmBtn" { text = 16650, w = 220, x = 130, bottom = 36 },
+})
+
 local tip = ui.group "AuditToo1stPopPanel" { active = false, with = { AuditToo1stPopPanel = {} },
   ui.panel "Box" { w = 560, h = 120, y = 120, radius = 60, color = color.alpha("shade", 0.85),
     ui.label "Text" { text = "", size = 30, color = "white", left = 24, right = 24 } },
@@ -349,7 +364,7 @@ scene "GameScene" {
   ui.stage {
     ui.group "GuiCamera" {
       ui.group "Panel" { login, create, hub, tower },
-      ui.group "PopPanel" { sign, mail, shop, vip, lineup, equip, works, cards, fight, result, arena, guide, tip },
+      ui.group "PopPanel" { sign, mail, shop, vip, lineup, equip, works, cards, fight, result, arena, buy_count, guide, tip },
       ui.group "Temp" { gained },
     },
   },

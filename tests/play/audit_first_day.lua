@@ -112,6 +112,15 @@ assert(visible("FightResultPopPanel/Box/Lost"))
 look("lost")
 press("FightResultPopPanel/Box/Ok")
 assert(text("FightTowerPanel/Top/Tries"):find("8"))
+-- Two more tries, for 100 and 200 diamonds.
+press("FightTowerPanel/Top/AddTry")
+press("BuyCountPopPanel/Box/JiaOneBtn")
+press("BuyCountPopPanel/Box/JiaOneBtn")
+assert(text("BuyCountPopPanel/Box/total/count") == "300" and text("BuyCountPopPanel/Box/Count/CurNumText") == "2")
+look("buy-tries")
+press("BuyCountPopPanel/Box/ConfirmBtn")
+assert(text("FightTowerPanel/Top/Tries"):find("10"))
+assert(s.number("FightTowerPanel/Top/Diamonds/Text") == 353)  -- 5 came with the first win.
 press("FightTowerPanel/Top/Back")
 press("AuditMainSecPanel/Menu/Lineup")
 for row = 1, 3 do press("AuditLin1stPopPanel/Box/List/Viewport/Content/Row" .. row .. "/Fight") end

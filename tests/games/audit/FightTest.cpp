@@ -1,4 +1,5 @@
 #include "games/audit/fight/FightBooking.h"
+#include "games/audit/rules/QuantityCounter.h"
 #include "games/audit/tower/TowerRules.h"
 #include "support/AuditGameTest.h"
 
@@ -142,6 +143,20 @@ TEST_F(AuditGameTest, ExtraTowerTriesCostMoreEachAndNeedTheDiamonds) {
     Player().diamonds = 600;
     EXPECT_TRUE(tower.BuyTries(3));
     EXPECT_EQ(std::tuple(SavedRecord().diamonds, SavedRecord().PlayerIntAttr_PlateauChallengeCount), std::tuple(0, 3));
+}
+
+TEST(QuantityCounter, UnitsCostTheNextPriceAndOnlyAddedOnesComeOff) {
+    QuantityCounter counter(0, {100, 200, 300});
+    counter.Add(4);
+    EXPECT_EQ(std::tuple(counter.curNumber, counter.totalCount), std::tuple(4, int64_t{900}));
+    counter.Sub();
+    EXPECT_EQ(std::tuple(counter.curNumber, counter.totalCount), std::tuple(3, int64_t{600}));
+    counter.Sub(10);
+    EXPECT_EQ(std::tuple(counter.curNumber, counter.totalCount), std::tuple(0, int64_t{0}));
+
+    QuantityCounter started(5, {100});
+    started.Sub();
+    EXPECT_EQ(started.curNumber, 5);  // None was added here.
 }
 
 }  // namespace

@@ -67,9 +67,8 @@ int64_t TowerRules::PriceOfTries(int count) {
     return BoundedSum(kTryPrices[0] + kTryPrices[1], BoundedProduct(int64_t{count - 2}, kTryPrices[2]));
 }
 
-bool TowerRules::BuyTries(int count) const {
+bool TowerRules::BuyTries(int count, int64_t total) const {
     MyPlayer& player = store_.GetPlayer();
-    const int64_t total = PriceOfTries(count);
     if (count <= 0) return false;
     if (player.diamonds < total) {
         AuditFeedback::Tell(store_.feedback.tip, kTooFewDiamondsTip);

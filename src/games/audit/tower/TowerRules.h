@@ -40,7 +40,9 @@ public:
 
     // The first extra try costs 100 diamonds, the second 200, each further one 300.
     static int64_t PriceOfTries(int count);
-    bool BuyTries(int count) const;
+    bool BuyTries(int count) const { return BuyTries(count, PriceOfTries(count)); }
+    // At the total that the quantity pop-up reckoned.
+    bool BuyTries(int count, int64_t total) const;
 
 private:
     PlayerStore& store_;

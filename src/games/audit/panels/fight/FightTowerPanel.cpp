@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "games/audit/fight/FightBooking.h"
 #include "games/audit/panels/AuditMainPanel.h"
+#include "games/audit/panels/BuyCountPopPanel.h"
 #include "games/audit/panels/fight/CommonFightPanel.h"
 #include "games/audit/panels/fight/FightResultPopPanel.h"
 #include "games/audit/scene/SingleGamePanelManager.h"
@@ -18,6 +19,7 @@ constexpr int kAlreadyCleared = 10218;
 constexpr int kBeatTheOneBefore = 10219;
 constexpr int kResultName = 10223;
 constexpr int kTries = 16512;
+constexpr int kBuyTries = 10226;
 constexpr int kChapters = 3;
 
 template <class T>
@@ -37,7 +39,10 @@ std::string StarsText(int stars) {
 void FightTowerPanel::OnCreate() {
     Click("Top/Back", [] { PanelOf<AuditMainPanel>(PanelEnum::AuditMainSecPanel)->Show(); });
     Click("Top/AddTry", [this] {
-        if (TowerRules(Store()).BuyTries(1)) Show();
+        PanelOf<BuyCountPopPanel>(PanelEnum::BuyCountPopPanel)
+            ->ShowWithParams(Translate(kBuyTries), 0, {100, 200, 300}, [this](int count, int64_t total) {
+                if (TowerRules(Store()).BuyTries(count, total)) RefreshRightRoundInfo();
+            });
     });
     for (int c = 0; c < kChapters; ++c) {
         Click("Chapters/Chapter" + std::to_string(c + 1), [this, c] {
