@@ -19,7 +19,10 @@ TEST_P(AuditPlay, ANewPlayersFirstDaySurvivesARestartAndTheNextDay) {
     const std::string language = std::string(GetParam()) == "cn" ? "2" : "1";
     WriteFile(home / "prefs.json", R"({"HAS_CHOOSE_LANGUAGE": "true", "ChooseLanguage": ")" + language + R"("})");
     for (const char* script : {"audit_first_day.lua", "audit_again.lua"}) {
-        EXPECT_THAT(Play(script), testing::Not(testing::HasSubstr("获取翻译失败"))) << script;
+        const std::string log = Play(script);
+        for (const char* fault : {"获取翻译失败", "FindChild is nil", "不存在", "获取贴图失败"}) {
+            EXPECT_THAT(log, testing::Not(testing::HasSubstr(fault))) << script;
+        }
     }
     Play("audit_next_day.lua", {"--days-later", "1"});
     const std::string saved = ReadFile(home / "helvon/PlayerInfos/player/ACCOUNT.data");
