@@ -59,7 +59,7 @@ local hub = ui.group "AuditMainSecPanel" { active = false, with = { AuditMainPan
     ui.icon "PetA" { sprite = "🦊", size = 120, x = -230, y = -70 },
     ui.icon "PetB" { sprite = "🐤", size = 110, x = 170, y = -80 },
     ui.icon "PetC" { sprite = "🐢", size = 110, x = 270, y = 20 },
-    ui.icon "Castle" { sprite = "🏰", size = 140, x = 240, y = 150 },
+    ui.icon "Castle" { sprite = "🏰", size = 140, x = 90, y = 160 },
   },
   ui.panel "Top" { left = 20, right = 20, top = 20, h = 190, radius = 36, frame = "frame",
     ui.image "Portrait" { sprite = skin.circle(), color = "sky_top", size = 140, left = 20,
@@ -72,6 +72,7 @@ local hub = ui.group "AuditMainSecPanel" { active = false, with = { AuditMainPan
       ui.icon_button "Add" { icon = glyph "plus", size = 48, right = -20, color = "secondary" } },
   },
   ui.button "Cards" { w = 150, h = 150, left = 24, top = 230, radius = 36, color = "secondary", icon = "🎫", text = 16648, stacked = true, size = 24 },
+  ui.button "Bag" { w = 150, h = 150, right = 24, top = 230, radius = 36, color = "sky_top", icon = "🎒", text = 16653, stacked = true, size = 24 },
   ui.button "Arena" { w = 150, h = 150, x = -270, y = -100, radius = 36, color = "primary", icon = "🏟️", text = 16644, stacked = true, size = 24 },
   ui.button "Tower" { w = 380, h = 150, x = 80, y = -100, radius = 40, color = "secondary", icon = "🗼", text = 16612, size = 40,
     ui.label "Stage" { text = "", size = 24, bottom = 8, color = "white" } },
@@ -205,6 +206,27 @@ local equip = pop("AuditEquip1stPopPanel", box(1100, 16610, {
     ui.button "Use" { text = 16630, w = 130, h = 56, right = 14, bottom = 12, size = 22, color = "secondary" },
     ui.button "Unload" { text = 16631, w = 130, h = 56, right = 154, bottom = 12, size = 22, color = "neutral" },
   }),
+}))
+
+local function slot(name, picture)
+  return ui.card(name) { active = false,
+    ui.image "zb_img" { sprite = picture, size = 96, y = 10 },
+    ui.label "Number_Text" { text = "", size = 24, bottom = 8, color = "primary" },
+  }
+end
+
+local function tab(name, text)
+  return ui.button(name) { text = text, color = "secondary", size = 28,
+    ui.image "Selected" { sprite = skin.rounded(20), color = color.alpha("white", 0.35), fill = true, active = false } }
+end
+
+local bag = pop("AuditBP1stPopPanel", box(1000, 16651, {
+  ui.row "Tabs" { top = 70, h = 80, left = 40, right = 40, spacing = 20, share = true, tab("Pets", 16609), tab("Gear", 16610) },
+  ui.label "NoEquipText" { text = 16652, size = 28, color = "muted", active = false },
+  ui.scroll "PetsPanel" { left = 28, right = 28, top = 170, bottom = 40, cell = { 140, 150 }, columns = 4, spacing = 12,
+    slot("Pet", "🐾") },
+  ui.scroll "EquipPanel" { left = 28, right = 28, top = 170, bottom = 40, cell = { 140, 150 }, columns = 4, spacing = 12,
+    slot("ZBFrame1", "🛡️") },
 }))
 
 local works = pop("AuditTas1stPopPanel", box(1100, 16632, {
@@ -364,7 +386,7 @@ scene "GameScene" {
   ui.stage {
     ui.group "GuiCamera" {
       ui.group "Panel" { login, create, hub, tower },
-      ui.group "PopPanel" { sign, mail, shop, vip, lineup, equip, works, cards, fight, result, arena, buy_count, guide, tip },
+      ui.group "PopPanel" { sign, mail, shop, vip, lineup, equip, works, cards, bag, fight, result, arena, buy_count, guide, tip },
       ui.group "Temp" { gained },
     },
   },

@@ -82,6 +82,13 @@ assert(text("AuditLin1stPopPanel/Box/Count") == "3/6")
 press("AuditLin1stPopPanel/Box/Close")
 assert(s.gold() == 3900)
 
+-- The backpack shows the gear not in use and the pets that rest.
+press("AuditMainSecPanel/Bag")
+assert(visible("AuditBP1stPopPanel/Box/NoEquipText"))  -- The sword is in use.
+press("AuditBP1stPopPanel/Box/Tabs/Pets")
+assert(visible("AuditBP1stPopPanel/Box/NoEquipText"))  -- Every pet fights.
+press("AuditBP1stPopPanel/Box/Close")
+
 -- The guide opened the first work, free; at level 1 its cycle pays 80 gold.
 press("AuditMainSecPanel/Menu/Works")
 press("AuditTas1stPopPanel/Box/List/Viewport/Content/Row1/Start")
@@ -122,6 +129,10 @@ press("BuyCountPopPanel/Box/ConfirmBtn")
 assert(text("FightTowerPanel/Top/Tries"):find("10"))
 assert(s.number("FightTowerPanel/Top/Diamonds/Text") == 353)  -- 5 came with the first win.
 press("FightTowerPanel/Top/Back")
+press("AuditMainSecPanel/Bag")
+assert(visible("AuditBP1stPopPanel/Box/PetsPanel/Viewport/Content/Row3"))
+look("backpack")
+press("AuditBP1stPopPanel/Box/Close")
 press("AuditMainSecPanel/Menu/Lineup")
 for row = 1, 3 do press("AuditLin1stPopPanel/Box/List/Viewport/Content/Row" .. row .. "/Fight") end
 press("AuditLin1stPopPanel/Box/Close")

@@ -33,6 +33,7 @@ void AuditMainPanel::OnCreate() {
     Click("Top/Diamonds/Add", opens(PanelEnum::AuditVip1stPopPanel));
     Click("Tower", opens(PanelEnum::FightTowerPanel));
     Click("Cards", opens(PanelEnum::AuditAct1stPopPanel));
+    Click("Bag", opens(PanelEnum::AuditBP1stPopPanel));
     Click("Arena", [panels] {
         if (const Ref<SceneObject> arena = panels->Find("AuditRTFight")) {
             arena->GetComponent<AuditRTFight>()->Show();

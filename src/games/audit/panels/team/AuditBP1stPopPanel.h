@@ -1,0 +1,24 @@
+#pragma once
+
+// The backpack: the pets that rest out of the lineup, and the equipment copies not in use.
+
+#include "games/audit/panels/BasePanel.h"
+
+namespace helvon::DrovicGame {
+
+enum class BtnSelectEnum { EelfBtn = 1, EequipBtn };
+
+class AuditBP1stPopPanel : public BasePanel {
+public:
+    void Show() override;
+    void Select(BtnSelectEnum bs);
+
+private:
+    void OnCreate() override;
+    void UpdateElfState();
+    void UpdateButtonState();
+
+    BtnSelectEnum mSelectEnum = BtnSelectEnum::EequipBtn;
+};
+
+}  // namespace helvon::DrovicGame
