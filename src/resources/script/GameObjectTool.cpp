@@ -4,6 +4,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Sprite.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/graphics/Mask.h"
 #include "engine/ui/graphics/RectMask2D.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/world/animation/Animation.h"
 #include "platform/Desktop.h"
 #include "resources/ResourceManager.h"
 #include "shell/lua/LuaHelper.h"
@@ -345,6 +347,46 @@ int GameObjectTool::GetIntervel(const DateTime& oldTime, const DateTime& newTime
     return static_cast<int>(seconds % 60);
 }
 
+namespace {
+
+std::shared_ptr<AnimationState> ClipState(Ref<SceneObject> obj, const std::string& name) {
+    const Ref<Animation> animation = obj ? obj->GetComponent<Animation>() : nullptr;
+    return animation ? animation->GetState(name) : nullptr;
+}
+
+}  // namespace
+
+void GameObjectTool::PlayAni(Ref<SceneObject> obj, const std::string& name, float speed, int mode) {
+    const std::shared_ptr<AnimationState> state = ClipState(obj, name);
+    if (!state) return;
+    state->wrapMode = static_cast<WrapMode>(mode);
+    state->speed = speed;
+    obj->GetComponent<Animation>()->Play(name);
+}
+
+void GameObjectTool::PlayerAniByTime(Ref<SceneObject> obj, const std::string& name, float time, float speed, int mode) {
+    const std::shared_ptr<AnimationState> state = ClipState(obj, name);
+    if (!state) return;
+    state->time = time;
+    PlayAni(obj, name, speed, mode);
+}
+
+void GameObjectTool::StopAni(Ref<SceneObject> obj) {
+    if (const Ref<Animation> animation = obj ? obj->GetComponent<Animation>() : nullptr) animation->Stop();
+}
+
+bool GameObjectTool::IsPlayingAni(Ref<SceneObject> obj, const std::string& aniName) {
+    const Ref<Animation> animation = obj ? obj->GetComponent<Animation>() : nullptr;
+    return animation && animation->IsPlaying(aniName);
+}
+
+float GameObjectTool::GetAniTime(Ref<SceneObject> obj, const std::string& aniName) {
+    const std::shared_ptr<AnimationState> state = ClipState(obj, aniName);
+    if (state) return state->Length();
+    Log::Error("{}GetAniTime不存在动画：{}", obj ? obj->Name() : "", aniName);
+    return 0;
+}
+
 REFLECT(TransformOperateType) {
     type.exported("Helvon")
         .value("Position", TransformOperateType::Position)
@@ -365,6 +407,11 @@ REFLECT(GameObjectTool) {
     ServiceField<&FightRole::mFightRoleUI>(type, "mFightRoleUI");
     type.exported("Helvon")
         .method("SetVector", &Self::SetVector, Lua)
+        .method("PlayAni", &Self::PlayAni, Lua)
+        .method("PlayerAniByTime", &Self::PlayerAniByTime, Lua)
+        .method("StopAni", &Self::StopAni, Lua)
+        .method("IsPlayingAni", &Self::IsPlayingAni, Lua)
+        .method("GetAniTime", &Self::GetAniTime, Lua)
         .method("GetVector", &Self::GetVector, Lua)
         .method("FindChild", &Self::FindChild, Lua)
         .method("SetImage", &Self::SetImage, Lua)

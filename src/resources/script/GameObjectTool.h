@@ -72,6 +72,13 @@ struct GameObjectTool {
     static void Quit();
     // Against the adapter's name; without a window there is none.
     static bool IsGPU(const std::string& name);
+    // The clips of obj's Animation. A mode is a WrapMode's number; a missing object, component or clip does nothing.
+    static void PlayAni(Ref<SceneObject> obj, const std::string& name, float speed, int mode);
+    static void PlayerAniByTime(Ref<SceneObject> obj, const std::string& name, float time, float speed, int mode);
+    static void StopAni(Ref<SceneObject> obj);
+    static bool IsPlayingAni(Ref<SceneObject> obj, const std::string& aniName);
+    // The clip's length in seconds; 0, with an error, when there is none.
+    static float GetAniTime(Ref<SceneObject> obj, const std::string& aniName);
     static void ParticleScaler(Ref<SceneObject>, float) {}
     static std::string ReplaceString(const std::string& str, const std::string& old, const std::string& need);
     // Only the seconds part of the difference, as the game has always had it.
