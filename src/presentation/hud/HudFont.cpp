@@ -1,0 +1,40 @@
+#include "presentation/hud/HudFont.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/Time.h"
+
+namespace helvon {
+
+float HudFont::GetCurrentTime(float rate) const {
+    return (Time::RealtimeSinceStartup() - time) * rate;
+}
+
+float HudFont::GetCreateTime() const {
+    return Time::RealtimeSinceStartup() - time;
+}
+
+void HudFont::ResetTime() {
+    time = Time::RealtimeSinceStartup();
+    movementStart = time + stay;
+}
+
+void HudFont::Clear() {
+    objHud = nullptr;
+    images.clear();
+    m_acAlphaCurve_Current = m_acPathCurve_x_Current = m_acPathCurve_y_Current = m_acScaleCurve_Current = {};
+}
+
+REFLECT(HudFont, Object) {
+    type.field("time", &HudFont::time, Lua)
+        .field("stay", &HudFont::stay, Lua)
+        .field("content", &HudFont::content, Lua)
+        .field("objHud", &HudFont::objHud, Lua)
+        .field("acTotalTime", &HudFont::acTotalTime, Lua)
+        .field("movementStart", &HudFont::movementStart, Lua)
+        .method("GetCreateTime", &HudFont::GetCreateTime, Lua)
+        .method("IsPassAcaleTime", &HudFont::IsPassAcaleTime, Lua)
+        .method("ResetTime", &HudFont::ResetTime, Lua)
+        .method("Clear", &HudFont::Clear, Lua);
+}
+
+}  // namespace helvon
