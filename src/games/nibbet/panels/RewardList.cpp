@@ -14,8 +14,10 @@ void RewardList::Renew(Ref<SceneObject> itemTemplate) {
 
 void RewardList::Add(const ResourceInfo& reward, Ref<Transform> parent, bool named) {
     const Ref<SceneObject> item = pool_.GenerateObject();
-    std::erase_if(items_, [](Ref<SceneObject> shown) { return !shown; });
-    if (std::find(items_.begin(), items_.end(), item) == items_.end()) items_.push_back(item);
+    const bool isNew = std::find(items_.begin(), items_.end(), item) == items_.end();
+    // At the cap the pool has destroyed the oldest item to make this one.
+    if (isNew && Count() >= kShown) items_.erase(items_.begin());
+    if (isNew) items_.push_back(item);
     const Ref<NibbetManager> manager = NibbetManager::Instance();
     const ResourceInfo* kind = manager ? manager->GetResourceInfo(reward.ResourceIndex) : nullptr;
     item->Child<Text>("name").SetText(named && kind && kind->LanguageID ? Translate(kind->LanguageID) : "");
