@@ -47,7 +47,10 @@ protected:
 };
 
 TEST_F(NibbetPlay, SeededWholeGamesKeepTheirPiecesInStepWithTheBoard) {
-    for (const char* seed : {"1", "2", "3"}) {
+    // The later games in Chinese, whose texts must fit too.
+    for (const auto [seed, language] : {std::pair{"1", "1"}, {"2", "2"}, {"3", "2"}}) {
+        WriteFile(home / "prefs.json",
+                  fmt::format(R"({{"HAS_CHOOSE_LANGUAGE": "true", "ChooseLanguage": "{}"}})", language));
         const std::string log = Play("nibbet_game.lua", {"--seed", seed});
         EXPECT_THAT(log, testing::HasSubstr("NIBBET game over"));
     }
