@@ -91,6 +91,7 @@ Ray Camera::ScreenPointToRay(Vector2 point) const {
 REFLECT(Ray) {
     type.field("origin", &Ray::origin, Lua)
         .field("direction", &Ray::direction, Lua)
+        .constructor([](Vector3 origin, Vector3 direction) { return Ray{origin, direction.Normalized()}; })
         .method("GetPoint", &Ray::GetPoint, Lua);
 }
 
