@@ -66,6 +66,22 @@ void AuditMainPanel::UpdatePlayerInfo() {
     }
     SetText("Top/Exp/Text", std::to_string(player.exp) + "/" + std::to_string(player.maxExp));
     SetLevel(player.PlayerIntAttr_PlateauTop);
+    ShowTeam();
+}
+
+// The first three pets of the lineup stand on the meadow.
+void AuditMainPanel::ShowTeam() {
+    std::vector<const GamePetConf*> team;
+    for (const AuditPet& pet : Player().petList) {
+        const GamePetConf* kind = Store().Tables().GetPetConf(pet.cardid);
+        if (pet.isGoFight && kind && team.size() < 3) team.push_back(kind);
+    }
+    const char* places[] = {"PetA", "PetB", "PetC"};
+    const Ref<SceneObject> field = Part("Field");
+    for (size_t i = 0; i < 3; ++i) {
+        SetShownOf(field, places[i], i < team.size());
+        if (i < team.size()) SetImageOf(field, places[i], TextureTag::Head, team[i]->iconName);
+    }
 }
 
 void AuditMainPanel::SetLevel(int level) {

@@ -16,6 +16,7 @@ public:
 
 private:
     void OnCreate() override;
+    void ShowTeam();
 
     bool guideOffered_ = false;
 };

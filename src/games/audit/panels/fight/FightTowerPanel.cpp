@@ -46,7 +46,11 @@ void FightTowerPanel::OnCreate() {
     });
     for (int c = 0; c < kChapters; ++c) {
         Click("Chapters/Chapter" + std::to_string(c + 1), [this, c] {
-            if (c > topChapter) return;
+            if (c > topChapter) {
+                const SingleGameFightTowerConf* first = Store().Tables().GetTower(c * AuditTables::kRoundsPerChapter);
+                if (first) AuditFeedback::Tell(Store().feedback.tip, kBeatTheOneBefore);
+                return;
+            }
             currentChapter = c;
             RefreshRightRoundInfo();
         });
