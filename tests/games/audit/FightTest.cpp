@@ -38,6 +38,15 @@ TEST(TurnFight, SidesTakeTurnsInListOrderAndTheDeadDropOut) {
     EXPECT_THAT(Order(fight, 3), ElementsAre("e0", "e1", "p0"));
 }
 
+TEST(TurnFight, TheFirstSixLineupPetsFight) {
+    const AuditTables tables = SmallTables();
+    MyPlayer player;
+    for (int i = 0; i < 8; ++i) player.petList.push_back(InLineup(i % 3));
+    TurnFight fight;
+    fight.CreateOneFight(player, tables, SingleGameEnemyConf{}, 0);
+    EXPECT_EQ(fight.playerPetRoles.size(), 6U);
+}
+
 TEST(TurnFight, AFightInWhichNobodyCanActIsLost) {
     const AuditTables tables = SmallTables();
     TurnFight fight;
