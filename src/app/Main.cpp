@@ -42,7 +42,13 @@ void AddServe(CLI::App& commands) {
     CLI::App* serve = commands.add_subcommand("serve", "Run the back end for development, on this machine only");
     const CLI::Option* settings = serve->add_option("--settings", "The settings file")->type_name("FILE");
     const CLI::Option* folder = serve->add_option("OUT", "What `helvon pack` wrote")->required();
-    serve->callback([=] { ServeUntilSignalled(LoadSettings(settings->as<std::string>()), folder->as<std::string>()); });
+    const CLI::Option* cdn =
+        serve->add_option("--cdn", "Where the clients fetch the update: a copy of OUT/cdn on any web server")
+            ->type_name("URL");
+    serve->callback([=] {
+        ServeUntilSignalled(LoadSettings(settings->as<std::string>()), folder->as<std::string>(),
+                            cdn->as<std::vector<std::string>>());
+    });
 }
 
 void AddReference(CLI::App& commands) {

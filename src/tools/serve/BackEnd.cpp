@@ -58,8 +58,13 @@ BackEnd::BackEnd(BackEndOptions options)
       main_(options_.mainPort, [this](httplib::Server& server) { AddMainRoutes(server); }),
       config_(options_.configPort, [this](httplib::Server& server) { AddConfigRoutes(server); }) {}
 
+std::vector<std::string> BackEnd::CdnUrls() const {
+    if (!options_.cdnUrls.empty()) return options_.cdnUrls;
+    return {fmt::format("http://127.0.0.1:{}/cdn/", MainPort())};
+}
+
 std::string BackEnd::CdnUrl() const {
-    return fmt::format("http://127.0.0.1:{}/cdn/", MainPort());
+    return CdnUrls().front();
 }
 
 void BackEnd::Configure(std::string_view json) {
@@ -136,7 +141,7 @@ std::string BackEnd::Configuration(Query& query) const {
         {"ClientIP", "127.0.0.1"},
         {"Languange", LanguageFor(query)},
         {"MultiLanguage", true},
-        {"CDNUpdateURL", Json::array({CdnUrl()})},
+        {"CDNUpdateURL", CdnUrls()},
         {"CDNErrorCount", kFailuresPerCdn},
         {"FilesMD5", Md5::Of(manifest)},
         {"ResVersion", ReadIfThere(options_.cdnFolder + "/Res.txt")},

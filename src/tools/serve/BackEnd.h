@@ -27,6 +27,8 @@ struct BackEndOptions {
     int configPort = 0;
     int gamePort = 0;
     bool logReports = false;
+    // Where the clients fetch the content from, each ending in a slash. With none, the CDN folder is served here.
+    std::vector<std::string> cdnUrls;
 };
 
 class BackEnd {
@@ -38,6 +40,7 @@ public:
     int MainPort() const { return main_.Port(); }
     int ConfigPort() const { return config_.Port(); }
     int GamePort() const { return game_.Port(); }
+    // The first of the content addresses that the configuration names.
     std::string CdnUrl() const;
 
     // The keys of this JSON object replace those of the package configuration. Left alone, that turns updates on and
@@ -54,6 +57,7 @@ public:
 private:
     using Responder = std::function<std::string(Query& query)>;
 
+    std::vector<std::string> CdnUrls() const;
     void AddMainRoutes(httplib::Server& server);
     void AddConfigRoutes(httplib::Server& server);
     void AddRoute(httplib::Server& server, const std::string& path, Responder respond);

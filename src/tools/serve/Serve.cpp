@@ -23,8 +23,10 @@ BackEndOptions BackEndOptionsFor(const Settings& settings, std::string cdnFolder
             PortOf(settings.packageConfigPort)};
 }
 
-void ServeUntilSignalled(const Settings& settings, const std::string& packedFolder) {
+void ServeUntilSignalled(const Settings& settings, const std::string& packedFolder,
+                         const std::vector<std::string>& cdnUrls) {
     BackEndOptions options = BackEndOptionsFor(settings, packedFolder + "/cdn");
+    for (const std::string& url : cdnUrls) options.cdnUrls.push_back(url.ends_with('/') ? url : url + "/");
     options.logReports = true;
     if (!FolderExists(options.cdnFolder)) throw Error("there is no {}: run \"helvon pack\" first", options.cdnFolder);
 
