@@ -62,7 +62,12 @@ REFLECT(ResourceManager, Manager) {
         .method("LoadSpriteOneByOne", &Self::LoadSpriteOneByOne, Lua)
         .method("AddSpriteLoadQueue", &Self::AddSpriteLoadQueue, Lua)
         .method("LoadSpriteNew", &Self::LoadSpriteNew, Lua)
-        .method("LoadWWWSprite", &Self::LoadWWWSprite, Lua);
+        .method("LoadWWWSprite", &Self::LoadWWWSprite, Lua)
+        .method("LoadEffect", static_cast<void (Self::*)(Name, LuaFunction)>(&Self::LoadEffect), Lua)
+        .method("LoadEffect", static_cast<void (Self::*)(Names, LuaFunction)>(&Self::LoadEffect), Lua)
+        .method("LoadCamera", static_cast<void (Self::*)(Names, LuaFunction)>(&Self::LoadCamera), Lua)
+        .method("LoadCameraToRole", &Self::LoadCameraToRole, Lua)
+        .method("CreateNullObject", &Self::CreateNullObject, Lua);
 
     type.method("UnloadAssetBundle", &Self::UnloadAssetBundle, Lua)
         .method("UnloadResource", &Self::UnloadResource, Lua)

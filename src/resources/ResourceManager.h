@@ -6,7 +6,7 @@
 // UnloadAssetBundle gives back.
 //
 // ResourceManager.cpp holds the manifest and what Lua sees, ResourceManagerLoads.cpp the request queue, and
-// ResourceManagerRelease.cpp the release passes.
+// ResourceManagerRelease.cpp the release passes, ResourceManagerModels.cpp the loads of effects and cameras.
 
 #include <unordered_map>
 
@@ -15,6 +15,7 @@
 #include "resources/bundles/LoadAssetRequest.h"
 #include "resources/caches/ResBuff.h"
 #include "resources/caches/ResSpriteBuff.h"
+#include "script/LuaFunction.h"
 #include "shell/facade/Base.h"
 
 namespace helvon {
@@ -99,6 +100,19 @@ public:
     void LoadWWWSprite(const std::string& url, std::function<void(std::shared_ptr<Sprite>)> func,
                        std::function<void(std::shared_ptr<Sprite>)> luaFunc);
 
+    // Effects and cameras: each template loads once, the cache keeps a copy, and every answer is made of fresh copies
+    // in the order of the names asked for (ResourceManagerModels.cpp). The copies belong to the caller.
+    using CopiesCallback = std::function<void(const std::vector<Ref<SceneObject>>&)>;
+    void LoadEffect(const std::vector<std::string>& effectNames, CopiesCallback func);
+    void LoadEffect(const std::string& effectName, LuaFunction fun);
+    void LoadEffect(const std::vector<std::string>& effectNames, LuaFunction fun);
+    void LoadCamera(const std::vector<std::string>& cameraNames, CopiesCallback func);
+    void LoadCamera(const std::vector<std::string>& cameraNames, LuaFunction func);
+    void LoadCameraToRole(const std::string& cameraName, Ref<SceneObject> role, const std::string& path,
+                          LuaFunction luaFunc);
+    // An empty object named "null", in place of an effect that could not be had.
+    static Ref<SceneObject> CreateNullObject();
+
     bool IsNeedWaitGC() const { return isUnloading_ || sweep_; }
     Task IsGCEnd();
     // Ends when the operations that are in flight now are done.
@@ -123,6 +137,10 @@ private:
     void PurgeCaches(const std::string& fullName);
     Task LoadWebSprite(std::string url, std::function<void(std::shared_ptr<Sprite>)> func,
                        std::function<void(std::shared_ptr<Sprite>)> luaFunc);
+
+    struct CachedLoad;
+    void RunCachedLoad(std::shared_ptr<CachedLoad> load);
+    void AnswerCachedLoad(const CachedLoad& load, bool isAtOnce);
 
     void Enqueue(const std::string& abName, LoadAssetRequest request);
     Task OnLoadAsset(std::string abName);

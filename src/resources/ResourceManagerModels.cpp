@@ -1,0 +1,169 @@
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "resources/ResourceManager.h"
+#include "shell/util/Util.h"
+
+namespace helvon {
+namespace {
+
+constexpr const char* kEffectBundle = "effect";
+constexpr const char* kCameraFolder = "camera/";
+constexpr float kLoadModelTimeOut = 5;
+const Vector3 kOutOfSight{1000, 1000, 1000};
+
+Value::List Boxed(const std::vector<Ref<SceneObject>>& copies) {
+    Value::List list;
+    for (const Ref<SceneObject>& copy : copies) list.push_back(Box(copy));
+    return list;
+}
+
+}  // namespace
+
+// One call of the family, for its length.
+struct ResourceManager::CachedLoad {
+    bool isCamera = false;
+    ResBuff* cache = nullptr;
+    std::vector<std::string> names;  // As asked for, repeats and all.
+    std::vector<std::string> toLoad;
+    size_t arrived = 0;
+    float startTime = 0;
+    std::function<void(const std::vector<Ref<SceneObject>>&, bool isAtOnce)> answer;
+
+    std::string BundleOf(const std::string& name) const { return isCamera ? kCameraFolder + name : kEffectBundle; }
+};
+
+Ref<SceneObject> ResourceManager::CreateNullObject() {
+    return SceneObject::Create("null");
+}
+
+void ResourceManager::RunCachedLoad(std::shared_ptr<CachedLoad> load) {
+    if (load->isCamera) {
+        for (size_t i = 0; i < load->names.size(); ++i) {
+            if (load->names[i].empty()) Log::Error("第{}模型名字为空，请检查！！！", i);
+        }
+    }
+    for (const std::string& name : Util::StringArrayTrim(load->names)) {
+        if (!load->cache->HaveRes(name)) load->toLoad.push_back(name);
+    }
+    if (load->toLoad.empty()) return AnswerCachedLoad(*load, true);
+    load->startTime = Time::RealtimeSinceStartup();
+    const Ref<ResourceManager> self = this;
+    const auto arrive = [self, load] {
+        if (++load->arrived == load->toLoad.size() && self) self->AnswerCachedLoad(*load, false);
+    };
+    for (size_t i = 0; i < load->toLoad.size(); ++i) {
+        const std::string name = load->toLoad[i];
+        if (name.empty()) {
+            if (!load->isCamera) Log::Error("光效名字为空，请检查");
+            arrive();
+            continue;
+        }
+        LoadPrefab(load->BundleOf(name), name, [self, load, name, index = i, arrive](const Value::List& assets) {
+            if (!self) return;
+            if (assets.empty() || assets.front().IsNil()) {
+                if (load->isCamera) Log::Error("Camera加载错误{}", name);
+                return arrive();
+            }
+            const Ref<SceneObject> original = Unbox<Ref<SceneObject>>(assets.front());
+            const std::string key = original->Name();
+            if (!load->cache->HaveRes(key)) {
+                const Ref<SceneObject> copy = original->Instantiate();
+                if (!load->isCamera) copy->GetTransform().SetLocalPosition(kOutOfSight);
+                load->cache->AddRes(key, copy, nullptr, load->BundleOf(name));
+            }
+            if (load->isCamera) {
+                self->UnloadAssetBundle(load->BundleOf(name), false);
+                if (Time::RealtimeSinceStartup() - load->startTime > kLoadModelTimeOut) {
+                    std::string all;
+                    for (const std::string& each : load->toLoad) all += each;
+                    Log::Error("加载镜头超时,当前第{}个，所有镜头名字为：{}", index, all);
+                }
+            }
+            arrive();
+        });
+    }
+}
+
+void ResourceManager::AnswerCachedLoad(const CachedLoad& load, bool isAtOnce) {
+    std::vector<Ref<SceneObject>> copies;
+    for (const std::string& name : load.names) {
+        const Ref<SceneObject> copy = load.cache->HaveRes(name) ? load.cache->GetRes(name) : nullptr;
+        if (copy) {
+            copies.push_back(copy);
+        } else if (load.isCamera) {
+            Log::Error("{}{}", isAtOnce ? "缓存中获取Camera失败：" : "Load Camera Fail Name = ", name);
+        } else {
+            Log::Error("Load Effect Fail Name = {}", name);
+            copies.push_back(CreateNullObject());
+        }
+    }
+    load.answer(copies, isAtOnce);
+}
+
+void ResourceManager::LoadEffect(const std::vector<std::string>& effectNames, CopiesCallback func) {
+    auto load = std::make_shared<CachedLoad>();
+    load->cache = &mEffectBuff;
+    load->names = effectNames;
+    load->answer = [func = std::move(func)](const std::vector<Ref<SceneObject>>& copies, bool) {
+        if (func) func(copies);
+    };
+    RunCachedLoad(load);
+}
+
+void ResourceManager::LoadEffect(const std::string& effectName, LuaFunction fun) {
+    LoadEffect(std::vector{effectName},
+               [fun = std::move(fun)](const std::vector<Ref<SceneObject>>& copies) { fun.Call(Boxed(copies)); });
+}
+
+void ResourceManager::LoadEffect(const std::vector<std::string>& effectNames, LuaFunction fun) {
+    LoadEffect(effectNames, [fun = std::move(fun), effectNames](const std::vector<Ref<SceneObject>>& copies) {
+        fun.Call(Boxed(copies), effectNames, static_cast<int>(effectNames.size()));
+    });
+}
+
+void ResourceManager::LoadCamera(const std::vector<std::string>& cameraNames, CopiesCallback func) {
+    auto load = std::make_shared<CachedLoad>();
+    load->isCamera = true;
+    load->cache = &mCameraBuff;
+    load->names = cameraNames;
+    load->answer = [func = std::move(func)](const std::vector<Ref<SceneObject>>& copies, bool) {
+        if (func) func(copies);
+    };
+    RunCachedLoad(load);
+}
+
+void ResourceManager::LoadCamera(const std::vector<std::string>& cameraNames, LuaFunction func) {
+    auto load = std::make_shared<CachedLoad>();
+    load->isCamera = true;
+    load->cache = &mCameraBuff;
+    load->names = cameraNames;
+    load->answer = [func = std::move(func), cameraNames](const std::vector<Ref<SceneObject>>& copies, bool isAtOnce) {
+        if (isAtOnce) {
+            func.Call(Boxed(copies), cameraNames, static_cast<int>(cameraNames.size()));
+        } else {
+            func.Call(Boxed(copies));
+        }
+    };
+    RunCachedLoad(load);
+}
+
+void ResourceManager::LoadCameraToRole(const std::string& cameraName, Ref<SceneObject> role, const std::string& path,
+                                       LuaFunction luaFunc) {
+    LoadCamera(std::vector{cameraName}, [role, path, luaFunc](const std::vector<Ref<SceneObject>>& copies) {
+        if (copies.empty()) return;
+        const Ref<SceneObject> camera = copies.front();
+        const Ref<Transform> mount = role ? role->GetTransform().Find(path) : nullptr;
+        if (!mount) return DestroyImmediate(camera);
+        Transform& place = camera->GetTransform();
+        place.SetParent(mount, Keep::World);
+        place.SetLocalPosition({});
+        place.SetLocalScale(Vector3::One());
+        place.SetLocalRotation({});
+        luaFunc.Call(camera);
+    });
+}
+
+}  // namespace helvon

@@ -1,0 +1,87 @@
+#include "engine/core/Files.h"
+#include "engine/reflect/Json.h"
+#include "platform/Settings.h"
+#include "resources/ResourceManager.h"
+#include "support/LuaTest.h"
+#include "support/Paths.h"
+#include "tools/pack/BundleWriter.h"
+
+namespace helvon {
+namespace {
+
+// The one effect bundle holds "Spark" and "Smoke"; "camera/battle" holds the camera "battle".
+class ModelLoads : public LuaTest {
+protected:
+    ModelLoads() {
+        Settings::Install({.home = home.Path(), .packagedContent = home / "packaged"});
+        BundleWriter manifest("StreamingAssets");
+        manifest.AddDescribed({BundleManifest::kAssetName, "BundleManifest"},
+                              ParseJson(R"({"dependencies": {"effect.orrin3d": [], "camera/battle.orrin3d": []}})"));
+        WriteFile(home / "packaged/StreamingAssets", manifest.Finish());
+        WriteBundle("effect", {"Spark", "Smoke"});
+        WriteBundle("camera/battle", {"battle"});
+        bool isReady = false;
+        resources->Initialize("StreamingAssets", [&] { isReady = true; });
+        EXPECT_TRUE(StepUntil([&] { return isReady; }));
+    }
+
+    void WriteBundle(const std::string& name, std::vector<std::string> templates) const {
+        BundleWriter bundle(name + ".orrin3d");
+        for (const std::string& each : templates) {
+            bundle.AddDescribed({each, BundleIndex::kTemplate},
+                                ParseJson(R"({"name": ")" + each + R"(", "children": [{"name": "Eye"}]})"));
+        }
+        WriteFile(home / ("packaged/" + name + ".orrin3d"), bundle.Finish());
+    }
+
+    std::vector<std::string> NamesOf(const std::vector<Ref<SceneObject>>& copies) {
+        std::vector<std::string> names;
+        for (const Ref<SceneObject>& copy : copies) names.push_back(copy ? copy->Name() : "");
+        return names;
+    }
+
+    TemporaryFolder home;
+    Ref<ResourceManager> resources = Make<ResourceManager>();
+};
+
+TEST_F(ModelLoads, EffectsComeAsFreshCopiesInTheOrderAskedWithAPlaceholderForAMissingOne) {
+    std::vector<Ref<SceneObject>> answer;
+    int answers = 0;
+    resources->LoadEffect({"Spark", "Nowhere", "Spark", "Smoke"}, [&](const auto& copies) {
+        answer = copies;
+        ++answers;
+    });
+    ASSERT_TRUE(StepUntil([&] { return answers == 1; }));
+    EXPECT_THAT(NamesOf(answer),
+                testing::ElementsAre("Spark(Clone)(Clone)", "null", "Spark(Clone)(Clone)", "Smoke(Clone)(Clone)"));
+    EXPECT_NE(answer[0].Get(), answer[2].Get());
+    EXPECT_EQ(log.Take(LogType::Error, "Load Effect Fail Name = Nowhere"), 1);
+    log.Take(LogType::Error);
+
+    // From the cache, within the call.
+    resources->LoadEffect({"Smoke"}, [&](const auto& copies) {
+        answer = copies;
+        ++answers;
+    });
+    EXPECT_EQ(answers, 2);
+    EXPECT_TRUE(answer.at(0)->IsActiveSelf());
+}
+
+TEST_F(ModelLoads, ACameraGoesOntoItsMountOrIsDestroyed) {
+    const Ref<SceneObject> role = SceneObject::Create("Role");
+    SceneObject::Create("Head", role->GetTransform());
+    lua.DoString("mounted = {} function onCamera(camera) mounted[#mounted + 1] = camera.transform.parent.name end");
+    resources->LoadCameraToRole("battle", role, "Head", lua.GetFunction("onCamera"));
+    ASSERT_TRUE(StepUntil([&] { return lua.GetTable("mounted").Length() == 1; }));
+    EXPECT_EQ(lua.GetTable("mounted").Get<std::string>(1), "Head");
+
+    const size_t before = SceneObject::Roots().size();
+    resources->LoadCameraToRole("battle", role, "Tail", lua.GetFunction("onCamera"));
+    Step();
+    EXPECT_EQ(lua.GetTable("mounted").Length(), 1);
+    EXPECT_EQ(SceneObject::Roots().size(), before) << "the copy for a missing mount is destroyed";
+    EXPECT_EQ(log.Take(LogType::Error, "第0模型名字为空"), 0);
+}
+
+}  // namespace
+}  // namespace helvon
