@@ -117,7 +117,8 @@ TEST_F(ToolkitTest, OnATallScreenEachModeGrowsItsOwnWay) {
     const Transform& bar = Fitted(Mode::TopBlack, {720, 1000});
     for (int repeat = 0; repeat < 2; ++repeat) ScreenAdaptation::ReceiveNotchFitMsg(150);
     EXPECT_EQ(bar.SizeDelta(), (Vector2{0, -80}));
-    EXPECT_NEAR(bar.AnchoredPosition().y, -840, 0.01);
+    // Its top edge meets the foot of the notch: half of what it lost lies above its middle.
+    EXPECT_NEAR(bar.AnchoredPosition().y, -40, 0.01);
 }
 
 TEST_F(ToolkitTest, OnAWideScreenOnlyTheFirstRectangleIsFitted) {

@@ -131,9 +131,10 @@ void ScreenAdaptation::Apply(Transform& rect) const {
         case EAdaptationMode::TiledWidth: return SetSizeDelta(rect, 0, measured.screen.x);
         case EAdaptationMode::AutoAspect: return Grow(rect, isWider ? 0 : 1, measured);
         case EAdaptationMode::TopBlack: {
+            // The rectangle fills its parent below the notch. Lowering it by half the canvas as well, as this
+            // mode once did, left half of it off the screen.
             const float notch = rect.RequireComponent<ScreenAdaptation>().mApplyOffset ? measured.notchHeight : 0;
-            const float canvasHeight = measured.design.y * (isWider ? 1 : measured.Stretch(1));
-            return FillParent(rect, notch / measured.screen.y * measured.design.y, canvasHeight / 2);
+            return FillParent(rect, notch / measured.screen.y * measured.design.y, 0);
         }
         case EAdaptationMode::Fill: {
             const Vector2 original = rect.RequireComponent<ScreenAdaptation>().originalSize_;
