@@ -2,8 +2,10 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <optional>
 
 #include <cstdlib>
+#include <optional>
 
 #include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
@@ -22,12 +24,19 @@ constexpr std::pair<SDL_Keycode, KeyCode> kKeys[] = {
     {SDLK_DELETE, KeyCode::Delete}, {SDLK_LEFT, KeyCode::Left},       {SDLK_RIGHT, KeyCode::Right},
 };
 
-void FeedKey(const SDL_KeyboardEvent& event) {
-    for (const auto& [symbol, key] : kKeys) {
-        // Held keys repeat for the sake of typing; the back key must not close one panel after another.
-        if (symbol != event.keysym.sym || (event.repeat != 0 && key == KeyCode::Escape)) continue;
-        Input::Feed({.kind = event.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp, .key = key});
+std::optional<KeyCode> KeyOf(SDL_Keycode symbol) {
+    if (symbol >= SDLK_a && symbol <= SDLK_z) return KeyCode(int(KeyCode::A) + (symbol - SDLK_a));
+    for (const auto& [known, key] : kKeys) {
+        if (known == symbol) return key;
     }
+    return std::nullopt;
+}
+
+void FeedKey(const SDL_KeyboardEvent& event) {
+    const std::optional<KeyCode> key = KeyOf(event.keysym.sym);
+    // Held keys repeat for the sake of typing; the back key must not close one panel after another.
+    if (!key || (event.repeat != 0 && key == KeyCode::Escape)) return;
+    Input::Feed({.kind = event.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp, .key = *key});
 }
 
 void HandleWindowEvent(const SDL_WindowEvent& event) {

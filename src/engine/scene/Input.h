@@ -13,8 +13,13 @@
 
 namespace helvon {
 
-// Escape is the phone's back key.
-enum class KeyCode { Escape, Home, End, Return, Backspace, Delete, Left, Right };
+// Escape is the phone's back key. The letters serve development keys, which a phone does not have.
+// clang-format off
+enum class KeyCode {
+    Escape, Home, End, Return, Backspace, Delete, Left, Right,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z
+};
+// clang-format on
 
 struct InputEvent {
     enum class Kind { PointerMove, PointerDown, PointerUp, Scroll, KeyDown, KeyUp, Text };

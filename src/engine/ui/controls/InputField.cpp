@@ -100,6 +100,7 @@ void InputField::Press(KeyCode key) {
         case KeyCode::Right: caret_ = After(caret_); break;
         case KeyCode::Home: caret_ = 0; break;
         case KeyCode::End: caret_ = text_.size(); break;
+        default: return;  // A letter comes as text.
     }
     Show();
 }
