@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
@@ -103,6 +104,11 @@ void MainPanel::OnEnable() {
 
 void MainPanel::OnDisable() {
     resourceSubscription_.Cancel();
+}
+
+// M is a development key: it moves the pests at once after a removal.
+void MainPanel::OnUpdate() {
+    if (Input::GetKeyDown(KeyCode::M)) StartTask(MovePest());
 }
 
 void MainPanel::OnStart() {

@@ -73,6 +73,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnStart() override;
+    void OnUpdate() override;
 
     Task ManipulateBoomList(std::shared_ptr<ChessInfo> currentInfo, bool isAllEliminate);
     Task ItemsDrop(int endRow, int startColumn, int endColumn);
