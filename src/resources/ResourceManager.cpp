@@ -63,6 +63,7 @@ REFLECT(ResourceManager, Manager) {
         .method("AddSpriteLoadQueue", &Self::AddSpriteLoadQueue, Lua)
         .method("LoadSpriteNew", &Self::LoadSpriteNew, Lua)
         .method("LoadWWWSprite", &Self::LoadWWWSprite, Lua)
+        .method("LoadRole", static_cast<void (Self::*)(Names, LuaFunction)>(&Self::LoadRole), Lua)
         .method("LoadEffect", static_cast<void (Self::*)(Name, LuaFunction)>(&Self::LoadEffect), Lua)
         .method("LoadEffect", static_cast<void (Self::*)(Names, LuaFunction)>(&Self::LoadEffect), Lua)
         .method("LoadCamera", static_cast<void (Self::*)(Names, LuaFunction)>(&Self::LoadCamera), Lua)

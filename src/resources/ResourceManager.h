@@ -6,7 +6,8 @@
 // UnloadAssetBundle gives back.
 //
 // ResourceManager.cpp holds the manifest and what Lua sees, ResourceManagerLoads.cpp the request queue, and
-// ResourceManagerRelease.cpp the release passes, ResourceManagerModels.cpp the loads of effects and cameras.
+// ResourceManagerRelease.cpp the release passes, ResourceManagerModels.cpp the loads of characters, effects and
+// cameras.
 
 #include <unordered_map>
 
@@ -100,9 +101,12 @@ public:
     void LoadWWWSprite(const std::string& url, std::function<void(std::shared_ptr<Sprite>)> func,
                        std::function<void(std::shared_ptr<Sprite>)> luaFunc);
 
-    // Effects and cameras: each template loads once, the cache keeps a copy, and every answer is made of fresh copies
-    // in the order of the names asked for (ResourceManagerModels.cpp). The copies belong to the caller.
+    // Characters (each copy with a RoleBehaviour), effects and cameras: each template loads once, the cache keeps a
+    // copy, and every answer is made of fresh copies in the order of the names asked for (ResourceManagerModels.cpp).
+    // The copies belong to the caller.
     using CopiesCallback = std::function<void(const std::vector<Ref<SceneObject>>&)>;
+    void LoadRole(const std::vector<std::string>& roleNames, CopiesCallback func);
+    void LoadRole(const std::vector<std::string>& roleNames, LuaFunction func);
     void LoadEffect(const std::vector<std::string>& effectNames, CopiesCallback func);
     void LoadEffect(const std::string& effectName, LuaFunction fun);
     void LoadEffect(const std::vector<std::string>& effectNames, LuaFunction fun);

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "presentation/battle/RoleBehaviour.h"
 #include "resources/ResourceManager.h"
 #include "shell/util/Util.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr const char* kEffectBundle = "effect";
 constexpr const char* kCameraFolder = "camera/";
+constexpr const char* kRoleFolder = "role/";
 constexpr float kLoadModelTimeOut = 5;
 const Vector3 kOutOfSight{1000, 1000, 1000};
 
@@ -25,6 +27,8 @@ Value::List Boxed(const std::vector<Ref<SceneObject>>& copies) {
 // One call of the family, for its length.
 struct ResourceManager::CachedLoad {
     bool isCamera = false;
+    bool isRole = false;
+    Vector3 rolePosition;  // Where a stored character copy stands.
     ResBuff* cache = nullptr;
     std::vector<std::string> names;  // As asked for, repeats and all.
     std::vector<std::string> toLoad;
@@ -32,7 +36,9 @@ struct ResourceManager::CachedLoad {
     float startTime = 0;
     std::function<void(const std::vector<Ref<SceneObject>>&, bool isAtOnce)> answer;
 
-    std::string BundleOf(const std::string& name) const { return isCamera ? kCameraFolder + name : kEffectBundle; }
+    std::string BundleOf(const std::string& name) const {
+        return isCamera ? kCameraFolder + name : isRole ? kRoleFolder + name : kEffectBundle;
+    }
 };
 
 Ref<SceneObject> ResourceManager::CreateNullObject() {
@@ -57,7 +63,8 @@ void ResourceManager::RunCachedLoad(std::shared_ptr<CachedLoad> load) {
     for (size_t i = 0; i < load->toLoad.size(); ++i) {
         const std::string name = load->toLoad[i];
         if (name.empty()) {
-            if (!load->isCamera) Log::Error("光效名字为空，请检查");
+            if (load->isRole) Log::Error("第{}模型名字为空，请检查！！！", i);
+            if (!load->isCamera && !load->isRole) Log::Error("光效名字为空，请检查");
             arrive();
             continue;
         }
@@ -65,13 +72,15 @@ void ResourceManager::RunCachedLoad(std::shared_ptr<CachedLoad> load) {
             if (!self) return;
             if (assets.empty() || assets.front().IsNil()) {
                 if (load->isCamera) Log::Error("Camera加载错误{}", name);
+                if (load->isRole) Log::Error("模型加载错误{}", name);
                 return arrive();
             }
             const Ref<SceneObject> original = Unbox<Ref<SceneObject>>(assets.front());
             const std::string key = original->Name();
             if (!load->cache->HaveRes(key)) {
                 const Ref<SceneObject> copy = original->Instantiate();
-                if (!load->isCamera) copy->GetTransform().SetLocalPosition(kOutOfSight);
+                if (!load->isCamera)
+                    copy->GetTransform().SetLocalPosition(load->isRole ? load->rolePosition : kOutOfSight);
                 load->cache->AddRes(key, copy, nullptr, load->BundleOf(name));
             }
             if (load->isCamera) {
@@ -83,6 +92,7 @@ void ResourceManager::RunCachedLoad(std::shared_ptr<CachedLoad> load) {
                 }
             }
             arrive();
+            if (load->isRole && self) self->UnloadAssetBundle(load->BundleOf(name), false);
         });
     }
 }
@@ -92,7 +102,10 @@ void ResourceManager::AnswerCachedLoad(const CachedLoad& load, bool isAtOnce) {
     for (const std::string& name : load.names) {
         const Ref<SceneObject> copy = load.cache->HaveRes(name) ? load.cache->GetRes(name) : nullptr;
         if (copy) {
+            if (load.isRole) copy->GetOrAddComponent<RoleBehaviour>();
             copies.push_back(copy);
+        } else if (load.isRole) {
+            Log::Error("Load Role Fail Name = {}", name);
         } else if (load.isCamera) {
             Log::Error("{}{}", isAtOnce ? "缓存中获取Camera失败：" : "Load Camera Fail Name = ", name);
         } else {
@@ -122,6 +135,29 @@ void ResourceManager::LoadEffect(const std::vector<std::string>& effectNames, Lu
     LoadEffect(effectNames, [fun = std::move(fun), effectNames](const std::vector<Ref<SceneObject>>& copies) {
         fun.Call(Boxed(copies), effectNames, static_cast<int>(effectNames.size()));
     });
+}
+
+void ResourceManager::LoadRole(const std::vector<std::string>& roleNames, CopiesCallback func) {
+    auto load = std::make_shared<CachedLoad>();
+    load->isRole = true;
+    load->rolePosition = kOutOfSight;
+    load->cache = &mRoleBuff;
+    load->names = roleNames;
+    load->answer = [func = std::move(func)](const std::vector<Ref<SceneObject>>& copies, bool) {
+        if (func) func(copies);
+    };
+    RunCachedLoad(load);
+}
+
+void ResourceManager::LoadRole(const std::vector<std::string>& roleNames, LuaFunction func) {
+    auto load = std::make_shared<CachedLoad>();
+    load->isRole = true;
+    load->cache = &mRoleBuff;
+    load->names = roleNames;
+    load->answer = [func = std::move(func), roleNames](const std::vector<Ref<SceneObject>>& copies, bool) {
+        func.Call(Boxed(copies), roleNames, static_cast<int>(roleNames.size()));
+    };
+    RunCachedLoad(load);
 }
 
 void ResourceManager::LoadCamera(const std::vector<std::string>& cameraNames, CopiesCallback func) {

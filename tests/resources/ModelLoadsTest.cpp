@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 #include "engine/reflect/Json.h"
 #include "platform/Settings.h"
+#include "presentation/battle/RoleBehaviour.h"
 #include "resources/ResourceManager.h"
 #include "support/LuaTest.h"
 #include "support/Paths.h"
@@ -15,11 +16,14 @@ protected:
     ModelLoads() {
         Settings::Install({.home = home.Path(), .packagedContent = home / "packaged"});
         BundleWriter manifest("StreamingAssets");
-        manifest.AddDescribed({BundleManifest::kAssetName, "BundleManifest"},
-                              ParseJson(R"({"dependencies": {"effect.orrin3d": [], "camera/battle.orrin3d": []}})"));
+        manifest.AddDescribed(
+            {BundleManifest::kAssetName, "BundleManifest"},
+            ParseJson(
+                R"({"dependencies": {"effect.orrin3d": [], "camera/battle.orrin3d": [], "role/knight.orrin3d": []}})"));
         WriteFile(home / "packaged/StreamingAssets", manifest.Finish());
         WriteBundle("effect", {"Spark", "Smoke"});
         WriteBundle("camera/battle", {"battle"});
+        WriteBundle("role/knight", {"knight"});
         bool isReady = false;
         resources->Initialize("StreamingAssets", [&] { isReady = true; });
         EXPECT_TRUE(StepUntil([&] { return isReady; }));
@@ -65,6 +69,15 @@ TEST_F(ModelLoads, EffectsComeAsFreshCopiesInTheOrderAskedWithAPlaceholderForAMi
     });
     EXPECT_EQ(answers, 2);
     EXPECT_TRUE(answer.at(0)->IsActiveSelf());
+}
+
+TEST_F(ModelLoads, CharactersComeWithTheirBattleView) {
+    std::vector<Ref<SceneObject>> answer;
+    resources->LoadRole({"knight", "knight"}, [&](const auto& copies) { answer = copies; });
+    ASSERT_TRUE(StepUntil([&] { return !answer.empty(); }));
+    ASSERT_EQ(answer.size(), 2U);
+    for (const Ref<SceneObject>& copy : answer) EXPECT_TRUE(copy->GetComponent<RoleBehaviour>());
+    EXPECT_NE(answer[0].Get(), answer[1].Get());
 }
 
 TEST_F(ModelLoads, ACameraGoesOntoItsMountOrIsDestroyed) {
