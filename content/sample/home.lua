@@ -4,7 +4,7 @@ bundle "ui/HomePanel"
 
 -- HomePanel.lua fills in the texts and binds the buttons; the guide's hint points at "Styles" the first time.
 local function menu_button(name, icon, text, color)
-  return ui.button(name) { icon = icon, text = text, stacked = true, w = 196, h = 176, color = color, image = { size = 78 } }
+  return ui.button(name) { icon = icon, text = text, stacked = true, w = 150, h = 176, color = color, image = { size = 78 } }
 end
 
 template(ui.group "HomePanel" {
@@ -22,6 +22,7 @@ template(ui.group "HomePanel" {
     ui.row "Menu" { left = 24, right = 24, bottom = 30, h = 176, spacing = 14, share = true,
       menu_button("Styles", "🎨", "Styles", "accent"),
       menu_button("Chat", "💬", "Chat", "primary"),
+      menu_button("Lists", "📜", "Lists", "danger"),
       menu_button("Stoke", "🪵", "Hold", "secondary"),
     },
   },

@@ -7,6 +7,8 @@ require "Logic/GuideManager"
 require "View/HomePanel"
 require "View/StylesPanel"
 require "View/ChatPanel"
+require "View/ListsPanel"
+require "View/LineupPanel"
 
 function Main()
   print("Sample game, content version " .. AppConst.ResVersion)

@@ -19,7 +19,24 @@ local WORDS = {
   say = { "Say something…", "说点什么…" },
   send = { "Send", "发送" },
   warm = { "The fire roars!", "火烧得正旺！" },
+  lists = { "Lists", "列表" },
+  lists_title = { "Long lists", "长列表" },
+  row = { "Row %d", "第 %d 行" },
+  row_note = { "%d logs in the pile", "柴堆里有 %d 根木柴" },
+  row_open = { "Row %d is open. Tap its arrow again to close it.", "第 %d 行已展开，再点箭头即可收起。" },
+  row_hint = { "Row number", "行号" },
+  open_row = { "Open row", "打开该行" },
+  lineup = { "Lineup", "阵容" },
+  lineup_tip = { "Drag a hero onto another place to trade them", "把英雄拖到另一个位置，两者互换" },
+  moved = { "%s moved from place %d to place %d", "%s 从 %d 号位移到了 %d 号位" },
+  hero1 = { "Fox", "狐狸" }, hero2 = { "Bear", "熊" }, hero3 = { "Owl", "猫头鹰" },
+  hero4 = { "Wolf", "狼" }, hero5 = { "Frog", "青蛙" }, hero6 = { "Lion", "狮子" },
+  news1 = { "The night market opens at the camp fire", "篝火旁的夜市开张了" },
+  news2 = { "Ten thousand rows, and only a few of them are real", "一万行，真正存在的只有几行" },
+  news3 = { "Drag your heroes into a new lineup", "拖动英雄，排出新的阵容" },
 }
+
+Texts.NEWS = 3
 
 function Texts.Get(key, ...)
   local word = WORDS[key][AppConst.Language == CHINESE and 2 or 1]

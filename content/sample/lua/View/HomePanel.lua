@@ -21,12 +21,14 @@ function HomePanel.Awake(obj)
   behaviour:SetText(find "Card/Menu/Styles/Text", Texts.Get "styles")
   behaviour:SetText(find "Card/Menu/Chat/Text", Texts.Get "chat")
   behaviour:SetText(find "Card/Menu/Stoke/Text", Texts.Get "stoke")
+  behaviour:SetText(find "Card/Menu/Lists/Text", Texts.Get "lists")
   behaviour:SetText(find "Hint/Bubble/Text", Texts.Get "hint")
   show_warmth()
   -- The guide marks its button before the button is bound, so that the binding reports the step.
   GuideManager.Start(behaviour, find "Card/Menu/Styles", find "Hint")
 
   behaviour:AddClick(find "Card/Menu/Styles", function() UIManager.Open("Styles", UIManager.POPUP) end, true)
+  behaviour:AddClick(find "Card/Menu/Lists", function() UIManager.Open("Lists", UIManager.POPUP) end, true)
   behaviour:AddClick(find "Card/Menu/Chat", function() UIManager.Open("Chat", UIManager.POPUP) end, true)
   behaviour:AddClick(find "Corner/Restart", function() gameMgr:RestartApp() end, true)
   behaviour:AddPressClick(find "Card/Menu/Stoke",

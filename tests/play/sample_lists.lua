@@ -1,0 +1,150 @@
+-- Plays the sample game's long lists: seeded flings down to the last of the ten thousand rows and back up to the
+-- first, after each of which every row in sight is shown, by an item of its own that shows its own number, with no
+-- more items than the pool holds. Then a row opened by its number, the cards across, and a trade in the lineup.
+
+local ROWS, STEP, CELL = 10000, 122, 110
+local LIST = "ListsPanel/Safe/Rows"
+
+local function look(screen)
+  wait(0.4)
+  local clipped = clipped_texts()
+  assert(#clipped == 0, screen .. " clips " .. table.concat(clipped, ", "))
+  local folder = os.getenv("SCREENSHOTS")
+  if folder then
+    local size = Screen.width .. "x" .. Screen.height
+    screenshot(("%s/lists-%d-%s-%s.png"):format(folder, AppConst.Language, size, screen))
+  end
+end
+
+local function number_in(path) return tonumber(text(path):match("%d+")) end
+
+-- Rows in sight, by the row that each active item stands for.
+local function check_rows(when)
+  local content = find(LIST .. "/Viewport/Content").transform
+  local view = find(LIST .. "/Viewport").transform.rect.height
+  -- The list is built before the screen fitting takes the notch off the top, so its pool is that of the taller view.
+  local notch = find("ListsPanel").transform.rect.height - find("ListsPanel/Safe").transform.rect.height
+  local pool = math.floor((view + notch) / STEP) + 3
+  assert(content.childCount <= pool, ("%s: %d items for a pool of %d"):format(when, content.childCount, pool))
+  local shown = {}
+  for i = 0, content.childCount - 1 do
+    local item = content:GetChild(i)
+    if item.gameObject.activeSelf then
+      local row = math.floor((-item.anchoredPosition.y - CELL / 2) / STEP + 0.5) + 1
+      local label = tonumber(item:Find("Inner/Index"):GetComponent("Text").text:match("%d+"))
+      assert(label == row, ("%s: the item of row %d shows %s"):format(when, row, tostring(label)))
+      assert(not shown[row], ("%s: two items show row %d"):format(when, row))
+      shown[row] = true
+    end
+  end
+  local offset = content.anchoredPosition.y
+  local first = math.max(1, math.floor(offset / STEP) + 1)
+  local last = math.min(ROWS, math.floor((offset + view) / STEP) + 1)
+  for row = first, last do assert(shown[row], ("%s: row %d is in sight but not shown"):format(when, row)) end
+  return first, last
+end
+
+local function fling(dy, when)
+  swipe(LIST, 0, dy)
+  wait(1.5)
+  return check_rows(when)
+end
+
+wait_until(function() return visible("LanguagePanel") or visible("HomePanel/Card/Menu/Lists") end, 60)
+if visible("LanguagePanel") then
+  tap("BtnGroup/" .. SDKManager.LoginResult.language)
+  tap("ConfirmBtn")
+end
+wait_until("HomePanel/Card/Menu/Lists", 60)
+tap("HomePanel/Card/Menu/Lists")
+wait_until(LIST, 10)
+wait(0.5)
+assert(number_in(LIST .. "/Viewport/Content/#1/Inner/Index") == 1, "the list starts at row 1")
+check_rows("at the start")
+look("top")
+
+math.randomseed(6)
+-- Down: flings of random strength, and a jump by number whenever the end is still far.
+local first, last = 1, 1
+for turn = 1, 40 do
+  if last == ROWS then break end
+  if turn % 6 == 0 and last < ROWS - 60 then
+    enter("ListsPanel/Safe/Jump/Row", tostring(math.min(ROWS, last + math.random(1500, 3000))))
+    tap("ListsPanel/Safe/Jump/Go")
+    wait(0.6)
+    first, last = check_rows("after a jump")
+  else
+    first, last = fling(math.random(250, 480), "flinging down, turn " .. turn)
+  end
+  if last < ROWS - 60 and turn > 8 then
+    enter("ListsPanel/Safe/Jump/Row", tostring(ROWS - 20))
+    tap("ListsPanel/Safe/Jump/Go")
+    wait(0.6)
+    first, last = check_rows("near the end")
+  end
+end
+assert(last == ROWS, "the flings reach the last row, not " .. last)
+first, last = fling(500, "past the end")
+assert(last == ROWS, "the list stops at its last row")
+look("end")
+
+-- Back up, the same way.
+for turn = 1, 40 do
+  if first == 1 then break end
+  if turn > 8 and first > 60 then
+    enter("ListsPanel/Safe/Jump/Row", "20")
+    tap("ListsPanel/Safe/Jump/Go")
+    wait(0.6)
+    first, last = check_rows("near the start")
+  end
+  first, last = fling(-math.random(250, 480), "flinging up, turn " .. turn)
+end
+assert(first == 1, "the flings come back to the first row, not " .. first)
+
+-- A row opened by its number is brought into sight, open, and the rows under it make room for its note.
+enter("ListsPanel/Safe/Jump/Row", "5000")
+tap("ListsPanel/Safe/Jump/Go")
+wait(0.6)
+check_rows("at row 5000")
+local open
+local content = find(LIST .. "/Viewport/Content").transform
+for i = 0, content.childCount - 1 do
+  local item = content:GetChild(i)
+  if item:Find("Inner/Open"):GetComponent("Toggle").isOn then open = item end
+end
+assert(open and number_in(open:Find("Inner/Index").gameObject) == 5000, "row 5000 comes back open")
+assert(open:Find("Detail").gameObject.activeSelf, "the open row shows its note")
+look("open")
+tap(open:Find("Inner/Open").gameObject)
+wait(0.3)
+assert(not open:Find("Detail").gameObject.activeSelf, "a second tap closes the row")
+
+-- The cards across.
+swipe("ListsPanel/Safe/Cards", -450, 0)
+wait(1.5)
+local cards = find("ListsPanel/Safe/Cards/Viewport/Content").transform
+for i = 0, cards.childCount - 1 do
+  local card = cards:GetChild(i)
+  local column = math.floor((card.anchoredPosition.x - 75) / 164 + 0.5) + 1
+  assert(number_in(card:Find("Index").gameObject) == column, "each card shows its own number")
+end
+assert(number_in(cards:GetChild(0):Find("Index").gameObject) ~= 1 or number_in(cards:GetChild(1):Find("Index").gameObject) ~= 2,
+  "the cards have moved on")
+
+-- The lineup: Fox on place 1 trades with Wolf on place 4.
+tap("ListsPanel/Safe/Lineup")
+wait_until("LineupPanel/Board/Cards", 10)
+wait(0.5)
+look("lineup")
+drag("LineupPanel/Board/Cards/1", "LineupPanel/Board/Slots/Slot4")
+wait(0.5)
+assert(find("LineupPanel/Board/Cards/4/Face"), "the dragged hero stands on place 4")
+local fox = AppConst.Language == 2 and "狐狸" or "Fox"
+assert(text("LineupPanel/Moved"):find(fox, 1, true), "the line tells who moved: " .. text("LineupPanel/Moved"))
+look("traded")
+back()
+wait(0.5)
+assert(not find("LineupPanel"), "the back key closes the lineup")
+back()
+wait(0.5)
+assert(not find("ListsPanel"), "the back key closes the lists")
