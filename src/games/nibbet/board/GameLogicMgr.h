@@ -28,6 +28,7 @@ public:
     void PlayMusic() const { sound.PlayMusic(); }
     void SwitchMusic() { sound.SwitchMusic(); }
     void PlayClickAudio() const { sound.PlayClickAudio(); }
+    MusicSwitch& Sound() { return sound; }
     // Plays it while the switch is on; sounds nothing without an instance.
     static void Click();
 

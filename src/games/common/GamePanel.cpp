@@ -1,0 +1,54 @@
+#include "games/common/GamePanel.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "games/common/MusicSwitch.h"
+#include "shell/text/ZuTranslator.h"
+
+namespace helvon {
+
+void GamePanel::Close() {
+    Click();
+    GetObject().SetActive(false);
+}
+
+void GamePanel::OnClick(Ref<Button> button, std::function<void()> action) {
+    if (!button) return;
+    button->onClick.AddListener(this, [this, action = std::move(action)] {
+        Click();
+        action();
+    });
+}
+
+void GamePanel::CloseWith(Ref<Button> button) {
+    if (button) button->onClick.AddListener(this, [this] { Close(); });
+}
+
+void GamePanel::Click() const {
+    if (const MusicSwitch* sound = Sound()) sound->PlayClickAudio();
+}
+
+void GamePanel::ShowMusicIcon(Ref<Image> image, const std::vector<std::shared_ptr<Sprite>>& icons) const {
+    const MusicSwitch* sound = Sound();
+    if (image && sound) sound->ShowIcon(*image, icons);
+}
+
+void GamePanel::SwitchMusic(Ref<Image> image, const std::vector<std::shared_ptr<Sprite>>& icons) const {
+    if (MusicSwitch* sound = Sound()) sound->SwitchMusic();
+    ShowMusicIcon(image, icons);
+}
+
+void GamePanel::SetText(Ref<Text> text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+
+std::string Labelled(int textId, int value) {
+    return Translate(textId) + ":" + std::to_string(value);
+}
+
+REFLECT(GamePanel, Component) {}
+
+}  // namespace helvon
