@@ -21,6 +21,7 @@ public:
     void SwitchMusic() { music_.SwitchMusic(); }
     void PlayClickAudio() const { music_.PlayClickAudio(); }
     const MusicSwitch& Sound() const { return music_; }
+    MusicSwitch& Sound() { return music_; }
 
     bool IsPropUsing() const { return ReduceFlag || AddFlag || HammerFlag; }
     // Starts the sequence on this object, so that it outlives the view that asked for it.

@@ -1,37 +1,20 @@
 #pragma once
 
-// The pause pop-up: the music switch, the rules, going on, a new game and the home screen.
-
-#include <memory>
-#include <vector>
-
-#include "engine/scene/Component.h"
-
-namespace helvon {
-class Button;
-class Image;
-class Sprite;
-class Text;
-}  // namespace helvon
+#include "games/common/PauseScreen.h"
+#include "games/jovara/board/GameLogicMgr.h"
 
 namespace helvon::jovara {
 
-class LogoutPanel : public Component {
+// The pause pop-up (see PauseScreen); its rules are the tutorial, which then leaves the player where it was.
+class LogoutPanel : public PanelOf<GameLogicMgr, PauseScreen> {
 public:
     static void Show();
 
-    Ref<Text> _highScoreText;
-    Ref<Button> _bgmSwitchBtn;
-    Ref<Button> _ruleBtn;
-    Ref<Button> _continueBtn;
-    Ref<Button> _restartBtn;
-    Ref<Button> _loginBtn;
-    std::vector<std::shared_ptr<Sprite>> _musicSwitctList;
-    Ref<Image> _musicImg;
-
-protected:
-    void OnCreate() override;
-    void OnEnable() override;
+private:
+    std::optional<int> HighScore() const override;
+    void ShowRules() override;
+    void RestartGame() override;
+    void ShowHome() override;
 };
 
 }  // namespace helvon::jovara

@@ -1,22 +1,20 @@
 #pragma once
 
-#include "games/nibbet/panels/NibbetPanel.h"
+#include "games/common/PauseScreen.h"
+#include "games/nibbet/board/GameLogicMgr.h"
 
 namespace helvon::nibbet {
 
-// The pause pop-up of a game.
-class LogoutPanel : public NibbetPanel {
+// The pause pop-up of a game (see PauseScreen); its rules are the guide page.
+class LogoutPanel : public PanelOf<GameLogicMgr, PauseScreen> {
 public:
     static void Show();
 
-    Ref<Text> _highScoreText;
-    Ref<Button> _bgmSwitchBtn, _ruleBtn, _continueBtn, _restartBtn, _loginBtn;
-    std::vector<std::shared_ptr<Sprite>> _musicSwitctList;
-    Ref<Image> _musicImg;
-
 private:
-    void Wire() override;
-    void Refresh() override;
+    std::optional<int> HighScore() const override;
+    void ShowRules() override;
+    void RestartGame() override;
+    void ShowHome() override;
 };
 
 }  // namespace helvon::nibbet
