@@ -1,30 +1,16 @@
 #pragma once
 
-// The end of a game: its score and the best. Every way out starts a new game.
-
-#include "engine/scene/Component.h"
-
-namespace helvon {
-class Button;
-class Text;
-}  // namespace helvon
+#include "games/common/ResultScreen.h"
+#include "games/jovara/board/GameLogicMgr.h"
 
 namespace helvon::jovara {
 
-class ResultPanel : public Component {
-public:
-    Ref<Text> _highScoreText;
-    Ref<Text> _scoreText;
-    Ref<Button> _closeBtn;
-    Ref<Button> _returnBtn;
-    Ref<Button> _playBtn;
-
-protected:
-    void OnCreate() override;
-    void OnEnable() override;
-
+// The end of a game (see ResultScreen); this game pays nothing for the score.
+class ResultPanel : public PanelOf<GameLogicMgr, ResultScreen> {
 private:
-    void Restart(bool toHome);
+    std::optional<Scores> CurrentScores() const override;
+    void RestartGame() override;
+    void ShowHome() override;
 };
 
 }  // namespace helvon::jovara

@@ -1,19 +1,20 @@
 #pragma once
 
-#include "games/nibbet/panels/NibbetPanel.h"
+#include "games/common/ResultScreen.h"
+#include "games/nibbet/board/GameLogicMgr.h"
 
 namespace helvon::nibbet {
 
-// The end of a game: its score, the best score, and the gold that the score pays. Every way out restarts the game.
-class ResultPanel : public NibbetPanel {
+// The end of a game (see ResultScreen), which also pays gold for the score.
+class ResultPanel : public PanelOf<GameLogicMgr, ResultScreen> {
 public:
-    Ref<Text> _highScoreText, _scoreText, _coinText;
-    Ref<Button> _closeBtn, _returnBtn, _playBtn;
+    Ref<Text> _coinText;
 
 private:
-    void Wire() override;
     void Refresh() override;
-    void Restart(bool toHome);
+    std::optional<Scores> CurrentScores() const override;
+    void RestartGame() override;
+    void ShowHome() override;
 };
 
 }  // namespace helvon::nibbet
