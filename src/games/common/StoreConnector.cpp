@@ -1,5 +1,9 @@
 #include "games/common/StoreConnector.h"
 
+#include <optional>
+
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/reflect/Json.h"
 #include "engine/scene/Time.h"
@@ -55,6 +59,15 @@ void SendToSarvo(const Purchase& purchase, const Purchase::Buyer& buyer) {
     SDKManager::SendMsg2SDK(ToJson(message));
 }
 
+// The SDK's answers come from outside: one that cannot be read is logged and changes nothing.
+template <class T>
+std::optional<T> Read(const std::string& answer) try {
+    return FromJson<T>(answer);
+} catch (const Error& error) {
+    Log::Error("an SDK answer cannot be read ({}): {}", error.what(), answer);
+    return std::nullopt;
+}
+
 }  // namespace
 
 void StoreConnector::RequestPriceList() {
@@ -68,7 +81,9 @@ void StoreConnector::Send(const Purchase& purchase) {
 }
 
 void StoreConnector::Receive(const std::string& answer, const StoreHandlers& handlers) {
-    const auto message = FromJson<SDKMsg>(answer);
+    const std::optional<SDKMsg> read = Read<SDKMsg>(answer);
+    if (!read) return;
+    const SDKMsg& message = *read;
     if (!ParseInt(message.enSDKOperateType) || !ParseInt(message.enSDKOperateResult)) return;
 
     SdkState& sdk = SDKManager::State();
@@ -77,12 +92,15 @@ void StoreConnector::Receive(const std::string& answer, const StoreHandlers& han
         case OperateType::enOperateType_QV_Init:
             if (message.Succeeded()) SDKManager::SendLogin();
             return;
-        case OperateType::enOperateType_QV_Login:
+        case OperateType::enOperateType_QV_Login: {
             if (sdk.LoginSuccess) return;
             if (!message.Succeeded()) return SDKManager::SendLogin();
-            sdk.LoginResult = std::make_shared<LoginResultMsg>(FromJson<LoginResultMsg>(answer));
+            const std::optional<LoginResultMsg> login = Read<LoginResultMsg>(answer);
+            if (!login) return;
+            sdk.LoginResult = std::make_shared<LoginResultMsg>(*login);
             sdk.LoginSuccess = true;
             return handlers.onLogin(sdk.LoginResult->accountid);
+        }
         default: return;
     }
 }

@@ -45,7 +45,7 @@ void AuditSession::SendPurchase(int id) {
                           .buyer = Purchase::Buyer{.name = player.nickName, .level = player.level}});
 }
 
-void AuditSession::ReceiveMsgFromSDK(const std::string& stMsg) try {
+void AuditSession::ReceiveMsgFromSDK(const std::string& stMsg) {
     StoreConnector::Receive(stMsg, {.onPurchase =
                                         [&](bool succeeded) {
                                             if (succeeded) store_.PurchaseSuccess(rechargeId);
@@ -57,8 +57,6 @@ void AuditSession::ReceiveMsgFromSDK(const std::string& stMsg) try {
                                             account = signedIn;
                                             Login();
                                         }});
-} catch (const Error& error) {
-    Log::Error("an SDK answer cannot be read ({}): {}", error.what(), stMsg);
 }
 
 }  // namespace helvon::DrovicGame
