@@ -2,7 +2,10 @@
 #include "engine/reflect/Json.h"
 #include "platform/Settings.h"
 #include "presentation/battle/RoleBehaviour.h"
+#include "presentation/tweens/AutoLoadEffect.h"
 #include "resources/ResourceManager.h"
+#include "shell/facade/AppFacade.h"
+#include "shell/facade/Names.h"
 #include "support/LuaTest.h"
 #include "support/Paths.h"
 #include "tools/pack/BundleWriter.h"
@@ -78,6 +81,26 @@ TEST_F(ModelLoads, CharactersComeWithTheirBattleView) {
     ASSERT_EQ(answer.size(), 2U);
     for (const Ref<SceneObject>& copy : answer) EXPECT_TRUE(copy->GetComponent<RoleBehaviour>());
     EXPECT_NE(answer[0].Get(), answer[1].Get());
+}
+
+TEST_F(ModelLoads, ATemplateHangsItsListedEffectsOnItsChildren) {
+    AppFacade::Instance().AddManager(ManagerName::Resource, resources);
+    const Ref<SceneObject> panel = SceneObject::Create("SkillPanel");
+    panel->SetActive(false);
+    SceneObject::Create("Hand", panel->GetTransform());
+    SceneObject::Create("Foot", panel->GetTransform());
+    const Ref<AutoLoadEffect> loader = panel->AddComponent<AutoLoadEffect>();
+    loader->effectName = {"Spark", "Spark", "Smoke"};
+    loader->parentPaths = {"Hand", "Foot", "Hand"};
+    loader->poss = {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
+    panel->SetActive(true);
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(loader->GetObj("Smoke")); }));
+
+    const Ref<SceneObject> spark = loader->GetObj("Spark");
+    EXPECT_EQ(spark->GetTransform().Parent()->GetObject().Name(), "Hand");
+    EXPECT_EQ(spark->GetTransform().LocalPosition(), (Vector3{1, 0, 0}));
+    EXPECT_EQ(panel->GetTransform().Find("Foot")->ChildCount(), 1) << "the second copy hangs on the second path";
+    EXPECT_EQ(log.Take(LogType::Warning, "SkillPanel|加载了同样的光效:Spark"), 1);
 }
 
 TEST_F(ModelLoads, ACameraGoesOntoItsMountOrIsDestroyed) {
