@@ -101,5 +101,22 @@ TEST_F(TextStylesTest, StylesFromTheAssetApplyAllFourColoursAndRefuseAWrongIndex
     EXPECT_THAT(ErrorOf([&] { style->SetType(-1); }), testing::HasSubstr("text style -1 of 2"));
 }
 
+TEST(FontStyleListTest, EditingKeepsEachIdAtItsPlaceAndRefusesAPlaceOutside) {
+    ZuFontConfig2 config;
+    config.AddFontStyle(ZuFontStyle2{.m_Name = "gold", .m_ID = 7});
+    config.AddFontStyle();
+    config.InsertFontStyle(0);
+    EXPECT_EQ(config[0].m_Name, "待使用");
+    EXPECT_EQ(config[1].m_Name, "gold");
+    config.RemoveFontStyle(0);
+    EXPECT_EQ(config[0].m_Name, "gold");
+    for (int id = 0; id < 2; ++id) EXPECT_EQ(config[id].m_ID, id);
+
+    EXPECT_THAT(ErrorOf([&] { config[2]; }), testing::HasSubstr("no place 2 among 2"));
+    EXPECT_THAT(ErrorOf([&] { config.RemoveFontStyle(-1); }), testing::HasSubstr("no place -1"));
+    EXPECT_THAT(ErrorOf([&] { config.InsertFontStyle(3); }), testing::HasSubstr("no place 3 among 3"));
+    EXPECT_EQ(Count(config.m_Configs), 2);
+}
+
 }  // namespace
 }  // namespace helvon

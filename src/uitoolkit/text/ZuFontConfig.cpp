@@ -4,6 +4,36 @@
 
 namespace helvon {
 
+void FontStyleList::RequirePlace(int id, int places) const {
+    if (id < 0 || id >= places) throw Error("the text styles \"{}\" have no place {} among {}", Name, id, places);
+}
+
+ZuFontStyle2& FontStyleList::operator[](int id) {
+    RequirePlace(id, Count(m_Configs));
+    return m_Configs[id];
+}
+
+void FontStyleList::AddFontStyle(std::optional<ZuFontStyle2> style) {
+    m_Configs.push_back(style.value_or(ZuFontStyle2{}));
+    RefreshConfigs();
+}
+
+void FontStyleList::InsertFontStyle(int id) {
+    RequirePlace(id, Count(m_Configs) + 1);
+    m_Configs.insert(m_Configs.begin() + id, ZuFontStyle2{});
+    RefreshConfigs();
+}
+
+void FontStyleList::RemoveFontStyle(int id) {
+    RequirePlace(id, Count(m_Configs));
+    m_Configs.erase(m_Configs.begin() + id);
+    RefreshConfigs();
+}
+
+void FontStyleList::RefreshConfigs() {
+    for (int id = 0; id < Count(m_Configs); ++id) m_Configs[id].m_ID = id;
+}
+
 REFLECT(ZuFontStyle2) {
     type.alias("ZuFontStyle")
         .field("m_Name", &ZuFontStyle2::m_Name, Content)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,22 @@ struct ZuFontStyle2 {
     Vector2 m_OutlineEffectDistance{1, 1};
 };
 
-// Text styles by their place in the list.
+// Text styles by their place in the list. Each style's id is its place; the editing below keeps it so.
 class FontStyleList : public Asset {
 public:
+    // An id outside the list is an error that names it.
+    ZuFontStyle2& operator[](int id);
+    // A new default style when none is given.
+    void AddFontStyle(std::optional<ZuFontStyle2> style = std::nullopt);
+    void InsertFontStyle(int id);
+    void RemoveFontStyle(int id);
+    void RefreshConfigs();
+
     std::string Name = "Helvon字体配置表";  // A label for people.
     std::vector<ZuFontStyle2> m_Configs;
+
+private:
+    void RequirePlace(int id, int places) const;
 };
 
 // What KeFontColor2 reads.
