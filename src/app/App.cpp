@@ -40,7 +40,11 @@ App::App(AppSetup setup) : world_(setup.clock) {
             "There is no display to open a window on. Start Helvon from a desktop or under xvfb-run, or add "
             "--headless to run it without a window.");
     }
-    if (setup.serve) backEnd_ = StartBackEnd(setup.settings);
+    if (setup.serve) {
+        backEnd_ = StartBackEnd(setup.settings);
+        // The time that the game sees, also when a stepped run has moved it on.
+        backEnd_->TellTimeBy([&clock = world_.GetClock()] { return clock.UnixMilliseconds(); });
+    }
     Settings::Install(setup.settings);
     Screen::SetSize(setup.settings.screen.width, setup.settings.screen.height);
 
@@ -49,7 +53,10 @@ App::App(AppSetup setup) : world_(setup.clock) {
     firstLoad_ = Scenes::Current().Load(setup.firstScene);
 }
 
-App::~App() = default;
+App::~App() {
+    // The back end outlives the world and its clock.
+    if (backEnd_) backEnd_->TellTimeBy(nullptr);
+}
 
 void App::Run(bool paced) {
     using Steady = std::chrono::steady_clock;

@@ -30,6 +30,7 @@ void Clock::BeginFrame(double realSeconds) {
     ++frame_;
     unscaledDelta_ = realSeconds;
     unscaledTime_ += realSeconds;
+    wallSeconds_ = unscaledTime_;
     delta_ = std::min(realSeconds, kLongestFrame) * timeScale_;
     gameTime_ += delta_;
 }
@@ -52,7 +53,7 @@ void Clock::SetTimeScale(float scale) {
 }
 
 int64_t Clock::UnixMilliseconds() const {
-    return wallShift_ + std::llround((IsStepped() ? unscaledTime_ : Seconds(CLOCK_REALTIME)) * 1000);
+    return wallShift_ + std::llround((IsStepped() ? wallSeconds_.load() : Seconds(CLOCK_REALTIME)) * 1000);
 }
 
 void Clock::SetUnixMilliseconds(int64_t now) {

@@ -2,8 +2,10 @@
 
 // The three clocks: game time (capped, scaled, moved by frames), real time since the start, and the wall clock with
 // its zone. A stepped clock takes nothing from the machine: its real and wall time move only with its frames.
-// Game code reads them through scene/Time.h.
+// Game code reads them through scene/Time.h. The owner's thread steps and sets a clock; any thread may read its wall
+// time, so that a server beside the game can tell the time that the game sees.
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 
@@ -49,7 +51,7 @@ public:
 private:
     double FixedTime() const { return static_cast<double>(fixedSteps_) * kFixedStep; }
 
-    Mode mode_;
+    const Mode mode_;
     double startedAt_;
     int64_t frame_ = 0;
     int64_t fixedSteps_ = 0;
@@ -59,8 +61,9 @@ private:
     double delta_ = 0;
     double unscaledTime_ = 0;
     double unscaledDelta_ = 0;
-    int64_t wallShift_ = 0;
-    std::optional<int> zoneOffset_;  // The machine's zone when empty.
+    std::atomic<int64_t> wallShift_ = 0;
+    std::atomic<double> wallSeconds_ = 0;  // The unscaled time, as the wall clock of a stepped clock reads it.
+    std::optional<int> zoneOffset_;        // The machine's zone when empty.
 };
 
 }  // namespace helvon

@@ -39,11 +39,6 @@ std::string LookUpAccount(BackEnd::Query& query) {
                     {"IsEighteen", true}});
 }
 
-// Clients skip the first two characters.
-std::string TellTime(BackEnd::Query&) {
-    return fmt::format("0={}", Clock(Clock::Mode::Live).UnixMilliseconds());
-}
-
 // The client takes this language over, so it must be the player's own choice where there is one.
 int LanguageFor(BackEnd::Query& query) {
     const int chosen = ParseInt(query["choose_language"]).value_or(-1);
@@ -78,6 +73,11 @@ void BackEnd::Override(const std::string& path, std::optional<std::string> answe
     overrides_[path] = std::move(answer);
 }
 
+void BackEnd::TellTimeBy(std::function<int64_t()> unixMilliseconds) {
+    const std::scoped_lock lock(mutex_);
+    now_ = std::move(unixMilliseconds);
+}
+
 std::vector<BackEnd::Query> BackEnd::Requests(const std::string& path) const {
     const std::scoped_lock lock(mutex_);
     return requests_.contains(path) ? requests_.at(path) : std::vector<Query>();
@@ -91,7 +91,10 @@ std::vector<std::string> BackEnd::Points() const {
 
 void BackEnd::AddMainRoutes(httplib::Server& server) {
     AddRoute(server, "lumetAccount", &LookUpAccount);
-    AddRoute(server, "cgi-bin/gts/time5a.pr", &TellTime);
+    // Clients skip the first two characters.
+    AddRoute(server, "cgi-bin/gts/time5a.pr", [this](Query&) {
+        return fmt::format("0={}", now_ ? now_() : Clock(Clock::Mode::Live).UnixMilliseconds());
+    });
     server.Get("/cdn/(.+)", [this](const httplib::Request& request, httplib::Response& response) {
         const std::optional<std::string> path = PathInside(options_.cdnFolder, request.matches[1].str());
         if (path && FileExists(*path)) return response.set_content(ReadFile(*path), "application/octet-stream");

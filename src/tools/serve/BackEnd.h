@@ -48,6 +48,9 @@ public:
     void Configure(std::string_view json);
     // Answers at that path (such as "versioncontrol") with just this text; with nothing, as usual again.
     void Override(const std::string& path, std::optional<std::string> answer);
+    // The clock that the time service reads, in milliseconds since 1970 UTC; with nothing, the machine's. It is called
+    // on the back end's threads.
+    void TellTimeBy(std::function<int64_t()> unixMilliseconds);
 
     // The queries that have come to that path, oldest first.
     std::vector<Query> Requests(const std::string& path) const;
@@ -69,6 +72,7 @@ private:
     std::vector<std::string> changes_;
     std::map<std::string, std::optional<std::string>> overrides_;
     std::map<std::string, std::vector<Query>> requests_;
+    std::function<int64_t()> now_;
     // Last, so that they stop first; and the configuration speaks of the other two.
     GameServer game_;
     HttpService main_;

@@ -1,6 +1,7 @@
 #include "tools/serve/BackEnd.h"
 
 #include "engine/core/Cipher.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "engine/net/WebSession.h"
@@ -68,6 +69,19 @@ TEST_F(BackEndTest, TakesReportsAndAnswersLookUps) {
     EXPECT_NE(ParseJson(Get(backEnd.MainPort(), "lumetAccount?tokenkey=").body)["ErrorNo"].AsInteger(), 0);
     const std::string time = Get(backEnd.MainPort(), "cgi-bin/gts/time5a.pr?a=1").body;
     EXPECT_NEAR(ParseDouble(time.substr(2)).value_or(0) / 1000, std::time(nullptr), 3600);
+}
+
+TEST_F(BackEndTest, TellsTheTimeOfTheClockThatItIsGiven) {
+    const auto told = [&] { return Get(backEnd.MainPort(), "cgi-bin/gts/time5a.pr?a=1").body; };
+    Clock stepped(Clock::Mode::Stepped);
+    backEnd.TellTimeBy([&stepped] { return stepped.UnixMilliseconds(); });
+    EXPECT_EQ(told(), "0=1799064000000");  // Monday 2027-01-04 at noon, UTC.
+    stepped.SetUnixMilliseconds(stepped.UnixMilliseconds() + 3 * 86'400'000);
+    stepped.BeginFrame(0.5);
+    EXPECT_EQ(told(), "0=1799323200500");
+
+    backEnd.TellTimeBy(nullptr);
+    EXPECT_NEAR(ParseDouble(told().substr(2)).value_or(0) / 1000, std::time(nullptr), 3600);
 }
 
 TEST_F(BackEndTest, RefusesAPortThatIsTaken) {
