@@ -1,13 +1,20 @@
--- Days later: the card still runs and the claimed gift stays claimed. The day count of the card and the daily revive
--- follow the time service, which the local back end answers from the machine's clock; they are tested on plain data.
+-- Three days later, by the date service: the silver card has used up three days and may be claimed again, once; the
+-- first menu of the day gives another free revive, and the claimed gift stays claimed.
 local brisko = require "brisko_common"
 
 brisko.to_menu()
+wait_until(function() return text "Menu/Revives/Text" == "2" end, 5)
 wait(1.6)
 tap "Menu/Options/CardsButton"
-wait(1)
-assert(text "Cards/Window/Silver/Days":match("days left"), "the card still runs")
+wait_until(function() return text "Cards/Window/Silver/Days" == "27 days left" end, 5)
+assert(text "Cards/Window/Silver/Button/Text" == "Claim", text "Cards/Window/Silver/Button/Text")
 assert(text "Cards/Window/Gold/Button/Text" == "$9.99")
+local diamonds = tonumber(text "Menu/Diamonds/Text")
+tap "Cards/Window/Silver/Button"
+tap "Cards/Window/Silver/Button"  -- Too late: the first claim has its answer.
+wait_until(function() return text "Cards/Window/Silver/Button/Text" == "Claimed" end, 5)
+wait(1)
+assert(tonumber(text "Menu/Diamonds/Text") == diamonds + 30, "claimed once: " .. text "Menu/Diamonds/Text")
 tap "Cards/Window/Close"
 wait(0.5)
 tap "Menu/Options/WelfareButton"

@@ -22,6 +22,7 @@ TEST_F(BriskoPlayTest, ARunningGameComesBackAfterARestart) {
 TEST_F(BriskoPlayTest, ClaimsACardOverSeveralDaysAndAWelfareGiftOnce) {
     Drive("brisko_cards.lua", {"--game", "brisko"});
     Drive("brisko_cards_later.lua", {"--game", "brisko", "--days-later", "3"});
+    Drive("brisko_cards_ended.lua", {"--game", "brisko", "--days-later", "40"});
 }
 
 }  // namespace
