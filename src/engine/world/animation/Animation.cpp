@@ -74,6 +74,11 @@ int Animation::GetClipCount() {
     return static_cast<int>(states_.size());
 }
 
+const std::vector<std::shared_ptr<AnimationState>>& Animation::States() {
+    MakeStates();
+    return states_;
+}
+
 bool Animation::Play(const std::string& name) {
     const std::shared_ptr<AnimationState> chosen = GetState(name);
     if (!chosen) return false;

@@ -25,6 +25,8 @@ public:
     std::shared_ptr<AnimationClip> GetClip(const std::string& name);
     std::shared_ptr<AnimationState> GetState(const std::string& name);
     int GetClipCount();
+    // One for each clip, in the order in which they were added.
+    const std::vector<std::shared_ptr<AnimationState>>& States();
 
     // Stops the others. A state that plays already goes on from where it is. Says whether there is such a clip.
     bool Play(const std::string& name);
