@@ -6,8 +6,8 @@ namespace helvon {
 namespace {
 
 constexpr std::pair<std::string_view, int> kLayers[] = {
-    {"Default", Layers::kDefault}, {"UI", Layers::kUI},   {"Role", 8}, {"Surface", 9},
-    {"GuildBuilding", 10},         {"OcclusionTran", 11},
+    {"Default", Layers::kDefault}, {"UI", Layers::kUI},   {"Role", 8},        {"Surface", 9},
+    {"GuildBuilding", 10},         {"OcclusionTran", 11}, {"JuQingRole", 12},
 };
 
 }  // namespace
