@@ -1,49 +1,29 @@
 #pragma once
 
-// The home screen: diamonds, the best score, the music switch, play, and the doors to the shop, the cards, the
-// bags, the free potion and the tutorial.
-
-#include <memory>
-#include <vector>
-
-#include "engine/core/Event.h"
-#include "engine/scene/Component.h"
-
-namespace helvon {
-class Button;
-class Image;
-class Sprite;
-class Text;
-}  // namespace helvon
+#include "games/common/HomeScreen.h"
+#include "games/jovara/board/GameLogicMgr.h"
 
 namespace helvon::jovara {
 
-class LoginPanel : public Component {
+// The home screen (see HomeScreen), with a door to the free potion besides. Its rules are the tutorial, which ends on
+// this screen, and its welfare button opens the recharge bags.
+class LoginPanel : public PanelOf<GameLogicMgr, HomeScreen> {
 public:
     static void Show();
 
-    Ref<Text> _diamondText;
-    Ref<Text> _highScoreText;
-    Ref<Button> _bgmSwitchBtn;
-    Ref<Button> _diamondAddBtn;
-    Ref<Button> _guildBtn;
-    Ref<Button> _shopBtn;
-    Ref<Button> _welfareBtn;
-    Ref<Button> _monthCardBtn;
     Ref<Button> _reviveBtn;
-    Ref<Button> _gameStartBtn;
-    std::vector<std::shared_ptr<Sprite>> _musicSwitctList;
-    Ref<Image> _musicImg;
-
-protected:
-    void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override { resourceChanges_.Cancel(); }
 
 private:
-    void ShowDiamonds();
+    void Wire() override;
 
-    Subscription resourceChanges_;
+    std::optional<int> Diamonds() const override;
+    std::optional<int> HighScore() const override;
+    Subscription ListenToResources() override;
+    void OpenShop() override;
+    void ShowRules() override;
+    void OpenWelfare() override;
+    void OpenMonthCards() override;
+    void StartGame() override;
 };
 
 }  // namespace helvon::jovara

@@ -1,29 +1,33 @@
 #pragma once
 
-#include "engine/core/Event.h"
+#include "games/common/HomeScreen.h"
+#include "games/nibbet/board/GameLogicMgr.h"
 #include "games/nibbet/board/Offers.h"
-#include "games/nibbet/panels/NibbetPanel.h"
 
 namespace helvon::nibbet {
 
-// The home screen: the player's gold, diamonds, best score and best crop, the way into a game and into every shop.
-class LoginPanel : public NibbetPanel {
+// The home screen (see HomeScreen), with the gold and the best crop besides, and the doors to the handbook, the fund
+// and the recharge activity. Its welfare button claims the gift of the day.
+class LoginPanel : public PanelOf<GameLogicMgr, HomeScreen> {
 public:
     static void Show();
 
-    Ref<Text> _coinNumText, _diamondText, _highScoreText, _highCropText;
-    Ref<Button> _bgmSwitchBtn, _coinAddBtn, _diamondAddBtn, _shopBtn, _guildBtn, _handbookBtn, _monthCardBtn, _fundBtn,
-        _welfareBtn, _activityBtn, _gameStartBtn;
-    std::vector<std::shared_ptr<Sprite>> _musicSwitctList;
-    Ref<Image> _musicImg;
+    Ref<Text> _coinNumText, _highCropText;
+    Ref<Button> _coinAddBtn, _handbookBtn, _fundBtn, _activityBtn;
 
 private:
     void Wire() override;
     void Refresh() override;
-    void OnDisable() override { subscription_.Cancel(); }
     void OnResourceChange(PropTypeEnum kind);
 
-    Subscription subscription_;
+    std::optional<int> Diamonds() const override;
+    std::optional<int> HighScore() const override;
+    Subscription ListenToResources() override;
+    void OpenShop() override;
+    void ShowRules() override;
+    void OpenWelfare() override;
+    void OpenMonthCards() override;
+    void StartGame() override;
 };
 
 }  // namespace helvon::nibbet
