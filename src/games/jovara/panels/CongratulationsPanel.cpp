@@ -7,9 +7,9 @@
 
 namespace helvon::jovara {
 
-void CongratulationsPanel::OnCreate() {
+void CongratulationsPanel::Wire() {
     icon_ = PanelManager::GetDaoju();
-    OnClick(*this, "Container/GetBtn", [this] { Close(*this); });
+    CloseWith(ButtonAt(*this, "Container/GetBtn"));
 }
 
 void CongratulationsPanel::Show(std::vector<ResourceTypeEnum> resTypes, std::vector<int> counts) {
@@ -37,7 +37,7 @@ void CongratulationsPanel::ClearIcons() {
     for (const Ref<Transform> child : mParent->Children()) DestroyImmediate(&child->GetObject());
 }
 
-REFLECT(CongratulationsPanel, Component) {
+REFLECT(CongratulationsPanel, JovaraPanel) {
     type.field("mParent", &CongratulationsPanel::mParent, Content);
 }
 

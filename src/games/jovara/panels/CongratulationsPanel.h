@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "games/jovara/economy/ResourceTypeEnum.h"
+#include "games/jovara/panels/JovaraPanel.h"
 
 namespace helvon::jovara {
 
-class CongratulationsPanel : public Component {
+class CongratulationsPanel : public JovaraPanel {
 public:
     // Does nothing while the scene has no such pop-up.
     static void Show(std::vector<ResourceTypeEnum> resTypes, std::vector<int> counts);
@@ -18,11 +18,9 @@ public:
     std::vector<int> mCounts;
     Ref<Transform> mParent;
 
-protected:
-    void OnCreate() override;
-    void OnDisable() override { ClearIcons(); }
-
 private:
+    void Wire() override;
+    void OnDisable() override { ClearIcons(); }
     void Fill();
     void ClearIcons();
 

@@ -19,14 +19,13 @@ void OnClick(Ref<Button> button, Ref<SceneNode> owner, std::function<void()> act
     });
 }
 
-void OnClick(SceneNode& owner, std::string_view path, std::function<void()> action) {
-    const Ref<SceneObject> object = owner.FindChild(path);
-    OnClick(object ? object->GetComponent<Button>() : nullptr, &owner, std::move(action));
+void OnClickAt(SceneNode& owner, std::string_view path, std::function<void()> action) {
+    OnClick(ButtonAt(owner, path), &owner, std::move(action));
 }
 
-void Close(Component& panel) {
-    GameLogicMgr::Click();
-    panel.GetObject().SetActive(false);
+Ref<Button> ButtonAt(const SceneNode& owner, std::string_view path) {
+    const Ref<SceneObject> object = owner.FindChild(path);
+    return object ? object->GetComponent<Button>() : nullptr;
 }
 
 void SetLabel(Ref<Text> text, const std::string& value) {
@@ -40,17 +39,6 @@ void SetLabel(const SceneNode& owner, std::string_view path, const std::string& 
 
 void SetShown(const SceneNode& owner, std::string_view path, bool shown) {
     if (const Ref<SceneObject> object = owner.FindChild(path)) object->SetActive(shown);
-}
-
-std::string Labelled(int textId, int value) {
-    return Translate(textId) + ":" + std::to_string(value);
-}
-
-void ShowMusicIcon(Ref<Image> image, const std::vector<std::shared_ptr<Sprite>>& icons, bool flip) {
-    const Ref<GameLogicMgr> logic = GameLogicMgr::Instance();
-    if (!logic) return;
-    if (flip) logic->SwitchMusic();
-    if (image) logic->Sound().ShowIcon(*image, icons);
 }
 
 void FillRewardIcon(SceneObject& icon, ResourceTypeEnum type, int count) {

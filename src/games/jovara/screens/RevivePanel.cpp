@@ -4,7 +4,6 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
 #include "games/jovara/economy/Offers.h"
-#include "games/jovara/panels/PanelControls.h"
 #include "games/jovara/panels/PanelManager.h"
 #include "games/jovara/panels/TopTip.h"
 #include "games/jovara/play/MainPanel.h"
@@ -20,21 +19,21 @@ constexpr int kNoRevivesLeft = 10323;
 
 }  // namespace
 
-void RevivePanel::OnCreate() {
-    OnClick(_reviveBtn, this, [this] { Revive(); });
-    OnClick(_closeBtn, this, [this] {
+void RevivePanel::Wire() {
+    OnClick(_reviveBtn, [this] { Revive(); });
+    OnClick(_closeBtn, [this] {
         GetObject().SetActive(false);
         PanelManager::Instance()->ShowPopPanel(PanelEnum::ResultPanel);
     });
 }
 
-void RevivePanel::OnEnable() {
+void RevivePanel::Refresh() {
     const Ref<PlayerManager> players = PlayerManager::Instance();
     if (!players) return;
     const MyPlayer& player = players->GetPlayer();
-    SetLabel(_highScoreText, Labelled(kHighScoreLabel, player.HighScore));
-    SetLabel(_reviviePropNumText, "x" + std::to_string(player.rvitalizer));
-    SetLabel(_leftReviveCountText, Labelled(kRevivesLeftLabel, player.LeftReviveCount));
+    SetText(_highScoreText, Labelled(kHighScoreLabel, player.HighScore));
+    SetText(_reviviePropNumText, "x" + std::to_string(player.rvitalizer));
+    SetText(_leftReviveCountText, Labelled(kRevivesLeftLabel, player.LeftReviveCount));
 }
 
 void RevivePanel::Revive() {
@@ -45,7 +44,7 @@ void RevivePanel::Revive() {
     PanelManager::Instance()->MainPanel->InitPlayerData();
 }
 
-REFLECT(RevivePanel, Component) {
+REFLECT(RevivePanel, JovaraPanel) {
     type.field("_closeBtn", &RevivePanel::_closeBtn, Content)
         .field("_reviveBtn", &RevivePanel::_reviveBtn, Content)
         .field("_reviviePropNumText", &RevivePanel::_reviviePropNumText, Content)

@@ -3,16 +3,11 @@
 // Offered when the hit points run out and a potion is owned: one potion gives the full five back, at most twice a
 // game.
 
-#include "engine/scene/Component.h"
-
-namespace helvon {
-class Button;
-class Text;
-}  // namespace helvon
+#include "games/jovara/panels/JovaraPanel.h"
 
 namespace helvon::jovara {
 
-class RevivePanel : public Component {
+class RevivePanel : public JovaraPanel {
 public:
     Ref<Button> _closeBtn;
     Ref<Button> _reviveBtn;
@@ -20,11 +15,9 @@ public:
     Ref<Text> _leftReviveCountText;
     Ref<Text> _highScoreText;
 
-protected:
-    void OnCreate() override;
-    void OnEnable() override;
-
 private:
+    void Wire() override;
+    void Refresh() override;
     void Revive();
 };
 

@@ -23,9 +23,9 @@ void ActivityPanel::Show() {
     PanelManager::Instance()->ShowPopPanel(PanelEnum::ActivityPanel);
 }
 
-void ActivityPanel::OnCreate() {
+void ActivityPanel::Wire() {
     rows_ = RowsAt("Container/Content/rewards");
-    OnClick(*this, "Container/Content/CloseBtn", [this] { Close(*this); });
+    CloseWith(ButtonAt(*this, "Container/Content/CloseBtn"));
     const Ref<JovaraManager> game = JovaraManager::Instance();
     if (!game) return;
     for (size_t i = 0; i < rows_.size() && i < game->activityConfList.size(); ++i) {
@@ -35,10 +35,10 @@ void ActivityPanel::OnCreate() {
         AddRewardIcons(row, bag.props);
         const int number = static_cast<int>(i) + 1;
         if (number <= Offers::kBags)
-            OnClick(row, "getBtn",
-                    [this, rewards = Rewards::Of(bag.props), number] { getActivityBag(rewards, number); });
+            OnClickAt(row, "getBtn",
+                      [this, rewards = Rewards::Of(bag.props), number] { getActivityBag(rewards, number); });
         const int orderNo = bag.OrderNo;
-        OnClick(row, "CostBtn", [orderNo] {
+        OnClickAt(row, "CostBtn", [orderNo] {
             if (const Ref<JovaraManager> manager = JovaraManager::Instance()) manager->SendPurchase(orderNo);
         });
         SetLabel(row, "CostBtn/Text", fmt::format("${}", bag.needDollars));

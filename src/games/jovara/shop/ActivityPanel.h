@@ -12,10 +12,8 @@ class ActivityPanel : public OfferRows {
 public:
     static void Show();
 
-protected:
-    void OnCreate() override;
-
 private:
+    void Wire() override;
     void Refresh() override;
     void getActivityBag(const Rewards& rewards, int bagNum);
 

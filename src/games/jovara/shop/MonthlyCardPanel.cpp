@@ -28,9 +28,9 @@ void MonthlyCardPanel::Show() {
     PanelManager::Instance()->ShowPopPanel(PanelEnum::MonthlyCardPanel);
 }
 
-void MonthlyCardPanel::OnCreate() {
+void MonthlyCardPanel::Wire() {
     rows_ = RowsAt("Container/Content/MonthlyCards");
-    OnClick(*this, "Container/Background/CloseBtn", [this] { Close(*this); });
+    CloseWith(ButtonAt(*this, "Container/Background/CloseBtn"));
     const Ref<JovaraManager> game = JovaraManager::Instance();
     if (!game) return;
     for (size_t i = 0; i < rows_.size() && i < game->monthlyCardConfList.size(); ++i) {
@@ -40,15 +40,15 @@ void MonthlyCardPanel::OnCreate() {
         SetLabel(row, "cardType/typeText", ShownName(card.name));
         AddRewardIcons(row, card.props);
         const int orderNo = card.OrderNo;
-        OnClick(row, "buyBtn", [orderNo] {
+        OnClickAt(row, "buyBtn", [orderNo] {
             if (const Ref<JovaraManager> manager = JovaraManager::Instance()) manager->SendPurchase(orderNo);
         });
         const JovaraRechargeConf* price = game->RechargeRow(orderNo);
         SetLabel(row, "buyBtn/Text", price ? fmt::format("${}", price->Dollar) : "");
         if (static_cast<int>(i) >= Offers::kCards) continue;
         const int number = static_cast<int>(i) + 1;
-        OnClick(row, "getBtn",
-                [this, rewards = Rewards::Of(card.props), number] { getMonthlyCardGift(rewards, number); });
+        OnClickAt(row, "getBtn",
+                  [this, rewards = Rewards::Of(card.props), number] { getMonthlyCardGift(rewards, number); });
     }
 }
 

@@ -12,10 +12,8 @@ class MonthlyCardPanel : public OfferRows {
 public:
     static void Show();
 
-protected:
-    void OnCreate() override;
-
 private:
+    void Wire() override;
     void Refresh() override;
     void getMonthlyCardGift(const Rewards& rewards, int giftNum);
 

@@ -32,6 +32,6 @@ std::vector<Ref<SceneObject>> OfferRows::RowsAt(std::string_view path) const {
     return rows;
 }
 
-REFLECT(OfferRows, Component) {}
+REFLECT(OfferRows, JovaraPanel) {}
 
 }  // namespace helvon::jovara

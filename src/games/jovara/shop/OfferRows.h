@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/scene/Component.h"
 #include "games/jovara/economy/Goods.h"
+#include "games/jovara/panels/JovaraPanel.h"
 
 namespace helvon::jovara {
 
-class OfferRows : public Component {
+class OfferRows : public JovaraPanel {
 protected:
     void OnEnable() override;
     void OnDisable() override { purchases_.Cancel(); }
@@ -21,8 +21,6 @@ protected:
     static void AddRewardIcons(SceneObject& row, const std::vector<JovaraProp>& props);
     // The rows of the list at that path, in order.
     std::vector<Ref<SceneObject>> RowsAt(std::string_view path) const;
-
-    virtual void Refresh() = 0;
 
 private:
     Subscription purchases_;

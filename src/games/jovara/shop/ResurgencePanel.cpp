@@ -6,7 +6,6 @@
 #include "engine/ui/graphics/Text.h"
 #include "games/jovara/economy/Offers.h"
 #include "games/jovara/panels/CongratulationsPanel.h"
-#include "games/jovara/panels/PanelControls.h"
 #include "games/jovara/panels/TopTip.h"
 #include "games/jovara/record/PlayerManager.h"
 #include "shell/text/ZuTranslator.h"
@@ -20,17 +19,17 @@ constexpr int kClaimedBefore = 10322;
 
 }  // namespace
 
-void ResurgencePanel::OnCreate() {
-    OnClick(_rewardBtn, this, [this] { Claim(); });
-    OnClick(_closeBtn, this, [this] { Close(*this); });
+void ResurgencePanel::Wire() {
+    OnClick(_rewardBtn, [this] { Claim(); });
+    CloseWith(_closeBtn);
 }
 
 void ResurgencePanel::Refresh() {
     const Ref<PlayerManager> players = PlayerManager::Instance();
     if (!players) return;
     const MyPlayer& player = players->GetPlayer();
-    SetLabel(_selfReviveText, Labelled(kPotionsOwned, player.rvitalizer));
-    SetLabel(_limitReviveText, Translate(kPotionLimit, PlayerManager::propNumMax));
+    SetText(_selfReviveText, Labelled(kPotionsOwned, player.rvitalizer));
+    SetText(_limitReviveText, Translate(kPotionLimit, PlayerManager::propNumMax));
     if (_rewardBtn) _rewardBtn->GetObject().SetActive(player.IsGetReviveReward <= 0);
     if (_rewardDoneGo) _rewardDoneGo->SetActive(player.IsGetReviveReward > 0);
 }
@@ -43,7 +42,7 @@ void ResurgencePanel::Claim() {
     Refresh();
 }
 
-REFLECT(ResurgencePanel, Component) {
+REFLECT(ResurgencePanel, JovaraPanel) {
     type.field("_selfReviveText", &ResurgencePanel::_selfReviveText, Content)
         .field("_limitReviveText", &ResurgencePanel::_limitReviveText, Content)
         .field("_rewardBtn", &ResurgencePanel::_rewardBtn, Content)

@@ -2,16 +2,11 @@
 
 // One free revive potion for each record.
 
-#include "engine/scene/Component.h"
-
-namespace helvon {
-class Button;
-class Text;
-}  // namespace helvon
+#include "games/jovara/panels/JovaraPanel.h"
 
 namespace helvon::jovara {
 
-class ResurgencePanel : public Component {
+class ResurgencePanel : public JovaraPanel {
 public:
     Ref<Text> _selfReviveText;
     Ref<Text> _limitReviveText;
@@ -19,12 +14,9 @@ public:
     Ref<SceneObject> _rewardDoneGo;
     Ref<Button> _closeBtn;
 
-protected:
-    void OnCreate() override;
-    void OnEnable() override { Refresh(); }
-
 private:
-    void Refresh();
+    void Wire() override;
+    void Refresh() override;
     void Claim();
 };
 

@@ -37,23 +37,24 @@ void ShopPanel::Show() {
     PanelManager::Instance()->ShowPopPanel(PanelEnum::ShopPanel);
 }
 
-void ShopPanel::OnCreate() {
+void ShopPanel::Wire() {
     propToggle = Child("Container/Content/ToggleGroup/PropOff").GetComponent<Toggle>();
     rechargeToggle = Child("Container/Content/ToggleGroup/RechargeOff").GetComponent<Toggle>();
     propScrollView = Child("Container/Content/PropScrollView");
     rechargeScrollView = Child("Container/Content/RechargeScrollView");
     for (const Ref<SceneObject> list : {propScrollView, rechargeScrollView}) list->Child(kRowTemplate).SetActive(false);
-    OnClick(*this, "Container/Content/CloseBtn", [this] { GetObject().SetActive(false); });
+    CloseWith(ButtonAt(*this, "Container/Content/CloseBtn"));
 
     buyNumPanel = Child("buyNumPanel");
     buyNumPanel->SetActive(false);
     const auto hide = [this] { buyNumPanel->SetActive(false); };
-    OnClick(*this, "buyNumPanel/Background/CloseBtn", hide);
-    OnClick(*this, "buyNumPanel/Content/cancelBtn", hide);
-    OnClick(*this, "buyNumPanel/Content/okBtn", [this] { onBuyDaoju(); });
+    OnClick(ButtonAt(*this, "buyNumPanel/Background/CloseBtn"), hide);
+    OnClick(ButtonAt(*this, "buyNumPanel/Content/cancelBtn"), hide);
+    OnClick(ButtonAt(*this, "buyNumPanel/Content/okBtn"), [this] { onBuyDaoju(); });
     for (const auto& [path, step] :
          {std::pair{"AddBtn", 1}, {"AddTenBtn", 10}, {"ReduceBtn", -1}, {"ReduceTenBtn", -10}})
-        OnClick(*this, fmt::format("buyNumPanel/Content/{}", path), [this, step] { SetBuyCount(_buyCount + step); });
+        OnClick(ButtonAt(*this, fmt::format("buyNumPanel/Content/{}", path)),
+                [this, step] { SetBuyCount(_buyCount + step); });
     if (const Ref<PlayerManager> players = PlayerManager::Instance())
         Log::Info("我的数据： {}", players->GetPlayer().ToString());
 }
@@ -63,8 +64,8 @@ void ShopPanel::OnStart() {
     rechargeScrollView->SetActive(true);
     const auto follow = [this](Ref<Toggle> toggle, Ref<SceneObject> list) {
         if (!toggle) return;
-        toggle->onValueChanged.AddListener(this, [list](bool on) {
-            GameLogicMgr::Click();
+        toggle->onValueChanged.AddListener(this, [this, list](bool on) {
+            Click();
             list->SetActive(on);
         });
     };
@@ -90,7 +91,7 @@ void ShopPanel::BuildPropRows() {
         SetLabel(*row, "Content/ShopNum", "x" + std::to_string(conf.getCount));
         SetLabel(*row, "Content/ShopPrice", std::to_string(conf.cost));
         SetLabel(*row, "Content/ShopName", game->ResName(conf.getType));
-        OnClick(*row, "Content/BuyButton", [this, conf] { showBuyNumPanel(conf); });
+        OnClickAt(*row, "Content/BuyButton", [this, conf] { showBuyNumPanel(conf); });
     }
 }
 
@@ -106,7 +107,7 @@ void ShopPanel::BuildRechargeRows() {
         SetShown(*row, "Content/BuyButton/Icon", false);  // Paid in money, not in diamonds.
         SetLabel(*row, "Content/ShopName", ShownName(conf->OrderName));
         const int number = conf->OrderNo;
-        OnClick(*row, "Content/BuyButton", [number] {
+        OnClickAt(*row, "Content/BuyButton", [number] {
             if (const Ref<JovaraManager> manager = JovaraManager::Instance()) manager->SendPurchase(number);
         });
     }
@@ -139,7 +140,7 @@ void ShopPanel::onBuyDaoju() {
     }
 }
 
-REFLECT(ShopPanel, Component) {
+REFLECT(ShopPanel, JovaraPanel) {
     type.field("dimondsSprites", &ShopPanel::dimondsSprites, Content);
 }
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "games/jovara/economy/Goods.h"
+#include "games/jovara/panels/JovaraPanel.h"
 
 namespace helvon {
 class Sprite;
@@ -16,7 +16,7 @@ class Toggle;
 
 namespace helvon::jovara {
 
-class ShopPanel : public Component {
+class ShopPanel : public JovaraPanel {
 public:
     static void Show();
 
@@ -26,11 +26,9 @@ public:
 
     std::vector<std::shared_ptr<Sprite>> dimondsSprites;
 
-protected:
-    void OnCreate() override;
-    void OnStart() override;
-
 private:
+    void Wire() override;
+    void OnStart() override;
     void BuildPropRows();
     void BuildRechargeRows();
     Ref<SceneObject> NewRow(Ref<SceneObject> list) const;
