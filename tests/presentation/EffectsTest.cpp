@@ -134,10 +134,13 @@ TEST_F(Effects, AShakeSwingsOnRealTimeAndPutsTheCameraBack) {
 TEST_F(Effects, ScalingReachesTheParticlesWhenShown) {
     const Ref<ScaleParticles> scale = Make<ScaleParticles>("Effect");
     const Ref<ParticleSystem> sparks = Make<ParticleSystem>("Sparks", scale->GetTransform());
+    const Ref<ParticleSystem> hidden = Make<ParticleSystem>("Hidden", scale->GetTransform());
+    hidden->GetObject().SetActive(false);
     scale->size = 2.5F;
     scale->GetObject().SetActive(false);
     scale->GetObject().SetActive(true);
     EXPECT_FLOAT_EQ(sparks->startSizeMultiplier, 2.5F);
+    EXPECT_FLOAT_EQ(hidden->startSizeMultiplier, 1) << "only active children";
 }
 
 }  // namespace

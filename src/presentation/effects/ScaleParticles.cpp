@@ -2,13 +2,12 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/world/particles/ParticleSystem.h"
+#include "shell/util/Util.h"
 
 namespace helvon {
 
 void ScaleParticles::OnEnable() {
-    for (const Ref<ParticleSystem> system : GetObject().GetComponentsInChildren<ParticleSystem>())
-        system->startSizeMultiplier = size;
+    Util::ScaleParticles(&GetObject(), size);
 }
 
 REFLECT(ScaleParticles, Component) {
