@@ -16,16 +16,14 @@
 namespace helvon {
 namespace {
 
+// Lookups by name leave out the mark that copying adds.
+constexpr const char* kCloneMark = "(Clone)";
+
 constexpr const char* kOutlineShader = "Toon/Lit Outline";
 constexpr const char* kPlainShader = "Toon/Lit";
 constexpr const char* kRoot = "root";
 constexpr const char* kWoundBone = "root/Bip01/qua";
 constexpr float kMoveClipSpeed = 2;
-
-std::string WithoutClone(std::string name) {
-    for (size_t at = name.find("(Clone)"); at != std::string::npos; at = name.find("(Clone)")) name.erase(at, 7);
-    return name;
-}
 
 void TurnForCamp(Transform& place, int campID) {
     if (campID == 1) place.Rotate({0, 180, 0});
@@ -285,7 +283,7 @@ Ref<SceneObject> RoleBehaviour::GetRoleGameObject(const std::string& rootPath, c
     const Ref<Transform> root = GetTransform().Find(rootPath);
     if (!root) return nullptr;
     for (const Ref<Transform> child : root->Children()) {
-        if (WithoutClone(child->GetObject().Name()) == objName) return &child->GetObject();
+        if (ReplaceAll(child->GetObject().Name(), kCloneMark, "") == objName) return &child->GetObject();
     }
     return nullptr;
 }

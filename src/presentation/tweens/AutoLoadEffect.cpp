@@ -1,6 +1,7 @@
 #include "presentation/tweens/AutoLoadEffect.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneObject.h"
 #include "resources/ResourceManager.h"
@@ -10,10 +11,8 @@
 namespace helvon {
 namespace {
 
-std::string WithoutClone(std::string name) {
-    for (size_t at = name.find("(Clone)"); at != std::string::npos; at = name.find("(Clone)")) name.erase(at, 7);
-    return name;
-}
+// Lookups by name leave out the mark that copying adds.
+constexpr const char* kCloneMark = "(Clone)";
 
 }  // namespace
 
@@ -39,7 +38,7 @@ void AutoLoadEffect::Hang(const std::vector<Ref<SceneObject>>& loaded) {
         if (!effect) continue;
         if (lua) lua->CallFunction("UIDepthTool_SetEffectDepth", {Box(effect)});
         Util::SetObjLayer(effect, "UI");
-        const std::string name = WithoutClone(effect->Name());
+        const std::string name = ReplaceAll(effect->Name(), kCloneMark, "");
         const auto entry = std::find_if(datas.begin(), datas.end(), [&](const AutoLoadEffectData& data) {
             return data.name == name && !data.isUse;
         });
@@ -59,7 +58,8 @@ void AutoLoadEffect::Hang(const std::vector<Ref<SceneObject>>& loaded) {
             mObjs[name] = effect;
         }
     }
-    Util::CallMethod(WithoutClone(GetObject().Name()), "AutoLoadEffectFinished", {Box(Ref<SceneObject>(&GetObject()))});
+    Util::CallMethod(ReplaceAll(GetObject().Name(), kCloneMark, ""), "AutoLoadEffectFinished",
+                     {Box(Ref<SceneObject>(&GetObject()))});
 }
 
 Ref<SceneObject> AutoLoadEffect::GetObj(const std::string& name) const {
