@@ -2,6 +2,7 @@
 
 require "Common/Managers"
 require "Common/Texts"
+require "Common/PanelFind"
 require "Logic/UIManager"
 require "Logic/GuideManager"
 require "View/HomePanel"

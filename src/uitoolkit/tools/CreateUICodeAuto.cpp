@@ -95,7 +95,7 @@ const char* LuaLookup(const UIObjInfo& info) {
     if (info.stUIObjType == "Button") {
         return "    local {field} = PanleFindChild({root}, {path})\n"
                "    --添加On_{field}事件监听\n"
-               "    behaviour:AddClick({field}, this.On{field})\n";
+               "    behaviour:AddClick({field}, this.On{field}, true)\n";
     }
     if (info.stUIObjType == "Toggle") {
         return "    this.is{field} = PanleFindChildComponent({root}, {path}, \"{type}\").isOn\n"
