@@ -1,5 +1,6 @@
 bundle "ui/LineupPanel"
 
+-- The names that begin with "_" are those that the drafted component of the panel looks up.
 -- Six heroes on six places: drag one onto another place and the two trade. Beside them the carousel of the
 -- heroes in reserve, the one level with its middle shown largest. LineupPanel.lua names them and reports a trade.
 local HEROES = { "🦊", "🐻", "🦉", "🐺", "🐸", "🦁" }
@@ -32,9 +33,9 @@ end
 template(ui.group "LineupPanel" {
   ui.plate "Back" { fill = true, color = "sky_bottom", raycast = true },
   ui.group "Safe" { fill = true, with = { ScreenAdaptation = { mAdaptationMode = "TopBlack" } },
-    ui.ribbon "Title" { text = "Lineup", top = 40, w = 520 },
-    ui.close "Close" { right = 24, top = 44 },
-    ui.label "Tip" { text = "", left = 40, right = 40, top = 150, h = 80, size = 30, outline = true, wrap = true },
+    ui.ribbon "_Title" { text = "Lineup", top = 40, w = 520 },
+    ui.close "_Close" { right = 24, top = 44 },
+    ui.label "_Tip" { text = "", left = 40, right = 40, top = 150, h = 80, size = 30, outline = true, wrap = true },
     ui.scroll "Reserve" { left = 28, w = 200, top = 250, bottom = 170, spacing = 12, padding = 40, color = "well",
       with = { UIRoate = { items = each(#RESERVE, function(_, i) return ref("Viewport/Content/Hero" .. i) end),
                            maxScale = 1, minScale = 0.5, scaleStep = 2 } },
@@ -47,5 +48,5 @@ template(ui.group "LineupPanel" {
     ui.group "Cards" { fill = true, each(6, function(_, place) return card(place) end) },
     ui.group "Lifted" { fill = true },
   },
-  ui.label "Moved" { text = "", left = 40, right = 40, bottom = 60, h = 80, size = 30, outline = true },
+  ui.label "_Moved" { text = "", left = 40, right = 40, bottom = 60, h = 80, size = 30, outline = true },
 })

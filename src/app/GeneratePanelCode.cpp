@@ -22,11 +22,16 @@ Ref<SceneObject> LoadTemplate(const std::string& cdnFolder, const std::string& n
 
 }  // namespace
 
-void GeneratePanelCode(const std::string& packedFolder, const std::string& templateName, const std::string& file) {
-    const World world(Clock::Mode::Stepped);
+Ref<SceneObject> LoadPanelTemplate(const std::string& packedFolder, const std::string& templateName) {
     Assets::Current().OpenBuiltIn(packedFolder + "/packaged");
     const Ref<SceneObject> panel = LoadTemplate(packedFolder + "/cdn/", templateName);
     if (!panel) throw Error("there is no template {}", templateName);
+    return panel;
+}
+
+void GeneratePanelCode(const std::string& packedFolder, const std::string& templateName, const std::string& file) {
+    const World world(Clock::Mode::Stepped);
+    const Ref<SceneObject> panel = LoadPanelTemplate(packedFolder, templateName);
     const auto kind = file.ends_with(".lua") ? enCreateCodeType::LuaScript : enCreateCodeType::ComponentClass;
     CreateUICodeAuto::CreateAutoClass(kind, file, *panel, panel->Name());
 }

@@ -140,7 +140,7 @@ drag("LineupPanel/Board/Cards/1", "LineupPanel/Board/Slots/Slot4")
 wait(0.5)
 assert(find("LineupPanel/Board/Cards/4/Face"), "the dragged hero stands on place 4")
 local fox = AppConst.Language == 2 and "狐狸" or "Fox"
-assert(text("LineupPanel/Moved"):find(fox, 1, true), "the line tells who moved: " .. text("LineupPanel/Moved"))
+assert(text("LineupPanel/_Moved"):find(fox, 1, true), "the line tells who moved: " .. text("LineupPanel/_Moved"))
 look("traded")
 back()
 wait(0.5)

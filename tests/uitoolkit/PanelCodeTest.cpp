@@ -1,4 +1,6 @@
+#include "app/GeneratePanelCode.h"
 #include "engine/core/Files.h"
+#include "engine/reflect/Type.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/events/EventSystem.h"
@@ -6,9 +8,13 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/LineLayoutGroup.h"
+#include "platform/Settings.h"
 #include "resources/panels/LuaBehaviour.h"
+#include "shell/config/AppConst.h"
+#include "shell/sdk/BuiltInGame.h"
 #include "support/LuaManagerTest.h"
 #include "support/Player.h"
+#include "uitoolkit/text/ZuFontConfig.h"
 #include "uitoolkit/tools/CreateUICodeAuto.h"
 #include "uitoolkit/tools/MarkedControls.h"
 
@@ -88,6 +94,36 @@ TEST_F(PanelCodeTest, TheDraftedLuaScriptBindsItsPanel) {
 
     CreateUICodeAuto::CreateAutoClass(enCreateCodeType::LuaScript, "", *panel, "ShopPanel");
     EXPECT_EQ(ReadFile(draft).find("--region ShopPanel.lua"), 0U);
+}
+
+class DraftedComponentTest : public WorldTest {};
+
+// The build drafts the component class of the sample's lineup panel and compiles it into these tests.
+TEST_F(DraftedComponentTest, CompilesAndFindsEveryMarkedControlOfItsPanel) {
+    const std::string draft = ReadFile(BuildFolder() + "/content/LineupPanelDraft.cpp");
+    for (const char* line : {"class LineupPanel : public Component", "Ref<Text> m_Tip;", "Ref<Button> m_Close0;",
+                             "const Transform& Safe = transform.Child<Transform>(\"Safe\");",
+                             "m_Moved = transform.Child<Text>(\"_Moved\");", "REFLECT(LineupPanel, Component)"}) {
+        EXPECT_NE(draft.find(line), std::string::npos) << line;
+    }
+
+    // The text styles of the panel come from an asset of four styles.
+    const auto styles = std::make_shared<ZuFontConfig2>();
+    styles->m_Configs.resize(4);
+    const Ref<SceneObject> holder = SceneObject::Create("Holder");
+    Settings::Install({});
+    AppConst::Current().AuditMode = true;
+    BuiltInGame::Current().SetConfigSource(holder, [styles](const std::string&) { return styles; });
+    const Ref<SceneObject> panel = LoadPanelTemplate(BuildFolder() + "/content", "ui/LineupPanel");
+    const Type* drafted = Registry::Find("LineupPanel");
+    ASSERT_TRUE(drafted);
+    EXPECT_TRUE(panel->Instantiate(holder->GetTransform())->AddComponent(*drafted));
+    EXPECT_EQ(log.Take(LogType::Exception), 0);
+
+    const Ref<SceneObject> changed = panel->Instantiate(holder->GetTransform());
+    changed->Child("Safe/_Tip").SetName("Tip");
+    changed->AddComponent(*drafted);
+    EXPECT_EQ(log.Take(LogType::Exception, "_Tip"), 1);
 }
 
 }  // namespace

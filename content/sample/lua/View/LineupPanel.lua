@@ -12,9 +12,9 @@ end
 
 function LineupPanel.Awake(obj)
   panel, behaviour = obj, obj:GetComponent("LuaBehaviour")
-  behaviour:SetText(find "Safe/Title/Text", Texts.Get "lineup")
-  behaviour:SetText(find "Safe/Tip", Texts.Get "lineup_tip")
-  behaviour:SetText(find "Moved", "")
+  behaviour:SetText(find "Safe/_Title/Text", Texts.Get "lineup")
+  behaviour:SetText(find "Safe/_Tip", Texts.Get "lineup_tip")
+  behaviour:SetText(find "_Moved", "")
   -- The tool renames each card after its place when it starts, so the names are set here, by card.
   local names = {}
   for place = 1, 6 do
@@ -31,11 +31,11 @@ function LineupPanel.Awake(obj)
   local standing = { 1, 2, 3, 4, 5, 6 }
   lineup:AddListener(function(from, to)
     standing[from], standing[to] = standing[to], standing[from]
-    behaviour:SetText(find "Moved", Texts.Get("moved", names[standing[to]], from, to))
+    behaviour:SetText(find "_Moved", Texts.Get("moved", names[standing[to]], from, to))
     soundMgr:PlayEffect("trade")
   end)
-  behaviour:AddClick(find "Safe/Close", function() UIManager.Close("Lineup") end, true)
-  find("Safe/Close"):GetComponent("ButtonSoundPlay"):SetType(SoundName.ButtonClose)
+  behaviour:AddClick(find "Safe/_Close", function() UIManager.Close("Lineup") end, true)
+  find("Safe/_Close"):GetComponent("ButtonSoundPlay"):SetType(SoundName.ButtonClose)
 end
 
 function LineupPanel.OnDestroy()
