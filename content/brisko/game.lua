@@ -111,7 +111,7 @@ scene "BKGame" {
     ui.icon_button "PauseButton" { icon = glyph "pause", size = 84, left = 24, top = 30,
       on_click = { play "ui_positive", call("Game", "OnPauseButtonClick") } },
     ui.button "Diamonds" { icon = "diamonds", text = "0", w = 190, h = 80, right = 24, top = 34, color = "card",
-      on_click = { play "ui_positive", call("ShopHolder", "ShowOrHideShop", true) },
+      on_click = { play "ui_positive", call("ShopHolder", "ShowOrHideShop", true), call("ShopHolder", "OnRechargeButtonClick") },
       ui.badge "Plus" { text = "+", right = -8, top = -8 },
     },
     ui.group "Score" { w = 360, h = 150, top = 20,
@@ -152,6 +152,7 @@ scene "BKGame" {
     },
     revive, settle, pause, reward, new_hand,
     look.shop("GameUIShopPanel", "GameUIShoppingBuyWindowPanel"),
+    look.got("GameUIPropertyWindowPanel"),
     look.tip_line(180),
   } },
 }

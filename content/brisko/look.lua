@@ -70,13 +70,35 @@ function look.tip_line(y)
   }
 end
 
--- The shop, the same in both scenes; `class` is the scene's own name for it.
+-- The shop, the same in both scenes, on two pages; `class` is the scene's own name for it and `buy_class` for its buy
+-- window.
 local shop_item = template(ui.card "ShopItem" { h = 120, radius = 30,
   ui.icon "Icon" { sprite = "diamonds", size = 80, left = 24 },
   ui.label "Name" { text = "", size = 32, align = "left", left = 124, right = 250, h = 60 },
   ui.button "Buy" { text = "", w = 210, h = 84, right = 20, color = "primary",
     ui.icon "Gem" { sprite = "diamonds", size = 40, left = 14 },
   },
+})
+
+-- A page tab: lit while its page shows.
+local function shop_tab(name, icon, text, x, method)
+  return ui.button(name) { flat = true, w = 290, h = 86, x = x, top = 100,
+    on_click = { look.play "ui_positive", call("ShopHolder", method) },
+    ui.image "darkImage" { sprite = skin.button("neutral", 86), sliced = true, fill = true },
+    ui.image "lightImage" { sprite = skin.button("accent", 86), sliced = true, fill = true, active = false },
+    ui.icon "Icon" { sprite = icon, size = 52, left = 22, y = 3 },
+    ui.label "Caption" { text = text, size = 32, outline = true, left = 82, right = 14, h = 60, y = 3 },
+  }
+end
+
+local function shop_page(name, active)
+  return ui.scroll(name) { fill = 30, top = 200, bottom = 40, spacing = 16, stretch = true, active = active }
+end
+
+local got_line = template(ui.card "Line" { w = 170, h = 210, radius = 28,
+  ui.icon "Icon" { sprite = "diamonds", size = 88, y = 36 },
+  ui.label "Name" { text = "", size = 24, y = -32, w = 160, h = 34 },
+  ui.label "Count" { text = "", size = 32, color = "accent", y = -72, w = 160, h = 42 },
 })
 
 local function step_button(name, text, method, x)
@@ -87,11 +109,15 @@ end
 function look.shop(class, buy_class)
   return {
     ui.group "ShopHolder" {
-      with = { [class] = { shop = ref "Shop", parent = ref "Shop/Window/List/Viewport/Content", shoppingItem = shop_item,
-        buyWindow = ref "BuyHolder" } },
+      with = { [class] = { shop = ref "Shop", shoppingItem = shop_item, buyWindow = ref "BuyHolder",
+        propertyPanel = ref "Shop/Window/Props", propertyParent = ref "Shop/Window/Props/Viewport/Content",
+        rechargePanel = ref "Shop/Window/Recharge", rechargeParent = ref "Shop/Window/Recharge/Viewport/Content",
+        propertyButton = ref "Shop/Window/PropsTab", rechargeButton = ref "Shop/Window/RechargeTab" } },
       ui.popup "Shop" { title = "Shop", width = 660, height = 1000, active = false,
         on_close = call("ShopHolder", "ShowOrHideShop", false),
-        ui.scroll "List" { fill = 30, top = 110, bottom = 40, spacing = 16, stretch = true },
+        shop_tab("PropsTab", "hammer", "Props", -150, "OnPropertyButtonClick"),
+        shop_tab("RechargeTab", "diamonds", "Diamonds", 150, "OnRechargeButtonClick"),
+        shop_page("Props", true), shop_page("Recharge", false),
       },
     },
     ui.group "BuyHolder" {
@@ -105,6 +131,23 @@ function look.shop(class, buy_class)
         step_button("Add1", "+1", "OnAdd1ButtonClick", 115), step_button("Add10", "+10", "OnAdd10ButtonClick", 230),
         ui.chip "Total" { icon = "diamonds", text = "0", w = 200, y = -140 },
         ui.button "Ok" { text = "Buy", w = 300, bottom = 40, on_click = { look.play "ui_positive", call("BuyHolder", "OnOkButtonClick") } },
+      },
+    },
+  }
+end
+
+-- The "you got" window over the shop, the cards and the buy window, which it closes with itself.
+function look.got(class)
+  return {
+    ui.group "GotHolder" {
+      with = { [class] = { propertyWindow = ref "Got", Item0 = got_line, parent = ref "Got/Window/Items",
+        buyWindow = ref "BuyHolder" } },
+      ui.popup "Got" { title = "You got", width = 620, height = 560, active = false,
+        on_close = call("GotHolder", "OnOkButtonClick"),
+        ui.image "Rays" { sprite = skin.rays(), color = "accent", size = 440, y = 10 },
+        ui.row "Items" { w = 580, h = 220, y = 10, spacing = 14, align = "center" },
+        ui.button "Ok" { text = "Great!", w = 300, bottom = 40,
+          on_click = { look.play "ui_positive", call("GotHolder", "OnOkButtonClick") } },
       },
     },
   }

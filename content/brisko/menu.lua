@@ -3,9 +3,32 @@
 local look = use "look"
 local play = look.play
 
-local function counter(name, icon, x)
-  return ui.chip(name) { icon = icon, text = "0", w = 200, h = 76, x = x, top = 40 }
+-- A count of the player's that opens where more of it are got.
+local function counter_button(name, icon, x, calls)
+  table.insert(calls, 1, play "ui_positive")
+  return ui.button(name) { icon = icon, text = "0", w = 200, h = 80, x = x, top = 38, color = "card", on_click = calls,
+    ui.badge "Plus" { text = "+", right = -8, top = -8 },
+  }
 end
+
+local revive_panel = ui.popup "RevivePanel" { title = "Revives", height = 700, active = false,
+  on_close = call("ReviveHolder", "OnCloseButtonClick"),
+  ui.icon "Heart" { sprite = "revive", size = 130, top = 110 },
+  ui.label "Note" { text = "Out of room? A revive clears the board around the frame. One is free every day!",
+    size = 28, w = 540, h = 110, top = 250 },
+  ui.card "Owned" { w = 220, h = 130, x = -120, y = -90, radius = 30,
+    ui.label "Caption" { text = "You have", size = 26, color = "muted", top = 12, h = 34, w = 200 },
+    ui.title "Count" { text = "0", size = 54, bottom = 12, h = 70, w = 200 },
+  },
+  ui.card "Limit" { w = 220, h = 130, x = 120, y = -90, radius = 30,
+    ui.label "Caption" { text = "Up to", size = 26, color = "muted", top = 12, h = 34, w = 200 },
+    ui.title "Count" { text = "0", size = 54, bottom = 12, h = 70, w = 200 },
+  },
+  ui.button "Ok" { text = "Get more", w = 260, x = -140, bottom = 50,
+    on_click = { play "ui_positive", call("ReviveHolder", "OnOkButtonClick") } },
+  ui.button "Later" { text = "Later", w = 220, x = 150, bottom = 50, color = "neutral",
+    on_click = { play "ui_positive", call("ReviveHolder", "OnCloseButtonClick") } },
+}
 
 local function prop_count(name, icon, x)
   return ui.card(name) { w = 150, h = 150, x = x, radius = 32,
@@ -67,8 +90,8 @@ scene "BKMain" {
       startButtonText = ref "Play/Text", newGameButton = ref "NewGame",
     } },
     ui.backdrop "Backdrop" { pattern = "stars" },
-    counter("Diamonds", "diamonds", -130),
-    counter("Revives", "revive", 110),
+    counter_button("Diamonds", "diamonds", -130, { call("ShopHolder", "ShowOrHideShop", true), call("ShopHolder", "OnRechargeButtonClick") }),
+    counter_button("Revives", "revive", 110, { call("ReviveHolder", "ShowOrHideBackLife", true) }),
     look.music_button { right = 20, top = 40 },
     ui.group "Logo" { w = 600, h = 300, top = 150,
       ui.row "Pieces" { w = 560, h = 110, top = 0, spacing = 8, align = "center",
@@ -113,6 +136,12 @@ scene "BKMain" {
         ruleText = ref "Welfare/Window/Rules", rechargedText = ref "Welfare/Window/Recharged" } },
       welfare,
     },
+    ui.group "ReviveHolder" {
+      with = { MainUIBackLifePanel = { backLife = ref "RevivePanel", currentNumberText = ref "RevivePanel/Window/Owned/Count",
+        maxNumberText = ref "RevivePanel/Window/Limit/Count" } },
+      revive_panel,
+    },
+    look.got("MainUIPropertyWindowPanel"),
     look.tip_line(430),
   } },
 }

@@ -75,9 +75,9 @@ length,rewardA,rewardB,chanceA,chanceB,perDay
 -- The monthly cards: three daily rewards at most (item id, name, count), the days a purchase adds and the price.
 text_asset "BriskoMonthlyCard" { text = [[
 id,name,item1,name1,count1,item2,name2,count2,item3,name3,count3,days,currency,price,describe,recharge,code
-5,Gold card,8,Diamonds,60,2,Hammer,1,4,Bomb,1,30,$,9.99,60 diamonds + a hammer + a bomb every day,21,brisko.card.gold
-6,Silver card,8,Diamonds,30,3,Refresh,1,-1,,,30,$,4.99,30 diamonds + a refresh every day,22,brisko.card.silver
-7,Copper card,8,Diamonds,15,-1,,,-1,,,30,$,1.99,15 diamonds every day,23,brisko.card.copper
+5,Gold card,8,Diamonds,60,2,Hammer,1,4,Bomb,1,30,$,9.99,30 days: 60 diamonds + a hammer + a bomb a day,21,brisko.card.gold
+6,Silver card,8,Diamonds,30,3,Refresh,1,-1,,,30,$,4.99,30 days: 30 diamonds + a refresh a day,22,brisko.card.silver
+7,Copper card,8,Diamonds,15,-1,,,-1,,,30,$,1.99,30 days: 15 diamonds a day,23,brisko.card.copper
 ]] }
 
 -- The recharge welfare campaign: open for years, four packages unlocked by recharged diamonds.

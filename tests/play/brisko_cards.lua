@@ -9,9 +9,17 @@ wait(0.3)
 assert(text "Cards/Window/Silver/Button/Text" == "$4.99", text "Cards/Window/Silver/Button/Text")
 brisko.look "cards"
 tap "Cards/Window/Silver/Button"
-wait_until(function() return text "Cards/Window/Silver/Days" == "30 days left" end, 5)
+wait_until("Got/Window/Ok", 5)
+assert(text "Got/Window/Items/Item0/Name" == "Silver card")
+tap "Got/Window/Ok"
+wait_until(function() return text "Cards/Window/Silver/Days" == "Day(s) Remain:30" end, 5)
 assert(text "Cards/Window/Silver/Button/Text" == "Claim")
 tap "Cards/Window/Silver/Button"
+wait_until("Got/Window/Ok", 5)
+assert(#children "Got/Window/Items" == 2, "the silver card's two rewards")
+assert(text "Got/Window/Items/Item0/Count" == "×30")
+brisko.look "card-got"
+tap "Got/Window/Ok"
 wait_until(function() return text "Cards/Window/Silver/Button/Text" == "Claimed" end, 5)
 assert(text "Menu/Diamonds/Text" == "30", "the card's diamonds: " .. text "Menu/Diamonds/Text")
 tap "Cards/Window/Silver/Button"  -- A second claim the same day is refused.
@@ -20,10 +28,11 @@ assert(text "Menu/Diamonds/Text" == "30")
 tap "Cards/Window/Close"
 wait(1.6)
 
-tap "Menu/Options/ShopButton"
-wait_until("Shop/Window/List/Viewport/Content/Item5/Buy", 5)
-tap "Shop/Window/List/Viewport/Content/Item5/Buy"
+tap "Menu/Diamonds"  -- Straight to the diamonds.
+wait_until("Shop/Window/Recharge/Viewport/Content/Item5/Buy", 5)
+tap "Shop/Window/Recharge/Viewport/Content/Item5/Buy"
 wait_until(function() return text "Menu/Diamonds/Text" == "680" end, 5)
+tap "Got/Window/Ok"
 tap "Shop/Window/Close"
 wait(1.6)
 

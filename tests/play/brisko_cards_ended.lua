@@ -5,4 +5,4 @@ brisko.to_menu()
 wait(1.6)
 tap "Menu/Options/CardsButton"
 wait_until(function() return text "Cards/Window/Silver/Button/Text" == "$4.99" end, 5)
-assert(text "Cards/Window/Silver/Days" == "30 days", text "Cards/Window/Silver/Days")
+assert(text "Cards/Window/Silver/Days" == "Day(s) Remain:0", text "Cards/Window/Silver/Days")

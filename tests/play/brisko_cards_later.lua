@@ -6,13 +6,15 @@ brisko.to_menu()
 wait_until(function() return text "Menu/Revives/Text" == "2" end, 5)
 wait(1.6)
 tap "Menu/Options/CardsButton"
-wait_until(function() return text "Cards/Window/Silver/Days" == "27 days left" end, 5)
+wait_until(function() return text "Cards/Window/Silver/Days" == "Day(s) Remain:27" end, 5)
 assert(text "Cards/Window/Silver/Button/Text" == "Claim", text "Cards/Window/Silver/Button/Text")
 assert(text "Cards/Window/Gold/Button/Text" == "$9.99")
 local diamonds = tonumber(text "Menu/Diamonds/Text")
 tap "Cards/Window/Silver/Button"
-tap "Cards/Window/Silver/Button"  -- Too late: the first claim has its answer.
+wait_until("Got/Window/Ok", 5)
+tap "Got/Window/Ok"
 wait_until(function() return text "Cards/Window/Silver/Button/Text" == "Claimed" end, 5)
+tap "Cards/Window/Silver/Button"  -- Once a day.
 wait(1)
 assert(tonumber(text "Menu/Diamonds/Text") == diamonds + 30, "claimed once: " .. text "Menu/Diamonds/Text")
 tap "Cards/Window/Close"

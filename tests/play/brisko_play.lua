@@ -5,11 +5,29 @@ brisko.to_menu()
 wait(0.3)
 brisko.look "menu"
 wait_until(function() return text "Menu/Revives/Text" == "1" end, 10)  -- The daily free revive.
-tap "Menu/Options/ShopButton"
-wait_until("Shop/Window/List/Viewport/Content/Item4/Buy")
-tap "Shop/Window/List/Viewport/Content/Item4/Buy"
-wait_until(function() return text "Menu/Diamonds/Text" == "120" end, 10)
-tap "Shop/Window/List/Viewport/Content/Item0/Buy"
+tap "Menu/Revives"
+wait_until("RevivePanel/Window/Ok", 5)
+assert(text "RevivePanel/Window/Owned/Count" == "1" and text "RevivePanel/Window/Limit/Count" == "9")
+brisko.look "revives"
+tap "RevivePanel/Window/Ok"  -- On to the shop's props.
+wait_until("Shop/Window/Props/Viewport/Content/Item0/Buy", 5)
+assert(not visible "RevivePanel/Window" and not visible "Shop/Window/Recharge")
+assert(visible "Shop/Window/PropsTab/lightImage" and visible "Shop/Window/RechargeTab/darkImage")
+tap "Shop/Window/RechargeTab"
+wait_until("Shop/Window/Recharge/Viewport/Content/Item4/Buy")
+assert(not visible "Shop/Window/Props" and visible "Shop/Window/RechargeTab/lightImage")
+assert(not visible "Shop/Window/PropsTab/lightImage")
+brisko.look "shop-diamonds"
+tap "Shop/Window/Recharge/Viewport/Content/Item4/Buy"
+wait_until("Got/Window/Ok", 10)
+assert(text "Menu/Diamonds/Text" == "120")
+assert(text "Got/Window/Items/Item0/Count" == "×120", text "Got/Window/Items/Item0/Count")
+brisko.look "got"
+tap "Got/Window/Ok"
+wait(0.3)
+tap "Shop/Window/PropsTab"
+wait_until("Shop/Window/Props/Viewport/Content/Item0/Buy", 5)
+tap "Shop/Window/Props/Viewport/Content/Item0/Buy"
 wait_until("Buy/Window/Ok", 5)
 assert(text "Buy/Window/Count" == "1" and text "Buy/Window/Total/Text" == "30")
 brisko.look "buy"
@@ -20,8 +38,15 @@ tap "Buy/Window/Ok"  -- None chosen: nothing is bought.
 assert(text "Menu/Diamonds/Text" == "120")
 tap "Buy/Window/Add1"
 tap "Buy/Window/Ok"
-wait_until(function() return text "Menu/Props/Hammers/Count" == "1" end, 5)
+wait_until("Got/Window/Ok", 5)
+assert(text "Menu/Props/Hammers/Count" == "1")
 assert(text "Menu/Diamonds/Text" == "90")
+assert(visible "Buy/Window", "the buy window stays behind")
+assert(text "Got/Window/Items/Item0/Name" == "Hammer" and text "Got/Window/Items/Item0/Count" == "×1")
+assert(#children "Got/Window/Items" == 1, "only this purchase")
+tap "Got/Window/Ok"
+wait(0.3)
+assert(not visible "Buy/Window" and not visible "Got/Window")
 brisko.look "shop"
 tap "Shop/Window/Close"
 wait(0.3)
@@ -73,12 +98,21 @@ wait_until("Revive/Window", 5)
 -- No revive left: the revive window leads to the shop, and back when the shop closes.
 assert(text "Revive/Window/Use/Text" == "Buy & revive")
 tap "Revive/Window/Use"
-wait_until("Shop/Window/List/Viewport/Content/Item4/Buy", 5)
-tap "Shop/Window/List/Viewport/Content/Item4/Buy"
-wait(0.5)
-tap "Shop/Window/List/Viewport/Content/Item3/Buy"
+wait_until("Shop/Window/Props/Viewport/Content/Item3/Buy", 5)  -- On the props page.
+tap "Shop/Window/RechargeTab"
+wait_until("Shop/Window/Recharge/Viewport/Content/Item4/Buy", 5)
+tap "Shop/Window/Recharge/Viewport/Content/Item4/Buy"
+wait_until("Got/Window/Ok", 5)
+brisko.look "game-got"
+tap "Got/Window/Ok"
+wait(0.3)
+tap "Shop/Window/PropsTab"
+wait_until("Shop/Window/Props/Viewport/Content/Item3/Buy", 5)
+tap "Shop/Window/Props/Viewport/Content/Item3/Buy"
 wait_until("Buy/Window/Ok", 5)
 tap "Buy/Window/Ok"
+wait_until("Got/Window/Ok", 5)
+tap "Got/Window/Ok"
 wait(0.5)
 tap "Shop/Window/Close"
 wait_until("Revive/Window", 5)

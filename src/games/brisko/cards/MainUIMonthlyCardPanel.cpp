@@ -13,6 +13,7 @@
 #include "games/brisko/cards/MonthlyCards.h"
 #include "games/brisko/cards/TimeManager.h"
 #include "games/brisko/hub/GlobalManager.h"
+#include "games/brisko/shop/PropertyWindowPanel.h"
 
 namespace helvon::brisko {
 namespace {
@@ -73,8 +74,7 @@ void MainUIMonthlyCardPanel::Show(const std::string& today) {
         SetSprite(root, "Icon", card.id);
         SetText(root, "Name", card.name);
         SetText(root, "Describe", card.describe);
-        SetText(root, "Days",
-                state.days > 0 ? fmt::format("{} days left", state.days) : fmt::format("{} days", card.days));
+        SetText(root, "Days", fmt::format("Day(s) Remain:{}", state.days));
         for (size_t slot = 0; slot < 3; ++slot) {
             const Ref<Transform> reward = root.Find(fmt::format("Rewards/Reward{}", slot));
             if (!reward) continue;
@@ -119,7 +119,10 @@ Task MainUIMonthlyCardPanel::Claim(int cardId) {
     switch (ClaimCard(hub->Record(), *card, today, hub->Tables(), overflowing)) {
         case ClaimResult::Claimed:
             hub->SaveRecord();
-            hub->ShowTip("Claimed the rewards of the " + card->name);
+            if (const Ref<PropertyWindowPanel> got = PropertyWindowPanel::Open())
+                got->ShowOrHideRewardWindow(true, card->rewards);
+            else
+                hub->ShowTip("Claimed the rewards of the " + card->name);
             break;
         case ClaimResult::Overflow: hub->ShowTip(LimitTip(overflowing, hub->Tables())); break;
         case ClaimResult::AlreadyClaimed:

@@ -159,7 +159,8 @@ bool GameUIManager::BuyOne(int itemId) {
         }
         hub->SaveRecord();
         UpdatePropertyNumberUI();
-        Tip(capped.empty() ? "Bought " + row.name : hub->CappedTip(capped));
+        Tip("Bought " + row.name);
+        hub->ShowCappedTipSoon(capped);
         return true;
     }
     Tip("Sold out");
@@ -280,7 +281,10 @@ Task GameUIManager::GoBuyRevive() {
     co_await Seconds(kToShop);
     if (Game().IsBuyBackLifeInGaming != 1) co_return;
     SetShown(backLifePanel, false);
-    if (const Ref<ShopPanel> shop = SceneObject::FindOfType<ShopPanel>()) shop->ShowOrHideShop(true);
+    if (const Ref<ShopPanel> shop = SceneObject::FindOfType<ShopPanel>()) {
+        shop->ShowOrHideShop(true);
+        shop->OnPropertyButtonClick();
+    }
 }
 
 void GameUIManager::OnReviveButtonClick() {

@@ -13,6 +13,7 @@
 #include "games/brisko/game/TipLine.h"
 #include "games/brisko/records/KeepFiles.h"
 #include "games/brisko/shop/Economy.h"
+#include "games/brisko/shop/PropertyWindowPanel.h"
 #include "games/brisko/tables/TextTable.h"
 #include "games/common/StoreConnector.h"
 #include "shell/sdk/BuiltInGame.h"
@@ -21,6 +22,8 @@ namespace helvon::brisko {
 namespace {
 
 GlobalManager* theHub = nullptr;
+
+constexpr double kLimitTipDelay = 0.5;
 
 std::string TableText(const std::string& name) {
     const auto asset = Assets::Resource<TextAsset>("brisko/" + name);
@@ -115,7 +118,12 @@ void GlobalManager::Credit(const ShopRow& row) {
         CreditPurchase(record_, row, Tables(), capped);
     }
     SaveRecord();
-    ShowTip(capped.empty() ? "Purchase complete: " + row.name : CappedTip(capped));
+    const Grant got{row.id, row.id >= 5 && row.id <= 7 ? 1 : row.count};
+    if (const Ref<PropertyWindowPanel> window = PropertyWindowPanel::Open())
+        window->ShowOrHideRewardWindow(true, {got});
+    else
+        ShowTip("Purchase complete: " + row.name);
+    ShowCappedTipSoon(capped);
     if (GameUIManager* screens = GameUIManager::Instance()) screens->UpdatePropertyNumberUI();
     if (const Ref<MainUIMonthlyCardPanel> cards = SceneObject::FindOfType<MainUIMonthlyCardPanel>()) cards->Refresh();
 }
@@ -137,6 +145,15 @@ std::string GlobalManager::CappedTip(const std::vector<int>& capped) const {
         tip += (tip.empty() ? "" : "\n") + (name.empty() ? "Prop" : name) + ",number reach the limit.";
     }
     return tip;
+}
+
+void GlobalManager::ShowCappedTipSoon(const std::vector<int>& capped) {
+    if (!capped.empty()) StartTask(ShowTipAfter(kLimitTipDelay, CappedTip(capped)));
+}
+
+Task GlobalManager::ShowTipAfter(double seconds, std::string tip) {
+    co_await Seconds(seconds);
+    ShowTip(tip);  // In whichever scene is open by then.
 }
 
 void GlobalManager::ShowTip(const std::string& tip) const {

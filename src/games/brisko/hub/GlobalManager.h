@@ -44,6 +44,8 @@ public:
     // Tells the open scene's tip line, if it has one.
     void ShowTip(const std::string& tip) const;
     std::string CappedTip(const std::vector<int>& capped) const;
+    // The limit tip of a grant that reached a cap comes half a second later, after what the grant itself shows.
+    void ShowCappedTipSoon(const std::vector<int>& capped);
 
     bool IsStartOrPause = true;
     std::string account;
@@ -52,6 +54,7 @@ public:
 private:
     void Credit(const ShopRow& row);
     Task CorrectCardStart(int cardId, std::string deviceDate);
+    Task ShowTipAfter(double seconds, std::string tip);
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;

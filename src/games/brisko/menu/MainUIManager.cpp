@@ -10,10 +10,8 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
-#include "games/brisko/cards/TimeManager.h"
 #include "games/brisko/hub/GlobalManager.h"
 #include "games/brisko/records/KeepFiles.h"
-#include "games/brisko/shop/Economy.h"
 
 namespace helvon::brisko {
 namespace {
@@ -42,7 +40,6 @@ void MainUIManager::OnStart() {
     const bool resumable = KeepFiles::IsResumable();
     SetText(startButtonText, resumable ? "Continue" : "Play");
     if (newGameButton) newGameButton->SetActive(resumable);
-    StartTask(GiveDailyRevive());
 }
 
 void MainUIManager::OnUpdate() {
@@ -55,18 +52,6 @@ void MainUIManager::OnUpdate() {
     SetText(hammerNumberText, std::to_string(record.hammerPropertyNumber));
     SetText(bombNumberText, std::to_string(record.bombPropertyNumber));
     SetText(refreshNumberText, std::to_string(record.refreshPropertyNumber));
-}
-
-Task MainUIManager::GiveDailyRevive() {
-    std::string today;
-    co_await TimeManager::GetCurrentTime([&today](const std::string& date) { today = date; });
-    GlobalManager* hub = GlobalManager::Instance();
-    PlayerRecord& record = hub->Record();
-    if (record.lastEverydayGetBackLifeTime == today) co_return;
-    record.lastEverydayGetBackLifeTime = today;
-    const std::vector<int> capped = GrantProps(record, {{1, 1}}, hub->Tables());
-    hub->SaveRecord();
-    hub->ShowTip(capped.empty() ? "Daily gift: a free revive!" : hub->CappedTip(capped));
 }
 
 void MainUIManager::OnStartButtonClick() {

@@ -1,7 +1,7 @@
 #pragma once
 
-// The menu scene: the player's diamonds, revives and best score, the start of a game, the shop and the daily free
-// revive. It shows the record and forwards taps to the hub.
+// The menu scene: the player's diamonds, revives and best score, and the start of a game. It shows the record and
+// forwards taps to the hub.
 
 #include <string>
 
@@ -35,9 +35,6 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     void OnUpdate() override;
-
-    // One free revive on the first menu of each day of the date service.
-    Task GiveDailyRevive();
 };
 
 }  // namespace helvon::brisko

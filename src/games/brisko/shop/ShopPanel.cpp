@@ -18,6 +18,12 @@
 namespace helvon::brisko {
 namespace {
 
+void Light(const Ref<Transform>& tab, bool light) {
+    if (!tab) return;
+    if (const Ref<Transform> image = tab->Find("lightImage")) image->GetObject().SetActive(light);
+    if (const Ref<Transform> image = tab->Find("darkImage")) image->GetObject().SetActive(!light);
+}
+
 std::string PriceText(const ShopRow& row) {
     if (row.forMoney) return fmt::format("{}{:.2f}", row.currency, row.unitPrice);
     return std::to_string(DiamondPrice(row, 1));
@@ -27,7 +33,15 @@ std::string PriceText(const ShopRow& row) {
 
 void ShopPanel::OnStart() {
     if (shop) shop->SetActive(false);
+    ShowPage(false);
     Fill();
+}
+
+void ShopPanel::ShowPage(bool recharge) {
+    if (rechargePanel) rechargePanel->SetActive(recharge);
+    if (propertyPanel) propertyPanel->SetActive(!recharge);
+    Light(rechargeButton, recharge);
+    Light(propertyButton, !recharge);
 }
 
 void ShopPanel::ShowOrHideShop(bool show) {
@@ -36,11 +50,11 @@ void ShopPanel::ShowOrHideShop(bool show) {
 }
 
 void ShopPanel::Fill() {
-    if (!parent || !shoppingItem) return;
+    if (!rechargeParent || !propertyParent || !shoppingItem) return;
     const BriskoTables& tables = GlobalManager::Instance()->Tables();
     for (size_t index = 0; index < tables.shop.size(); ++index) {
         const ShopRow& row = tables.shop[index];
-        const Ref<SceneObject> item = shoppingItem->Instantiate(parent);
+        const Ref<SceneObject> item = shoppingItem->Instantiate(row.forMoney ? rechargeParent : propertyParent);
         item->SetName("Item" + std::to_string(index));
         item->SetActive(true);
         const Transform& place = item->GetTransform();
@@ -65,10 +79,17 @@ void ShopPanel::Buy(const ShopRow& row) const {
 
 REFLECT(ShopPanel, Component) {
     type.field("shop", &ShopPanel::shop, Content)
-        .field("parent", &ShopPanel::parent, Content)
+        .field("rechargePanel", &ShopPanel::rechargePanel, Content)
+        .field("propertyPanel", &ShopPanel::propertyPanel, Content)
+        .field("rechargeParent", &ShopPanel::rechargeParent, Content)
+        .field("propertyParent", &ShopPanel::propertyParent, Content)
+        .field("rechargeButton", &ShopPanel::rechargeButton, Content)
+        .field("propertyButton", &ShopPanel::propertyButton, Content)
         .field("shoppingItem", &ShopPanel::shoppingItem, Content)
         .field("buyWindow", &ShopPanel::buyWindow, Content)
-        .method("ShowOrHideShop", &ShopPanel::ShowOrHideShop, Content);
+        .method("ShowOrHideShop", &ShopPanel::ShowOrHideShop, Content)
+        .method("OnRechargeButtonClick", &ShopPanel::OnRechargeButtonClick, Content)
+        .method("OnPropertyButtonClick", &ShopPanel::OnPropertyButtonClick, Content);
 }
 
 }  // namespace helvon::brisko

@@ -1,7 +1,8 @@
 #pragma once
 
-// The shop of the puzzle, the same in the menu and on the board: props for diamonds, and diamond packs paid through
-// the store, which the hub credits when the store confirms the payment.
+// The shop of the puzzle, the same in the menu and on the board, on two pages: props for diamonds, and diamond packs
+// paid through the store, which the hub credits when the store confirms the payment. Each page has a tab with a light
+// and a dark look; exactly one page and one light look show.
 
 #include "engine/scene/Component.h"
 
@@ -17,9 +18,16 @@ class ShoppingBuyWindow;
 class ShopPanel : public Component {
 public:
     void ShowOrHideShop(bool show);
+    void OnRechargeButtonClick() { ShowPage(true); }
+    void OnPropertyButtonClick() { ShowPage(false); }
 
     Ref<SceneObject> shop;
-    Ref<Transform> parent;
+    Ref<SceneObject> rechargePanel;
+    Ref<SceneObject> propertyPanel;
+    Ref<Transform> rechargeParent;
+    Ref<Transform> propertyParent;
+    Ref<Transform> rechargeButton;
+    Ref<Transform> propertyButton;
     Ref<SceneObject> shoppingItem;
     Ref<ShoppingBuyWindow> buyWindow;
 
@@ -28,6 +36,7 @@ protected:
 
 private:
     void Fill();
+    void ShowPage(bool recharge);
     void Buy(const ShopRow& row) const;
 };
 

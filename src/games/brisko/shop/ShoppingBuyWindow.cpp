@@ -1,7 +1,5 @@
 #include "games/brisko/shop/ShoppingBuyWindow.h"
 
-#include <fmt/format.h>
-
 #include "engine/assets/Assets.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Sprite.h"
@@ -11,6 +9,7 @@
 #include "games/brisko/game/GameUIManager.h"
 #include "games/brisko/hub/GlobalManager.h"
 #include "games/brisko/shop/Economy.h"
+#include "games/brisko/shop/PropertyWindowPanel.h"
 
 namespace helvon::brisko {
 void ShoppingBuyWindow::ShowOrHideBuyWindow(bool b, const ShopRow& row) {
@@ -66,9 +65,13 @@ void ShoppingBuyWindow::OnOkButtonClick() {
     if (!BuyWithDiamonds(hub->Record(), *currentProperty, count_, hub->Tables(), capped))
         return hub->ShowTip("Insufficient quantities of diamonds.");
     hub->SaveRecord();
-    hub->ShowTip(fmt::format("You got {} × {}", currentProperty->name, count_));
+    // The buy window stays behind the "you got" window, which closes both.
+    if (const Ref<PropertyWindowPanel> got = PropertyWindowPanel::Open())
+        got->ShowOrHideRewardWindow(true, {{currentProperty->id, count_}});
+    else
+        Hide();
+    hub->ShowCappedTipSoon(capped);
     if (GameUIManager* screens = GameUIManager::Instance()) screens->UpdatePropertyNumberUI();
-    Hide();
 }
 
 REFLECT(ShoppingBuyWindow, Component) {

@@ -1,0 +1,75 @@
+#include "games/brisko/menu/MainUIBackLifePanel.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Text.h"
+#include "games/brisko/cards/TimeManager.h"
+#include "games/brisko/hub/GlobalManager.h"
+#include "games/brisko/shop/Economy.h"
+#include "games/brisko/shop/ShopPanel.h"
+
+namespace helvon::brisko {
+namespace {
+
+constexpr int kRevive = 1;
+constexpr int kFramesBeforeTheGift = 4;
+
+}  // namespace
+
+void MainUIBackLifePanel::OnStart() {
+    if (backLife) backLife->SetActive(false);
+    UpdateNumberData();
+    StartTask(AskForTheDay());
+}
+
+Task MainUIBackLifePanel::AskForTheDay() {
+    for (int frame = 0; frame < kFramesBeforeTheGift; ++frame) co_await EndOfFrame();
+    std::string today;
+    co_await TimeManager::GetCurrentTime([&today](const std::string& date) { today = date; });
+    EverydayGetBackLife(today);
+}
+
+void MainUIBackLifePanel::EverydayGetBackLife(const std::string& time) {
+    GlobalManager* hub = GlobalManager::Instance();
+    PlayerRecord& record = hub->Record();
+    if (record.lastEverydayGetBackLifeTime != time) {
+        // The day counts as used also when the revives are at their cap and nothing is added.
+        record.lastEverydayGetBackLifeTime = time;
+        const std::vector<int> capped = GrantProps(record, {{kRevive, 1}}, hub->Tables());
+        hub->SaveRecord();
+        if (capped.empty()) hub->ShowTip("Daily gift: a free revive!");
+        hub->ShowCappedTipSoon(capped);
+    }
+    UpdateNumberData();
+}
+
+void MainUIBackLifePanel::ShowOrHideBackLife(bool show) {
+    if (backLife) backLife->SetActive(show);
+    if (show) UpdateNumberData();
+}
+
+void MainUIBackLifePanel::UpdateNumberData() {
+    GlobalManager* hub = GlobalManager::Instance();
+    if (!hub) return;
+    if (currentNumberText) currentNumberText->SetText(std::to_string(hub->Record().backLifePropertyNumber));
+    if (maxNumberText) maxNumberText->SetText(std::to_string(hub->Tables().caps[kRevive]));
+}
+
+void MainUIBackLifePanel::OnOkButtonClick() {
+    if (const Ref<ShopPanel> shop = SceneObject::FindOfType<ShopPanel>()) {
+        shop->ShowOrHideShop(true);
+        shop->OnPropertyButtonClick();
+    }
+    ShowOrHideBackLife(false);
+}
+
+REFLECT(MainUIBackLifePanel, Component) {
+    type.field("backLife", &MainUIBackLifePanel::backLife, Content)
+        .field("currentNumberText", &MainUIBackLifePanel::currentNumberText, Content)
+        .field("maxNumberText", &MainUIBackLifePanel::maxNumberText, Content)
+        .method("ShowOrHideBackLife", &MainUIBackLifePanel::ShowOrHideBackLife, Content)
+        .method("OnOkButtonClick", &MainUIBackLifePanel::OnOkButtonClick, Content)
+        .method("OnCloseButtonClick", &MainUIBackLifePanel::OnCloseButtonClick, Content);
+}
+
+}  // namespace helvon::brisko

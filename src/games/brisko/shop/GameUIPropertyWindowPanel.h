@@ -1,0 +1,10 @@
+#pragma once
+
+#include "games/brisko/shop/PropertyWindowPanel.h"
+
+namespace helvon::brisko {
+
+// The "you got" window of the board scene.
+class GameUIPropertyWindowPanel : public PropertyWindowPanel {};
+
+}  // namespace helvon::brisko

@@ -1,0 +1,79 @@
+#include "games/brisko/shop/PropertyWindowPanel.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "games/brisko/cards/MonthlyCards.h"
+#include "games/brisko/hub/GlobalManager.h"
+#include "games/brisko/shop/ShoppingBuyWindow.h"
+
+namespace helvon::brisko {
+namespace {
+
+void SetText(const Transform& root, const char* path, const std::string& text) {
+    if (const Ref<Transform> label = root.Find(path))
+        if (const Ref<Text> shown = label->GetComponent<Text>()) shown->SetText(text);
+}
+
+std::string ItemName(int id) {
+    const BriskoTables& tables = GlobalManager::Instance()->Tables();
+    if (const CardRow* card = tables.Card(id)) return card->name;
+    return id >= 1 && id <= 8 ? tables.names[static_cast<size_t>(id)] : "";
+}
+
+}  // namespace
+
+Ref<PropertyWindowPanel> PropertyWindowPanel::Open() {
+    return SceneObject::FindOfType<PropertyWindowPanel>();
+}
+
+void PropertyWindowPanel::OnStart() {
+    if (propertyWindow) propertyWindow->SetActive(false);
+    if (Item0) Item0->SetActive(false);
+}
+
+void PropertyWindowPanel::ShowOrHideRewardWindow(bool b, const std::vector<Grant>& list) {
+    if (propertyWindow) propertyWindow->SetActive(b);
+    if (!b || !Item0 || !parent) return;
+    ClearItemsList();
+    for (const Grant& item : list) {
+        const Ref<SceneObject> line = Item0->Instantiate(parent);
+        line->SetName("Item" + std::to_string(itemsList.size()));
+        InitItem(*line, item);
+        line->SetActive(true);
+        itemsList.push_back(line);
+    }
+}
+
+void PropertyWindowPanel::ClearItemsList() {
+    for (const Ref<SceneObject>& line : itemsList)
+        if (line) Destroy(line);
+    itemsList.clear();
+}
+
+void PropertyWindowPanel::InitItem(SceneObject& line, const Grant& item) const {
+    const Transform& root = line.GetTransform();
+    if (const Ref<Transform> icon = root.Find("Icon"))
+        if (const auto sprite = GlobalManager::GetSpriteByPropertyId(item.id))
+            icon->GetComponent<Image>()->SetSprite(sprite);
+    SetText(root, "Name", ItemName(item.id));
+    SetText(root, "Count", "×" + std::to_string(item.number));
+}
+
+void PropertyWindowPanel::OnOkButtonClick() {
+    if (propertyWindow) propertyWindow->SetActive(false);
+    if (buyWindow) buyWindow->Hide();
+}
+
+REFLECT(PropertyWindowPanel, Component) {
+    type.field("propertyWindow", &PropertyWindowPanel::propertyWindow, Content)
+        .field("Item0", &PropertyWindowPanel::Item0, Content)
+        .field("parent", &PropertyWindowPanel::parent, Content)
+        .field("buyWindow", &PropertyWindowPanel::buyWindow, Content)
+        .method("OnOkButtonClick", &PropertyWindowPanel::OnOkButtonClick, Content);
+}
+
+}  // namespace helvon::brisko
