@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/world/tween/Tweens.h"
 #include "games/brisko/board/SwipeDirection.h"
 #include "games/brisko/game/GameUIManager.h"
 #include "games/brisko/hub/GlobalManager.h"
@@ -23,10 +24,6 @@ constexpr float kQueueMoveTime = static_cast<float>(PieceQueue::kMoveTime);
 constexpr std::array<float, 3> kSlotScales{1.0F, 0.8F, 0.5F};
 constexpr float kFloatTime = 0.9F;
 constexpr float kFloatRise = 70;
-
-float EaseOut(float t) {
-    return 1 - (1 - t) * (1 - t);
-}
 
 Vector3 Uniform(float scale) {
     return {scale, scale, scale};
@@ -90,15 +87,6 @@ void TGameManager::OnUpdate() {
     if (!board_ || leaving_) return;
     board_->Advance(Time::DeltaTime());
     EndIfStuck();
-    const float now = Time::GameTime();
-    std::erase_if(moves_, [now](const Move& move) {
-        if (!move.what) return true;
-        const float t = move.length <= 0 ? 1 : std::min(1.0F, (now - move.start) / move.length);
-        const float eased = EaseOut(t);
-        move.what->SetAnchoredPosition(move.from + (move.to - move.from) * eased);
-        move.what->SetLocalScale(move.scaleFrom + (move.scaleTo - move.scaleFrom) * eased);
-        return t >= 1;
-    });
 }
 
 void TGameManager::EndIfStuck() {
@@ -114,9 +102,10 @@ Vector2 TGameManager::Pixels(Vector3 boardPosition) const {
     return boardPosition.XY() * cellPixels;
 }
 
-void TGameManager::MoveTo(Ref<Transform> what, Vector2 to, Vector3 scale, float seconds) {
-    std::erase_if(moves_, [&](const Move& move) { return move.what == what; });
-    moves_.push_back({what, what->AnchoredPosition(), to, what->LocalScale(), scale, Time::GameTime(), seconds});
+void TGameManager::MoveTo(const Ref<Transform>& what, Vector2 to, Vector3 scale, float seconds) {
+    // The anchors stay, so the local position moves as the anchored one does.
+    Tweens::Move(what, what->LocalPosition() + Vector3::From(to - what->AnchoredPosition(), 0), seconds);
+    Tweens::Scale(what, scale, seconds);
 }
 
 void TGameManager::ShowLook(SceneObject& piece, int number) const {

@@ -54,16 +54,6 @@ public:
     std::vector<Color> numberColors;
 
 private:
-    struct Move {
-        Ref<Transform> what;
-        Vector2 from;
-        Vector2 to;
-        Vector3 scaleFrom;
-        Vector3 scaleTo;
-        float start = 0;
-        float length = 0;
-    };
-
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
@@ -92,13 +82,13 @@ private:
     Vector2 Pixels(Vector3 boardPosition) const;
     void ShowLook(SceneObject& piece, int number) const;
     void ShowQueue();
-    void MoveTo(Ref<Transform> what, Vector2 to, Vector3 scale, float seconds);
+    // Eased out, by the tween package's default.
+    void MoveTo(const Ref<Transform>& what, Vector2 to, Vector3 scale, float seconds);
     std::optional<int> PieceUnder(const Ref<SceneObject>& hit) const;
     Task FloatAway(Ref<SceneObject> effect);
 
     std::unique_ptr<Board> board_;
     std::map<int, Ref<SceneObject>> pieceObjects_;
-    std::vector<Move> moves_;
     std::array<Ref<SceneObject>, 3> queueRoles_;
     std::array<Vector2, 3> slots_{};
     int direction_ = -1;
