@@ -1,24 +1,11 @@
 #pragma once
 
-#include <string>
-
 #include "games/common/Toast.h"
+#include "games/jovara/board/GameLogicMgr.h"
 
 namespace helvon::jovara {
 
-// The game's one-line toast.
-class TopTip : public Toast {
-public:
-    // Does nothing while the scene has no toast.
-    static void Show(const std::string& tip);
-
-protected:
-    void OnCreate() override { s_instance = this; }
-
-private:
-    void PlayClick() const override;
-
-    static inline Ref<TopTip> s_instance;
-};
+// The game's one-line toast; a line without a toast in the scene goes unshown.
+class TopTip : public ToastOf<TopTip, GameLogicMgr> {};
 
 }  // namespace helvon::jovara

@@ -1,23 +1,15 @@
 #pragma once
 
 #include "games/common/Toast.h"
+#include "games/nibbet/board/GameLogicMgr.h"
 
 namespace helvon::nibbet {
 
 // The game's one-line toast.
-class TopTip : public Toast {
+class TopTip : public ToastOf<TopTip, GameLogicMgr> {
 public:
-    // Logs instead while the scene has no toast.
-    static void Show(const std::string& tip);
-    // The translation of that id.
-    static void ShowText(int textId);
-
-private:
-    void OnCreate() override;
-    void OnDestroy() override;
-    void PlayClick() const override;
-
-    static inline Ref<TopTip> s_instance;
+    // Logs the line while the scene has no toast.
+    static void Unshown(const std::string& tip);
 };
 
 }  // namespace helvon::nibbet
