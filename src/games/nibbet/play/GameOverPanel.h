@@ -1,20 +1,11 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "games/common/Banner.h"
+#include "games/nibbet/board/GameLogicMgr.h"
 
 namespace helvon::nibbet {
 
 // The banner that shows for a moment when a game ends.
-class GameOverPanel : public Component {
-public:
-    // Clicks, shows the banner for half a second and hides it. Run it on a host that stays active.
-    static Task Show();
-
-private:
-    void OnCreate() override { s_instance = this; }
-    void OnDestroy() override;
-
-    static inline Ref<GameOverPanel> s_instance;
-};
+class GameOverPanel : public BannerOf<GameOverPanel, GameLogicMgr> {};
 
 }  // namespace helvon::nibbet
