@@ -3,6 +3,8 @@
 #include "engine/render/mesh/MeshRenderer.h"
 #include "engine/ui/graphics/Canvas.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/LineLayoutGroup.h"
 #include "script/LuaFunction.h"
 #include "support/LoopListRig.h"
 #include "support/Player.h"
@@ -10,7 +12,9 @@
 #include "uitoolkit/fitting/UIDepthManager.h"
 #include "uitoolkit/fitting/ZuCameraManager.h"
 #include "uitoolkit/lists/UIRoate.h"
+#include "uitoolkit/lists/ZuAutoFill.h"
 #include "uitoolkit/lists/ZuBroadBarScroll.h"
+#include "uitoolkit/lists/ZuListManager.h"
 #include "uitoolkit/text/TextAlign.h"
 
 namespace helvon {
@@ -151,6 +155,55 @@ TEST_F(ListToolsTest, TheSceneCameraIsTheFirstEnabledOneOfItsTag) {
     const auto on = Make<Camera>("On");
     on->GetObject().SetTag("SceneCamera");
     EXPECT_EQ(ZuCameraManager::GetSceneCamera().Get(), &on->GetObject());
+}
+
+// Rows of 90 with a gap of 10 in a view of 400 whose top sits at 0: scrolled by 1000, rows 10 to 13 are in sight.
+TEST_F(ListToolsTest, ALongListShowsTheDetailsOfOnlyTheRowsInSight) {
+    const auto shownRows = [&](int rows, float scrolled) {
+        Transform& view = Add("View");
+        view.SetSizeDelta({600, 400});
+        Transform& template_ = Add("Row");
+        template_.GetObject().AddComponent<LayoutElement>()->preferredHeight = 90;
+        Transform& content = Add("Rows", {}, view);
+        const auto group = content.GetObject().AddComponent<VerticalLayoutGroup>();
+        for (int row = 0; row < rows; ++row) Add("ItemInfo", {}, Add("Row", {}, content));
+        const auto list = view.GetObject().AddComponent<ZuListManager>();
+        list->group = group;
+        list->ScrollView = view.GetObject();
+        list->rowTemplate = template_.GetObject();
+        StepSeconds(0.5);
+        content.SetAnchoredPosition({0, scrolled});
+        list->VCValueChanged();
+
+        std::vector<int> shown;
+        for (int row = 0; row < rows; ++row) {
+            if (content.GetChild(row).Child("ItemInfo").IsActiveSelf()) shown.push_back(row);
+        }
+        return shown;
+    };
+    EXPECT_THAT(shownRows(30, 1000), testing::ElementsAre(10, 11, 12, 13));
+    EXPECT_THAT(shownRows(30, 0), testing::ElementsAre(0, 1, 2, 3, 4, 5));
+    EXPECT_EQ(shownRows(20, 1000).size(), 20U);
+}
+
+TEST_F(ListToolsTest, ALogHoldsItsContentByItsEndOnceItOutgrowsTheView) {
+    Transform& view = Add("View");
+    view.SetSizeDelta({600, 300});
+    Transform& content = Add("Content", {0, 40}, view);
+    content.SetPivot({0.5F, 1});
+    const auto fill = view.GetObject().AddComponent<ZuAutoFill>();
+    fill->vertical = true;
+    fill->content = content;
+    fill->scrollRect = view.GetObject().AddComponent<ScrollRect>();
+    const auto addLine = [&] {
+        Add("Line", {}, content).SetSizeDelta({600, 100});
+        Step();
+    };
+    for (int line = 0; line < 3; ++line) addLine();
+    EXPECT_EQ(content.Pivot().y, 1);
+    addLine();
+    EXPECT_EQ(content.Pivot().y, 0);
+    EXPECT_EQ(content.AnchoredPosition(), (Vector2{0, 40}));
 }
 
 }  // namespace
