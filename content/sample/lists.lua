@@ -2,15 +2,15 @@ bundle "ui/ListsPanel"
 
 -- Ten thousand rows down and ten thousand cards across, each list with a handful of reused items; the news bar
 -- above them. ListsPanel.lua numbers the items, opens a row, and jumps back to a row that the player types.
-local ROW_W, ROW_H, CARD_W, CARD_H = 620, 110, 150, 168
+local ROW_H, CARD_W, CARD_H = 110, 150, 168
 local NEWS_PITCH, NEWS_W = 720, 640
 
--- A row of the long list. Its first child "Inner" is the part that moves aside when another row opens; "Detail"
+-- A row of the long list, as wide as the list. Its first child "Inner" is the part that moves aside when another row opens; "Detail"
 -- shows under the open row, in the room that the rows below make.
-template(ui.group "ListRow" { w = ROW_W, h = ROW_H, anchor = { 0.5, 1 },
+template(ui.group "ListRow" { left = 12, right = 12, top = 0, h = ROW_H,
   ui.card "Inner" { fill = true, color = "card", radius = 22,
     ui.plate "Dot" { w = 76, h = 76, left = 18, color = "primary", radius = 38,
-      ui.label "Number" { text = "", fill = 4, size = 30, color = "white" },
+      ui.icon "Log" { sprite = "🪵", size = 50 },
     },
     ui.label "Index" { text = "", left = 112, right = 100, top = 14, h = 46, size = 32, align = "left",
       with = { KeFontColor2 = { type = 0 } } },
@@ -59,7 +59,7 @@ template(ui.group "ListsPanel" {
     },
     ui.row "Jump" { left = 28, right = 28, bottom = 384, h = 80, spacing = 16,
       ui.input "Row" { hint = "Row", w = 300, h = 80, limit = 6, content_type = "IntegerNumber" },
-      ui.button "Go" { text = "Open row", w = 348, h = 80, color = "accent", icon = glyph "next" },
+      ui.button "Go" { text = "Open row", flex = 1, h = 80, color = "accent", icon = glyph "next" },
     },
     ui.scroll "Cards" { class = "ZuScrollRect", horizontal = true, length = 0, left = 28, right = 28, bottom = 170, h = 196,
       with = { ZuLoopDrag = { arrangeType = "Horizontal", spacing = 14, itemTemplate = template "ListCard",

@@ -21,7 +21,6 @@ local function text_of(object) return object:GetComponent("Text").text end
 
 local function fill_row(item, row)
   shown[item] = row
-  behaviour:SetText(child(item, "Inner/Dot/Number"), tostring(row % 100))
   behaviour:SetText(child(item, "Inner/Index"), Texts.Get("row", row))
   behaviour:SetText(child(item, "Inner/Note"), Texts.Get("row_note", (row * 37) % 90 + 10))
   child(item, "Inner/Dot"):GetComponent("Image").color = DOT_COLORS[row % #DOT_COLORS + 1]
