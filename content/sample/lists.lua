@@ -15,7 +15,8 @@ template(ui.group "ListRow" { left = 12, right = 12, top = 0, h = ROW_H,
     ui.label "Index" { text = "", left = 112, right = 100, top = 14, h = 46, size = 32, align = "left",
       with = { KeFontColor2 = { type = 0 } } },
     ui.label "Note" { text = "", left = 112, right = 100, bottom = 14, h = 34, size = 24, align = "left", color = "muted" },
-    ui.toggle "Open" { w = 64, h = 64, right = 18, icon = glyph "down" },
+    ui.toggle "Open" { w = 64, h = 64, right = 18, icon = glyph "up",
+      background = { ui.icon "Arrow" { sprite = glyph "down", size = 40, color = "muted" } } },
   },
   ui.panel "Detail" { h = ROW_H - 6, left = 24, right = 24, y = -(ROW_H + 12), color = "well", radius = 20, active = false,
     ui.icon "Lamp" { sprite = "🏕️", size = 64, left = 20 },
@@ -23,9 +24,13 @@ template(ui.group "ListRow" { left = 12, right = 12, top = 0, h = ROW_H,
   },
 })
 
--- A card of the list across.
+-- A card of the list across; ListsPanel.lua shows one of its faces by the card's number.
+local CARD_FACES = { "⭐", "🍀", "🔥", "💧", "🌙" }
+
 template(ui.card "ListCard" { w = CARD_W, h = CARD_H, anchor = { 0, 0.5 }, color = "card", radius = 22,
-  ui.icon "Face" { sprite = "⭐", size = 64, top = 16 },
+  ui.group "Faces" { fill = true,
+    each(CARD_FACES, function(face, i) return ui.icon("Face" .. i) { sprite = face, size = 64, top = 16 } end),
+  },
   ui.label "Index" { text = "", left = 8, right = 8, bottom = 20, h = 50, size = 34,
     with = { KeFontColor2 = { type = 1 } } },
 })

@@ -14,6 +14,8 @@ local panel, behaviour, rows, cards, bar
 -- The row that each item shows now, by item.
 local shown = {}
 local news = 0
+-- The colour of a closed row's note, which an open row's orange would swallow.
+local note_color
 
 local function find(path) return panel.transform:Find(path).gameObject end
 local function child(item, path) return item.transform:Find(path).gameObject end
@@ -27,8 +29,11 @@ local function fill_row(item, row)
   behaviour:SetText(child(item, "Detail/Text"), Texts.Get("row_open", row))
 end
 
+local FACES = 5
+
 local function fill_card(item, column)
   behaviour:SetText(child(item, "Index"), tostring(column))
+  for face = 1, FACES do child(item, "Faces/Face" .. face):SetActive(face == (column - 1) % FACES + 1) end
 end
 
 -- Opening one row closes the one that was open; the list moves the others aside.
@@ -38,6 +43,9 @@ local function row_toggled(toggle, on)
   child(item, "Detail"):SetActive(on)
   child(item, "Inner/Index"):GetComponent("KeFontColor2"):SetTypeOnLua(on and 2 or 0)
   child(item, "Inner"):GetComponent("Image").color = on and Color.New(0.98, 0.62, 0.35, 1) or Color.New(1, 1, 1, 1)
+  local note = child(item, "Inner/Note"):GetComponent("Text")
+  note_color = note_color or note.color
+  note.color = on and Color.New(1, 1, 1, 0.95) or note_color
   if not on then return rows:ReSetAll(row) end
   for other in pairs(shown) do
     local open = child(other, "Inner/Open"):GetComponent("Toggle")
