@@ -34,10 +34,12 @@ TEST_F(ConfigAssets, ArriveFromTheirBundlesAfterInit) {
     const Ref<ConfigManager> configs = LuaHelper::GetConfigManager();
     configs->AddConfigName("Rules");
     configs->Init();
+    EXPECT_FALSE(configs->HasConfig("Rules"));
     EXPECT_FALSE(configs->GetConfig("Rules"));
     EXPECT_EQ(log.Take(LogType::Error, "ConfigManager 找不到配置,name:Rules"), 1);
 
     ASSERT_TRUE(StepUntil([] { return ConfigManager::FindConfig("Rules") != nullptr; }));
+    EXPECT_TRUE(configs->HasConfig("Rules"));
     EXPECT_EQ(dynamic_cast<TextAsset&>(*configs->GetConfig("Rules")).text, "be kind");
 }
 

@@ -43,7 +43,8 @@ REFLECT(ConfigManager, Manager) {
         .method("AddConfigName", &ConfigManager::AddConfigName, Lua)
         .method("Init", &ConfigManager::Init, Lua)
         .method("LoadConfig", &ConfigManager::LoadConfig, Lua)
-        .method("GetConfig", &ConfigManager::GetConfig, Lua);
+        .method("GetConfig", &ConfigManager::GetConfig, Lua)
+        .method("HasConfig", &ConfigManager::HasConfig, Lua);
 }
 
 }  // namespace helvon

@@ -21,6 +21,8 @@ public:
     void LoadConfig(const std::string& assetBundleName, const std::string& assetName, AssetsCallback callback);
     // Logs an error for one that has not been loaded.
     std::shared_ptr<Asset> GetConfig(const std::string& name) const;
+    // Whether it has been loaded; logs nothing.
+    bool HasConfig(const std::string& name) const { return _configs.Find(name) != nullptr; }
 
 private:
     void Store(const std::string& name, const Value::List& loaded);
