@@ -6,7 +6,7 @@ function Game.OnInitOK()
   -- The text styles of the lists, which KeFontColor2 reads by their place. The manager outlives a restart of the
   -- game and keeps what it loaded, so they are loaded on the first start only.
   local configs = LuaHelper.GetConfigManager()
-  if not configs:GetConfig("ZuFontConfig2") then
+  if not configs:HasConfig("ZuFontConfig2") then
     configs:AddConfigName("ZuFontConfig2")
     configs:Init()
   end
