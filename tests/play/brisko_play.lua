@@ -68,11 +68,30 @@ wait(0.1)
 assert(brisko.pieces() == placed - 1, "the hammer removed a piece")
 assert(not visible "Game/HammerMode")
 
--- The bomb is bought with diamonds and blasts a piece and its neighbours after a second and a half.
+-- Props not owned only click; the board's shop sells them.
+tap "Game/Props/BombProp"
+tap "Game/Props/Refresh"
+assert(not visible "Game/BombMode" and text "Game/Uses/Text" == "9")
+tap "Game/Diamonds"
+wait_until("Shop/Window/Recharge/Viewport/Content/Item4/Buy", 5)
+tap "Shop/Window/PropsTab"
+for _, item in ipairs { "Item1", "Item2" } do
+  wait_until("Shop/Window/Props/Viewport/Content/" .. item .. "/Buy", 5)
+  tap("Shop/Window/Props/Viewport/Content/" .. item .. "/Buy")
+  wait_until("Buy/Window/Ok", 5)
+  tap "Buy/Window/Ok"
+  wait_until("Got/Window/Ok", 5)
+  tap "Got/Window/Ok"
+  wait(0.3)
+end
+tap "Shop/Window/Close"
+wait(0.3)
+assert(text "Game/Diamonds/Text" == "25" and text "Game/Props/BombProp/Count/Text" == "1")
+
+-- The bomb blasts a piece and its neighbours after a second and a half.
 local before = brisko.pieces()
 tap "Game/Props/BombProp"
 assert(visible "Game/BombMode", "the bomb mode shows")
-assert(text "Game/Diamonds/Text" == "45")
 tap "Game/Board/Pieces/#1"
 wait(1.6)
 assert(brisko.pieces() < before, "the bomb blasted")

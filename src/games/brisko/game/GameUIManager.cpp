@@ -20,7 +20,6 @@ namespace {
 GameUIManager* theScreens = nullptr;
 
 constexpr int kHammer = 2;
-constexpr int kRefresh = 3;
 constexpr int kBomb = 4;
 constexpr double kGameOverTipTime = 1.2;
 
@@ -148,28 +147,9 @@ void GameUIManager::Tip(const std::string& text) const {
     GlobalManager::Instance()->ShowTip(text);
 }
 
-bool GameUIManager::BuyOne(int itemId) {
-    GlobalManager* hub = GlobalManager::Instance();
-    for (const ShopRow& row : hub->Tables().shop) {
-        if (row.forMoney || row.id != itemId) continue;
-        std::vector<int> capped;
-        if (!BuyWithDiamonds(Record(), row, 1, hub->Tables(), capped)) {
-            Tip("Not enough diamonds for " + row.name);
-            return false;
-        }
-        hub->SaveRecord();
-        UpdatePropertyNumberUI();
-        Tip("Bought " + row.name);
-        hub->ShowCappedTipSoon(capped);
-        return true;
-    }
-    Tip("Sold out");
-    return false;
-}
-
 bool GameUIManager::ArmProp(int itemId) {
-    if (bombPending_ || Game().isGameOver) return false;
-    if (*Record().PropCount(itemId) <= 0 && !BuyOne(itemId)) return false;
+    // A prop that the player does not own only clicks.
+    if (bombPending_ || Game().isGameOver || *Record().PropCount(itemId) <= 0) return false;
     if (!Game().IsCanUseProperty()) {
         Tip("No props left in this game");
         return false;
@@ -194,8 +174,7 @@ void GameUIManager::OnBombButtonClick() {
 }
 
 void GameUIManager::OnRefreshButtonClick() {
-    if (bombPending_ || Game().isGameOver) return;
-    if (Record().refreshPropertyNumber <= 0 && !BuyOne(kRefresh)) return;
+    if (bombPending_ || Game().isGameOver || Record().refreshPropertyNumber <= 0) return;
     if (Game().IsCanUseProperty()) {
         Game().TotalPropertyUseNumberPerLevelMinus1();
         --Record().refreshPropertyNumber;

@@ -75,7 +75,6 @@ private:
 
     void Tip(const std::string& text) const;
     bool ArmProp(int itemId);
-    bool BuyOne(int itemId);
     void ShowSettlement();
     void LeaveFor(const char* scene, bool finished);
     Task GameOverSequence();
