@@ -184,4 +184,23 @@ function look.music_button(settings)
   }
 end
 
+-- The rules, as the board shows them on a first game and the menu on asking; `close` is what its buttons call.
+local function rule(name, icon, text, y)
+  return ui.group(name) { h = 120, left = 30, right = 30, y = y,
+    ui.icon "Icon" { sprite = icon, size = 76, left = 0 },
+    ui.label "Text" { text = text, size = 27, align = "left", left = 96, right = 0, h = 110 },
+  }
+end
+
+function look.rules(close)
+  return ui.popup "NewHand" { title = "How to play", height = 900, active = false, on_close = close,
+    rule("Swipe", "frame", "Swipe from the glowing frame towards a free cell to place the next number there.", 250),
+    rule("Merge", "piece", "Three or more equal numbers that touch merge into one number higher.", 120),
+    rule("Chain", "spark", "A grown piece that touches its new number merges again: chains score more!", -10),
+    rule("Bomb", "bomb", "Two 7s make a bomb that clears everything around it.", -140),
+    rule("End", "revive", "The game ends when the framed piece has no free neighbour left.", -270),
+    ui.button "Go" { text = "Got it!", w = 320, bottom = 40, on_click = { look.play "ui_positive", close } },
+  }
+end
+
 return look

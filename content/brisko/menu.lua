@@ -93,6 +93,8 @@ scene "BKMain" {
     counter_button("Diamonds", "diamonds", -130, { call("ShopHolder", "ShowOrHideShop", true), call("ShopHolder", "OnRechargeButtonClick") }),
     counter_button("Revives", "revive", 110, { call("ReviveHolder", "ShowOrHideBackLife", true) }),
     look.music_button { right = 20, top = 40 },
+    ui.icon_button "HelpButton" { icon = glyph "help", size = 76, left = 20, top = 40,
+      on_click = { play "ui_positive", call("NewHandHolder", "ShowOrHideNewHand", true) } },
     ui.group "Logo" { w = 600, h = 300, top = 150,
       ui.row "Pieces" { w = 560, h = 110, top = 0, spacing = 8, align = "center",
         each({ 1, 2, 3, 4, 5, 6 }, function(number)
@@ -140,6 +142,10 @@ scene "BKMain" {
       with = { MainUIBackLifePanel = { backLife = ref "RevivePanel", currentNumberText = ref "RevivePanel/Window/Owned/Count",
         maxNumberText = ref "RevivePanel/Window/Limit/Count" } },
       revive_panel,
+    },
+    ui.group "NewHandHolder" {
+      with = { MainUINewHandPanel = { newHand = ref "NewHand" } },
+      look.rules(call("NewHandHolder", "ShowOrHideNewHand", false)),
     },
     look.got("MainUIPropertyWindowPanel"),
     look.tip_line(430),

@@ -3,6 +3,12 @@ local brisko = require "brisko_common"
 
 brisko.to_menu()
 wait(1.6)
+tap "Menu/HelpButton"  -- The rules, on asking.
+wait_until("NewHand/Window/Go", 5)
+brisko.look "menu-rules"
+tap "NewHand/Window/Go"
+wait(0.3)
+assert(not visible "NewHand/Window")
 tap "Menu/Options/CardsButton"
 wait_until("Cards/Window/Silver/Button", 5)
 wait(0.3)

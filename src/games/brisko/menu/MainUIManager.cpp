@@ -55,15 +55,23 @@ void MainUIManager::OnUpdate() {
 }
 
 void MainUIManager::OnStartButtonClick() {
-    GlobalManager* hub = GlobalManager::Instance();
-    if (!KeepFiles::IsResumable()) hub->InitGameDataForNewStart();
-    hub->LoadScene(GlobalManager::kGame);
+    StopAllTasks();  // A second tap starts the wait again.
+    StartTask(StartGame(false));
 }
 
 void MainUIManager::OnNewGameButtonClick() {
+    StopAllTasks();
+    StartTask(StartGame(true));
+}
+
+Task MainUIManager::StartGame(bool afresh) {
+    // Time for the button's sound.
+    constexpr double kStartDelay = 0.5;
+    co_await Seconds(kStartDelay);
     GlobalManager* hub = GlobalManager::Instance();
-    KeepFiles::SetResumable(false);
-    hub->InitGameDataForNewStart();
+    if (afresh) KeepFiles::SetResumable(false);
+    // The board resumes a saved game by the marker; otherwise it starts this one.
+    if (!KeepFiles::IsResumable()) hub->InitGameDataForNewStart();
     hub->LoadScene(GlobalManager::kGame);
 }
 

@@ -35,6 +35,7 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     void OnUpdate() override;
+    Task StartGame(bool afresh);
 };
 
 }  // namespace helvon::brisko
