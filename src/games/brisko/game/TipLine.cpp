@@ -7,17 +7,16 @@
 namespace helvon::brisko {
 
 void TipLine::Show(const std::string& tip) {
-    if (!nameText || !box) return;
+    // One tip at a time, for its whole time: a tip that comes while another shows is dropped.
+    if (!nameText || !box || box->IsActiveSelf()) return;
     nameText->SetText(tip);
     box->SetActive(true);
-    ++shown_;
     StartTask(HideSoon());
 }
 
 Task TipLine::HideSoon() {
-    const int mine = shown_;
     co_await Seconds(kShowTime);
-    if (mine == shown_) box->SetActive(false);  // A later tip keeps the box for its own time.
+    box->SetActive(false);
 }
 
 REFLECT(TipLine, Component) {

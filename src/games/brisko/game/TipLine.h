@@ -1,6 +1,6 @@
 #pragma once
 
-// A line of text that shows for a moment over a scene of the puzzle.
+// A line of text that shows for a moment over a scene of the puzzle, one at a time.
 
 #include <string>
 
@@ -23,7 +23,6 @@ public:
 
 private:
     Task HideSoon();
-    int shown_ = 0;
 };
 
 }  // namespace helvon::brisko
