@@ -25,7 +25,7 @@ void Light(const Ref<Transform>& tab, bool light) {
 }
 
 std::string PriceText(const ShopRow& row) {
-    if (row.forMoney) return fmt::format("{}{:.2f}", row.currency, row.unitPrice);
+    if (row.forMoney) return fmt::format("{}{:.7g}", row.currency, row.unitPrice);
     return std::to_string(DiamondPrice(row, 1));
 }
 
