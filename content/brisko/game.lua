@@ -25,11 +25,13 @@ local cell = template(ui.image "Cell" { sprite = look.cell, w = 80, h = 92 })
 local piece = template(look.piece_widget("Piece", { raycast = true }))
 local float = template(ui.group "ScoreFloat" { w = 120, h = 60, ui.title "Text" { text = "+0", size = 34, color = "accent" } })
 
-local revive = ui.popup "Revive" { title = "Out of room!", height = 620, active = false,
+local revive = ui.popup "Revive" { title = "Out of room!", height = 680, active = false,
   on_close = call("Game", "OnGiveUpButtonClick"),
-  ui.icon "Heart" { sprite = "revive", size = 130, y = 110 },
-  ui.label "Note" { text = "A revive clears the pieces around the frame.", size = 30, w = 520, h = 90, y = -10 },
-  ui.chip "Owned" { icon = "revive", text = "0", w = 160, y = -90 },
+  ui.chip "Best" { icon = "trophy", text = "Best 0", w = 240, top = 100 },
+  ui.icon "Heart" { sprite = "revive", size = 100, y = 95 },
+  ui.label "Note" { text = "A revive clears the pieces around the frame.", size = 30, w = 520, h = 80, y = 0 },
+  ui.label "Times" { text = "", size = 26, color = "accent", w = 520, h = 36, y = -62 },
+  ui.chip "Owned" { icon = "revive", text = "0", w = 160, y = -125 },
   ui.button "Use" { text = "Revive", w = 260, x = -140, bottom = 50, on_click = call("Game", "OnReviveButtonClick") },
   ui.button "GiveUp" { text = "Give up", w = 220, x = 150, bottom = 50, color = "neutral",
     on_click = { play "ui_positive", call("Game", "OnGiveUpButtonClick") } },
@@ -87,6 +89,7 @@ scene "BKGame" {
       refreshNumberText = ref "Refresh/Count/Text", propertyNumberText = ref "Uses/Text",
       hammerEffect = ref "HammerMode", bombEffect = ref "BombMode", gameOverTip = ref "GameOverTip",
       backLifePanel = revive, backLifeNumberText = ref "Revive/Window/Owned/Text", backLifeButtonText = ref "Revive/Window/Use/Text",
+      backLifeTimesNumber = ref "Revive/Window/Times", backLifeHistoryScoreText = ref "Revive/Window/Best/Text",
       settleAccount = settle, nowScoreText = ref "Settle/Window/Score", historyMostScoreText = ref "Settle/Window/Best",
       newRecordMark = ref "Settle/Window/NewBest", pause = pause, historyMostScoreNumberText = ref "Pause/Window/Best",
       rewardWindow = reward, newHand = new_hand, itemsList = { ref "Reward/Window/Item0", ref "Reward/Window/Item1" },

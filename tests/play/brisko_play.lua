@@ -106,6 +106,7 @@ assert(text "Game/Diamonds/Text" == "25")
 assert(brisko.play_until_over(300), "the board fills up")
 wait_until("Revive/Window", 5)
 brisko.look "revive"
+assert(text "Revive/Window/Times" == "Revives left in this game: 2", text "Revive/Window/Times")
 local score = brisko.score()
 tap "Revive/Window/Use"
 wait(1.2)

@@ -1,5 +1,7 @@
 #include "games/brisko/game/GameUIManager.h"
 
+#include <fmt/format.h>
+
 #include "engine/assets/Assets.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Sprite.h"
@@ -245,6 +247,8 @@ Task GameUIManager::GameOverSequence() {
 void GameUIManager::ShowRevive() {
     SetText(backLifeNumberText, std::to_string(Record().backLifePropertyNumber));
     SetText(backLifeButtonText, Record().backLifePropertyNumber > 0 ? "Revive" : "Buy & revive");
+    SetText(backLifeTimesNumber, fmt::format("Revives left in this game: {}", Game().nowBackLifeUseNumberCurrentLevel));
+    SetText(backLifeHistoryScoreText, fmt::format("Best {}", Record().historyMostHighScore));
     SetShown(backLifePanel, true);
 }
 
@@ -350,6 +354,8 @@ REFLECT(GameUIManager, Component) {
         .field("backLifePanel", &GameUIManager::backLifePanel, Content)
         .field("backLifeNumberText", &GameUIManager::backLifeNumberText, Content)
         .field("backLifeButtonText", &GameUIManager::backLifeButtonText, Content)
+        .field("backLifeTimesNumber", &GameUIManager::backLifeTimesNumber, Content)
+        .field("backLifeHistoryScoreText", &GameUIManager::backLifeHistoryScoreText, Content)
         .field("settleAccount", &GameUIManager::settleAccount, Content)
         .field("nowScoreText", &GameUIManager::nowScoreText, Content)
         .field("historyMostScoreText", &GameUIManager::historyMostScoreText, Content)

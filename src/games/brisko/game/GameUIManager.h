@@ -59,6 +59,8 @@ public:
     Ref<SceneObject> backLifePanel;
     Ref<Text> backLifeNumberText;
     Ref<Text> backLifeButtonText;
+    Ref<Text> backLifeTimesNumber;  // Revives that this game may still use.
+    Ref<Text> backLifeHistoryScoreText;
     Ref<SceneObject> settleAccount;
     Ref<Text> nowScoreText;
     Ref<Text> historyMostScoreText;
