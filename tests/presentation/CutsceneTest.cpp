@@ -318,6 +318,24 @@ TEST_F(Cutscene, SkipHidesTheOverlayAndTellsBothModulesInOrder) {
     EXPECT_EQ(Calls(), "story.loaded guide.end story.end");
 }
 
+TEST_F(Cutscene, LuaReachesThePlayerItsCommandsAndTheOverlay) {
+    Play();
+    EXPECT_TRUE(Runs(R"(
+        local player = SceneObject.Find("JQ7/JuQing2"):GetComponent("XUMU_AniEvent")
+        assert(player.AllObject[1].name == "Hero" and XUMU_AniEvent.StaticDialogue[2] == "502")
+        player:Commond("Time,0.5,1,0.25")
+        local ramp = player:GetCmd("Time")
+        assert(ramp.m_timeScale_2 == 1 and not ramp:IsEnd())
+        assert(ramp:Init(player, { "Time", "0.5", "x", "1" }) == emXUMU_Cmd_InitResule.Error)
+        assert(XUMU_AniEvent.WrapModeConvert("PingPong") == WrapMode.PingPong)
+        assert(XUMU_AniEvent.WrapModeConvert("Sideways") == WrapMode.Default)
+        assert(player:GetCmd("Nothing") == nil)
+        XuMuUI.Instance:ShowCenter("Chapter two")
+    )"));
+    EXPECT_EQ(Says("Center/Text"), "Chapter two");
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 0.5F);
+}
+
 TEST_F(Cutscene, MissingArraysEndTheCutsceneAtOnce) {
     player->Ani.clear();
     Play();
