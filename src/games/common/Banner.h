@@ -3,6 +3,7 @@
 #include "engine/core/Task.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "games/common/ShowFor.h"
 
 namespace helvon {
 
@@ -17,10 +18,7 @@ public:
     // banner in the scene only the click and the wait are left.
     static Task Show() {
         Logic::Click();
-        const Ref<SceneObject> banner = s_instance ? &s_instance->GetObject() : nullptr;
-        if (banner) banner->SetActive(true);
-        co_await Seconds(kShown);
-        if (banner) banner->SetActive(false);
+        co_await ShowFor(s_instance ? &s_instance->GetObject() : nullptr, kShown);
     }
 
 protected:

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
+#include "games/common/ShowFor.h"
 #include "games/jovara/board/GameLogicMgr.h"
 #include "games/jovara/economy/ResourceTool.h"
 #include "games/jovara/panels/PanelManager.h"
@@ -348,13 +349,7 @@ void MainPanel::PlayHitEffect(int hit) {
     if (effect < 0) return;
     PlayAudio(kEffectSounds[effect]);
     if (effect < static_cast<int>(_hitEffectImgList.size()) && _hitEffectImgList[effect])
-        StartTask(ShowHitEffect(_hitEffectImgList[effect]));
-}
-
-Task MainPanel::ShowHitEffect(Ref<SceneObject> picture) {
-    picture->SetActive(true);
-    co_await Seconds(kEffectTime);
-    if (picture) picture->SetActive(false);
+        StartTask(ShowFor(_hitEffectImgList[effect], kEffectTime));
 }
 
 void MainPanel::PlayAudio(const std::string& name) const {

@@ -90,7 +90,6 @@ private:
     void UpdateScore();
     void RefreshHp();
     void PlayHitEffect(int hit);
-    Task ShowHitEffect(Ref<SceneObject> picture);
     void PlayAudio(const std::string& name) const;
 
     void UseProp(ResourceTypeEnum stock, bool GameLogicMgr::* flag);

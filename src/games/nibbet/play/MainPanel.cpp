@@ -10,6 +10,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "games/common/Amounts.h"
 #include "games/common/Glide.h"
+#include "games/common/ShowFor.h"
 #include "games/nibbet/board/GameConfig.h"
 #include "games/nibbet/board/GameLogicMgr.h"
 #include "games/nibbet/panels/PanelManager.h"
@@ -404,22 +405,15 @@ void MainPanel::PlayHitEffect(int hit) {
     const int effect = Board::GetEffectByHit(hit);
     if (effect < 0 || effect > 2) return;
     PlayAudio(effect);
-    StartTask(ShowEffectImg(effect));
+    const auto picture = static_cast<size_t>(effect);
+    if (picture < _hitEffectImgList.size() && _hitEffectImgList[picture])
+        StartTask(ShowFor(&_hitEffectImgList[picture]->GetObject(), kEffectShown));
 }
 
 void MainPanel::PlayAudio(int audioIndex) const {
     const Ref<GameLogicMgr> logic = GameLogicMgr::Instance();
     if (logic && audioIndex >= 0 && audioIndex < static_cast<int>(_audioSrc.size()))
         logic->sound.PlaySound(_audioSrc[static_cast<size_t>(audioIndex)]);
-}
-
-Task MainPanel::ShowEffectImg(int effect) {
-    if (effect < 0 || effect >= static_cast<int>(_hitEffectImgList.size())) co_return;
-    const Ref<Image> image = _hitEffectImgList[static_cast<size_t>(effect)];
-    if (!image) co_return;
-    image->GetObject().SetActive(true);
-    co_await Seconds(kEffectShown);
-    if (image) image->GetObject().SetActive(false);
 }
 
 bool MainPanel::IsGameover() {

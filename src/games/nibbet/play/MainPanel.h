@@ -88,7 +88,6 @@ private:
     void UpdateActionForce(int actionForce);
     void PlayHitEffect(int hit);
     void PlayAudio(int audioIndex) const;
-    Task ShowEffectImg(int effect);
     bool IsEliminateChess();
     void ClearFlag();
     void MoveChessToMask(bool mask) const;
