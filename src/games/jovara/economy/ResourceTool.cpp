@@ -1,6 +1,5 @@
 #include "games/jovara/economy/ResourceTool.h"
 
-#include "games/common/Amounts.h"
 #include "games/jovara/panels/TopTip.h"
 #include "games/jovara/record/PlayerManager.h"
 #include "shell/text/ZuTranslator.h"
@@ -30,28 +29,17 @@ int ResourceTool::Stock(const MyPlayer& player, ResourceTypeEnum type) {
     return stock ? *stock : 0;
 }
 
-void ResourceTool::AddResource(MyPlayer& player, ResourceTypeEnum mType, int count) {
-    if (int* stock = StockOf(player, mType)) *stock = BoundedSum(*stock, count);
-    ResourceChangeEvent.Raise(mType);
+void ResourceTool::Refuse(ResourceTypeEnum type) {
+    TopTip::Show(Translate(type == ResourceTypeEnum::Diamond ? kNotEnoughDiamonds : kNotEnoughProps));
+}
+
+void ResourceTool::Save() {
     PlayerManager::SaveCurrent();
 }
 
 void ResourceTool::AddResource(MyPlayer& player, const std::vector<ResourceTypeEnum>& mTypes,
                                const std::vector<int>& counts) {
     for (size_t i = 0; i < mTypes.size() && i < counts.size(); ++i) AddResource(player, mTypes[i], counts[i]);
-}
-
-bool ResourceTool::SubResource(MyPlayer& player, ResourceTypeEnum mType, int count) {
-    if (int* stock = StockOf(player, mType)) {
-        if (*stock < count) {
-            TopTip::Show(Translate(mType == ResourceTypeEnum::Diamond ? kNotEnoughDiamonds : kNotEnoughProps));
-            return false;
-        }
-        *stock -= count;
-    }
-    ResourceChangeEvent.Raise(mType);
-    PlayerManager::SaveCurrent();
-    return true;
 }
 
 }  // namespace helvon::jovara

@@ -1,19 +1,19 @@
 #pragma once
 
-// Every change of a stock: it raises the change event and saves the record. A payment that the stock cannot meet is
-// refused with a toast and changes nothing.
+// Every change of a stock (see StockBook): it raises the change event and saves the record. A payment that the stock
+// cannot meet is refused with a toast and changes nothing.
 
 #include <vector>
 
-#include "engine/core/Event.h"
 #include "engine/scene/World.h"
+#include "games/common/StockBook.h"
 #include "games/jovara/economy/ResourceTypeEnum.h"
 
 namespace helvon::jovara {
 
 struct MyPlayer;
 
-class ResourceTool : public Service {
+class ResourceTool : public Service, public StockBook<ResourceTool, MyPlayer, ResourceTypeEnum> {
 public:
     static ResourceTool& Instance() { return World::Current().Get<ResourceTool>(); }
 
@@ -21,12 +21,13 @@ public:
     static int* StockOf(MyPlayer& player, ResourceTypeEnum type);
     static int Stock(const MyPlayer& player, ResourceTypeEnum type);
 
-    void AddResource(MyPlayer& player, ResourceTypeEnum mType, int count);
+    using StockBook::AddResource;
     // One change, one event and one save for each entry.
     void AddResource(MyPlayer& player, const std::vector<ResourceTypeEnum>& mTypes, const std::vector<int>& counts);
-    bool SubResource(MyPlayer& player, ResourceTypeEnum mType, int count);
 
-    Event<ResourceTypeEnum> ResourceChangeEvent;
+    static int* FieldOf(MyPlayer& player, ResourceTypeEnum type) { return StockOf(player, type); }
+    static void Refuse(ResourceTypeEnum type);
+    static void Save();
 };
 
 }  // namespace helvon::jovara

@@ -1,6 +1,5 @@
 #include "games/nibbet/record/ResourceTool.h"
 
-#include "games/common/Amounts.h"
 #include "games/nibbet/panels/TopTip.h"
 #include "games/nibbet/record/PlayerInfo.h"
 #include "games/nibbet/record/PlayerManager.h"
@@ -9,10 +8,6 @@ namespace helvon::nibbet {
 namespace {
 
 constexpr int kNotEnough = 10312;
-
-void Save() {
-    if (const Ref<PlayerManager> players = PlayerManager::Instance()) players->SavePlayer();
-}
 
 }  // namespace
 
@@ -33,26 +28,16 @@ int* ResourceTool::FieldOf(PlayerInfo& player, PropTypeEnum propType) {
     }
 }
 
-void ResourceTool::AddResource(PlayerInfo& player, PropTypeEnum propType, int count) {
-    if (int* field = FieldOf(player, propType)) *field = BoundedSum(*field, count);
-    ResourceChangeEvent.Raise(propType);
-    Save();
+void ResourceTool::Refuse(PropTypeEnum /*propType*/) {
+    TopTip::ShowText(kNotEnough);
+}
+
+void ResourceTool::Save() {
+    if (const Ref<PlayerManager> players = PlayerManager::Instance()) players->SavePlayer();
 }
 
 void ResourceTool::AddResource(PlayerInfo& player, const Rewards& resList) {
     for (const ResourceInfo& reward : resList) AddResource(player, reward.ResourceIndex, reward.Count);
-}
-
-bool ResourceTool::SubResource(PlayerInfo& player, PropTypeEnum propType, int count) {
-    int* field = FieldOf(player, propType);
-    if (field && *field < count) {
-        TopTip::ShowText(kNotEnough);
-        return false;
-    }
-    if (field) *field = BoundedSum(*field, -count);
-    ResourceChangeEvent.Raise(propType);
-    Save();
-    return true;
 }
 
 }  // namespace helvon::nibbet

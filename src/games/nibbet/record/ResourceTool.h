@@ -1,28 +1,25 @@
 #pragma once
 
-#include "engine/core/Event.h"
+#include "games/common/StockBook.h"
 #include "games/nibbet/board/Offers.h"
 
 namespace helvon::nibbet {
 
 struct PlayerInfo;
 
-// Adds and takes the player's resources. Each change raises the event with its kind, then saves the record.
-class ResourceTool {
+// Adds and takes the player's resources (see StockBook); a refusal shows the toast of too little held.
+class ResourceTool : public StockBook<ResourceTool, PlayerInfo, PropTypeEnum> {
 public:
     static ResourceTool& Instance();
 
-    // Stops at the largest count rather than wrapping round. Kinds without a field change nothing.
-    void AddResource(PlayerInfo& player, PropTypeEnum propType, int count);
+    using StockBook::AddResource;
     // Each entry in order.
     void AddResource(PlayerInfo& player, const Rewards& resList);
-    // Refuses, with a toast and no change, when the player holds less than `count`.
-    bool SubResource(PlayerInfo& player, PropTypeEnum propType, int count);
 
     // The record's field of a kind, or null for a kind without one.
     static int* FieldOf(PlayerInfo& player, PropTypeEnum propType);
-
-    Event<PropTypeEnum> ResourceChangeEvent;
+    static void Refuse(PropTypeEnum propType);
+    static void Save();
 };
 
 }  // namespace helvon::nibbet
