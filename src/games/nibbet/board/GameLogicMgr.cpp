@@ -13,19 +13,6 @@ PlayerInfo* Record() {
 
 }  // namespace
 
-void GameLogicMgr::OnCreate() {
-    s_instance = this;
-    sound = MusicSwitch::OnObject(GetObject());
-}
-
-void GameLogicMgr::OnDestroy() {
-    if (s_instance == this) s_instance = nullptr;
-}
-
-void GameLogicMgr::Click() {
-    if (s_instance) s_instance->PlayClickAudio();
-}
-
 bool GameLogicMgr::IsOpen55ChessBoard() const {
     const PlayerInfo* player = Record();
     return player ? player->IsOpen55Chess > 0 : _isOpen55ChessBoard;

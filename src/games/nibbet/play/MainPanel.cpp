@@ -413,7 +413,7 @@ void MainPanel::PlayHitEffect(int hit) {
 void MainPanel::PlayAudio(int audioIndex) const {
     const Ref<GameLogicMgr> logic = GameLogicMgr::Instance();
     if (logic && audioIndex >= 0 && audioIndex < static_cast<int>(_audioSrc.size()))
-        logic->sound.PlaySound(_audioSrc[static_cast<size_t>(audioIndex)]);
+        logic->Sound().PlaySound(_audioSrc[static_cast<size_t>(audioIndex)]);
 }
 
 bool MainPanel::IsGameover() {
