@@ -15,22 +15,8 @@ constexpr int kCardDays = 30;
 
 }  // namespace
 
-void PlayerManager::OnCreate() {
-    instance_ = this;
-}
-
-void PlayerManager::SaveCurrent() {
-    if (instance_) instance_->SavePlayer();
-}
-
-MyPlayer& PlayerManager::LoadPlayer(const std::string& account) {
-    if (std::optional<MyPlayer> saved = file_.Load(account, MyPlayer())) {
-        currentPlayer = std::move(*saved);
-        if (currentPlayer.HP <= 0) currentPlayer.StartNewGame();
-    } else {
-        NewPlayer(account);
-    }
-    return currentPlayer;
+void PlayerManager::StartOverIfEnded(MyPlayer& player) {
+    if (player.HP <= 0) player.StartNewGame();
 }
 
 void PlayerManager::NewPlayer(const std::string& account) {
@@ -40,25 +26,13 @@ void PlayerManager::NewPlayer(const std::string& account) {
     SavePlayer();
 }
 
-void PlayerManager::Write() const {
-    file_.Save(currentPlayer.account, currentPlayer);
-}
-
-std::string PlayerManager::GetPlayerDataSaveDir(const std::string& account) {
-    return SaveFile(PLAYER_DATA_SAVE_DIR).Folder(account);
-}
-
-std::string PlayerManager::GetPlayerDataSavePath(const std::string& account) {
-    return SaveFile(PLAYER_DATA_SAVE_DIR).Path(account);
-}
-
 // The diamonds, the card and the count of diamonds bought reach the file together.
 void PlayerManager::PurchaseSuccess(int rechargeID) {
     const JovaraRechargeConf* row =
         JovaraManager::Instance() ? JovaraManager::Instance()->RechargeRow(rechargeID) : nullptr;
     if (!row) return Log::Warning("PurchaseSuccess: no recharge row {}", rechargeID);
     {
-        const RecordSaver::WholeChange change(saver_);
+        const RecordSaver::WholeChange change(Saver());
         MyPlayer& player = currentPlayer;
         if (rechargeID == 3) {
             player.isBuyJinYueCard = true;

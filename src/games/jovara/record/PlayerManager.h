@@ -9,32 +9,24 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
-#include "engine/scene/Component.h"
-#include "games/common/RecordSaver.h"
-#include "games/common/SaveFile.h"
+#include "games/common/RecordKeeper.h"
 #include "games/jovara/economy/ResourceTypeEnum.h"
 #include "games/jovara/record/MyPlayer.h"
 
 namespace helvon::jovara {
 
-class PlayerManager : public Component {
+class PlayerManager : public RecordKeeperOf<PlayerManager, MyPlayer> {
 public:
     static constexpr int propNumMax = 20;
     static constexpr const char* PLAYER_DATA_SAVE_DIR = "JovaraPlayerInfos";
     static constexpr const char* PLAYER_DATA_NAME = SaveFile::PLAYER_DATA_NAME;
 
-    static Ref<PlayerManager> Instance() { return instance_; }
-    // Saves the record of the running game, if there is one.
-    static void SaveCurrent();
+    static const std::string& AccountOf(const MyPlayer& player) { return player.account; }
+    // A record without hit points begins a new game.
+    static void StartOverIfEnded(MyPlayer& player);
 
     MyPlayer& GetPlayer() { return currentPlayer; }
-    MyPlayer& LoadPlayer(const std::string& account);
     void NewPlayer(const std::string& account);
-    void SavePlayer() const { saver_.Save(); }
-    RecordSaver& Saver() { return saver_; }
-
-    static std::string GetPlayerDataSaveDir(const std::string& account);
-    static std::string GetPlayerDataSavePath(const std::string& account);
 
     void PurchaseSuccess(int rechargeID);
 
@@ -51,17 +43,6 @@ public:
     static bool checkPropNum(const MyPlayer& player, ResourceTypeEnum getType, int getCount);
 
     Event<> OnPurchaseSuccessEvents;
-    MyPlayer currentPlayer;
-
-protected:
-    void OnCreate() override;
-
-private:
-    void Write() const;
-
-    static inline Ref<PlayerManager> instance_;
-    mutable SaveFile file_{PLAYER_DATA_SAVE_DIR};
-    RecordSaver saver_{[this] { Write(); }};
 };
 
 }  // namespace helvon::jovara

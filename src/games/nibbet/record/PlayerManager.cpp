@@ -29,40 +29,17 @@ int64_t NowSeconds() {
 }  // namespace
 
 void PlayerManager::OnCreate() {
-    s_instance = this;
+    RecordKeeperOf::OnCreate();
     startRecord_ = currentPlayer;
 }
 
-void PlayerManager::OnDestroy() {
-    if (s_instance == this) s_instance = nullptr;
-}
-
-std::string PlayerManager::GetPlayerDataSaveDir(const std::string& account) {
-    return SaveFile(PLAYER_DATA_SAVE_DIR).Folder(account);
-}
-
-std::string PlayerManager::GetPlayerDataSavePath(const std::string& account) {
-    return SaveFile(PLAYER_DATA_SAVE_DIR).Path(account);
-}
-
-void PlayerManager::WriteNow() const {
-    file_.Save(currentPlayer.PlayerAccount, currentPlayer);
-}
-
-PlayerInfo& PlayerManager::LoadPlayer(const std::string& account) {
-    if (std::optional<PlayerInfo> loaded = file_.Load(account, PlayerInfo{})) {
-        currentPlayer = std::move(*loaded);
-        if (currentPlayer.ActionForce <= 0) {
-            currentPlayer.Score = 0;
-            currentPlayer.ActionForce = kFirstGameForce;
-            currentPlayer.ChessInfos.clear();
-            currentPlayer.IsOpen55Chess = 0;
-            currentPlayer.IsOpen66Chess = 0;
-        }
-    } else {
-        NewPlayer(account);
-    }
-    return currentPlayer;
+void PlayerManager::StartOverIfEnded(PlayerInfo& player) {
+    if (player.ActionForce > 0) return;
+    player.Score = 0;
+    player.ActionForce = kFirstGameForce;
+    player.ChessInfos.clear();
+    player.IsOpen55Chess = 0;
+    player.IsOpen66Chess = 0;
 }
 
 void PlayerManager::NewPlayer(const std::string& account) {

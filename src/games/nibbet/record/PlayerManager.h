@@ -7,30 +7,23 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/scene/Component.h"
-#include "games/common/RecordSaver.h"
-#include "games/common/SaveFile.h"
+#include "games/common/RecordKeeper.h"
 #include "games/nibbet/board/Offers.h"
 #include "games/nibbet/record/PlayerInfo.h"
 
 namespace helvon::nibbet {
 
-class PlayerManager : public Component {
+class PlayerManager : public RecordKeeperOf<PlayerManager, PlayerInfo> {
 public:
     static constexpr const char* PLAYER_DATA_SAVE_DIR = "NibbetPlayerInfos";
     static constexpr const char* SilverMonthCard = "m1";
     static constexpr const char* GoldMonthCard = "m2";
     static constexpr const char* FundRecharege = "j1";
 
-    static Ref<PlayerManager> Instance() { return s_instance; }
-
-    PlayerInfo& LoadPlayer(const std::string& account);
+    static const std::string& AccountOf(const PlayerInfo& player) { return player.PlayerAccount; }
+    // A record whose action force has run out begins a new game, with the rings closed.
+    static void StartOverIfEnded(PlayerInfo& player);
     void NewPlayer(const std::string& account);
-    void SavePlayer() const { saver_.Save(); }
-    // Keeps saves back until the change ends, then saves once.
-    RecordSaver::WholeChange WholeChange() { return RecordSaver::WholeChange(saver_); }
-    static std::string GetPlayerDataSaveDir(const std::string& account);
-    static std::string GetPlayerDataSavePath(const std::string& account);
     // The values of a new game, with a fresh board; the caller closes the rings.
     void ResetPlayerInfo();
 
@@ -59,22 +52,16 @@ public:
 
     static std::string Today();
 
-    PlayerInfo currentPlayer;
     Event<> OnPurchaseSuccessEvents;
 
 private:
     void OnCreate() override;
-    void OnDestroy() override;
-    void WriteNow() const;
     // The flags of a list field, made `initial` first when the field is empty or damaged.
     std::vector<int> Flags(std::string& field, const std::vector<int>& initial);
     bool Flag(std::string& field, const std::vector<int>& initial, int position);
     void SetFlag(std::string& field, const std::vector<int>& initial, int position, int value);
 
-    static inline Ref<PlayerManager> s_instance;
     PlayerInfo startRecord_;  // As the scene gives it.
-    SaveFile file_{PLAYER_DATA_SAVE_DIR};
-    RecordSaver saver_{[this] { WriteNow(); }};
 };
 
 }  // namespace helvon::nibbet

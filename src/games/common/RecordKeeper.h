@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "games/common/RecordSaver.h"
+#include "games/common/SaveFile.h"
+
+namespace helvon {
+
+// What the record keepers of the games share: the one instance of the running scene, the record of the signed-in
+// account and its file below the game's folder, which every save replaces whole. `Self` gives, as public members:
+//
+//     static constexpr const char* PLAYER_DATA_SAVE_DIR;   // the game's folder
+//     static const std::string& AccountOf(const Record&);
+//     static void StartOverIfEnded(Record&);               // a loaded record whose game has ended begins a new one
+//     void NewPlayer(const std::string& account);         // makes, keeps and saves the record of a new account
+template <class Self, class Record>
+class RecordKeeperOf : public Component {
+public:
+    static Ref<Self> Instance() { return s_instance; }
+    // Saves the record of the running game, if there is one.
+    static void SaveCurrent() {
+        if (s_instance) s_instance->SavePlayer();
+    }
+
+    static std::string GetPlayerDataSaveDir(const std::string& account) {
+        return SaveFile(Self::PLAYER_DATA_SAVE_DIR).Folder(account);
+    }
+    static std::string GetPlayerDataSavePath(const std::string& account) {
+        return SaveFile(Self::PLAYER_DATA_SAVE_DIR).Path(account);
+    }
+
+    // The saved record of the account, else a new one; keys that the file lacks take a fresh record's values.
+    Record& LoadPlayer(const std::string& account) {
+        if (std::optional<Record> saved = file_.Load(account, Record{})) {
+            currentPlayer = std::move(*saved);
+            Self::StartOverIfEnded(currentPlayer);
+        } else {
+            static_cast<Self*>(this)->NewPlayer(account);
+        }
+        return currentPlayer;
+    }
+
+    void SavePlayer() const { saver_.Save(); }
+    RecordSaver& Saver() { return saver_; }
+    // Keeps saves back until the change ends, then saves once.
+    RecordSaver::WholeChange WholeChange() { return RecordSaver::WholeChange(saver_); }
+
+    Record currentPlayer;
+
+protected:
+    // An override calls this one first.
+    void OnCreate() override { s_instance = static_cast<Self*>(this); }
+
+private:
+    friend Self;
+    RecordKeeperOf() = default;
+
+    void Write() const { file_.Save(Self::AccountOf(currentPlayer), currentPlayer); }
+
+    static inline Ref<Self> s_instance;
+    SaveFile file_{Self::PLAYER_DATA_SAVE_DIR};
+    RecordSaver saver_{[this] { Write(); }};
+};
+
+}  // namespace helvon
