@@ -2,6 +2,7 @@
 
 local tables = use "tables"
 local art = use "art"
+local stage = use "stage"
 
 local function box(h, title, children)
   return ui.panel "Box" { w = 660, h = h, radius = 40, frame = "frame",
@@ -52,15 +53,7 @@ local function menu_button(name, icon, text, color)
 end
 
 local hub = ui.group "AuditMainSecPanel" { active = false, with = { AuditMainPanel = {} },
-  ui.backdrop "Meadow" { pattern = "hills" },
-  -- A flat stand-in for the 3D hub: the player's team stands on the meadow.
-  ui.group "Field" { h = 360, y = 200,
-    ui.icon "Hero" { sprite = "🧙", size = 200, x = -40, y = 20 },
-    ui.icon "PetA" { sprite = "🦊", size = 120, x = -230, y = -70 },
-    ui.icon "PetB" { sprite = "🐤", size = 110, x = 170, y = -80 },
-    ui.icon "PetC" { sprite = "🐢", size = 110, x = 270, y = 20 },
-    ui.icon "Castle" { sprite = "🏰", size = 140, x = 90, y = 160 },
-  },
+  -- The hub's 3D scene shows through; the sky and meadow of its camera lie behind the buttons.
   ui.panel "Top" { left = 20, right = 20, top = 20, h = 190, radius = 36, frame = "frame",
     ui.image "Portrait" { sprite = skin.circle(), color = "sky_top", size = 140, left = 20,
       ui.icon "Boy" { sprite = "👦", size = 100 }, ui.icon "Girl" { sprite = "👧", size = 100, active = false } },
@@ -244,15 +237,15 @@ local works = pop("AuditTas1stPopPanel", box(1100, 16632, {
   }),
 }))
 
-local function side(name, y, title, tint)
-  return ui.panel(name) { left = 30, right = 30, h = 330, y = y, radius = 36, color = color.alpha(tint, 0.9),
+local function side(name, top, bottom, title, tint)
+  return ui.panel(name) { left = 30, right = 30, h = 220, top = top, bottom = bottom, radius = 36, color = color.alpha(tint, 0.85),
     ui.label "Side" { text = title, size = 26, top = 14, left = 24, align = "left", w = 200, color = "white" },
     ui.label "Name" { text = "", size = 28, top = 14, right = 24, align = "right", w = 380, color = "white" },
     ui.bar "Hp" { left = 24, right = 24, top = 64, h = 36, value = 1, color = "danger", text = "" },
-    ui.row "Pets" { left = 24, right = 24, bottom = 24, h = 170, spacing = 10, share = true,
+    ui.row "Pets" { left = 24, right = 24, bottom = 16, h = 90, spacing = 8, share = true,
       ui.card "Pet" { active = false,
-        ui.image "Paw" { sprite = "🐾", size = 90, y = 18 },
-        ui.label "Hp" { text = "", size = 24, bottom = 10 },
+        ui.image "Paw" { sprite = "🐾", size = 56, left = 8 },
+        ui.label "Hp" { text = "", size = 22, left = 64, right = 6, align = "left" },
         ui.image "Down" { fill = true, sprite = skin.rounded(20), color = color.alpha("shade", 0.7), active = false,
           ui.icon "X" { sprite = "💫", size = 70 } },
       },
@@ -260,16 +253,14 @@ local function side(name, y, title, tint)
   }
 end
 
--- A flat stand-in for the 3D fight: the two sides face each other and the bars follow each strike.
+-- The overlay of the tower fight: the models fight on the backdrop behind it, and the bars follow each strike.
 local fight = ui.group "CommonFightPopPanel" { active = false, with = { CommonFightPanel = {} },
-  ui.backdrop "Field" { pattern = "hills" },
   ui.panel "Top" { left = 20, right = 20, top = 20, h = 140, radius = 30,
     ui.title "Name" { text = "", size = 38, top = 14 },
     ui.label "Turn" { text = "", size = 26, bottom = 16, color = "primary" },
   },
-  side("Enemy", 230, 16639, "danger"),
-  ui.icon "Versus" { sprite = "⚔️", size = 120, y = -10 },
-  side("Player", -250, 16638, "primary"),
+  side("Enemy", 170, nil, 16639, "danger"),
+  side("Player", nil, 24, 16638, "primary"),
 }
 
 local result = ui.group "FightResultPopPanel" { active = false, with = { FightResultPopPanel = {} },
@@ -313,22 +304,12 @@ local cards = pop("AuditAct1stPopPanel", box(900, 16647, {
   card("White", 70, "🥈", "sky_top"), card("Yellow", 320, "🥇", "secondary"), card("Fund", 570, "🌱", "primary"),
 }))
 
--- A flat stand-in for the 3D endless fight: the fighters run across the field as pictures.
+-- The overlay of the endless fight, whose models fight on the backdrop behind it.
 local arena = ui.group "AuditRTFight" { active = false, with = { AuditRTFight = {} },
-  ui.backdrop "Grass" { pattern = "hills" },
   ui.panel "Top" { left = 20, right = 20, top = 20, h = 120, radius = 30,
     ui.icon_button "Leave" { icon = glyph "back", size = 76, left = 16 },
     ui.title "Stage" { text = "", size = 36, left = 110, w = 260, align = "left" },
     ui.label "Wins" { text = "", size = 26, right = 24, w = 240, align = "right", color = "primary" },
-  },
-  ui.group "Field" { h = 700, y = -60,
-    ui.plate "Ground" { fill = true, radius = 60, color = color.alpha("#3f8f4a", 0.35) },
-    ui.group "Fighter" { active = false, w = 80, h = 100,
-      ui.image "Mine" { sprite = skin.circle(), color = color.alpha("primary", 0.5), size = 86, active = false },
-      ui.image "Face" { sprite = "🐾", size = 70 },
-      ui.icon "Leader" { sprite = "👑", size = 34, top = -16, active = false },
-      ui.bar "Hp" { w = 70, h = 10, bottom = -4, value = 1, color = "danger" },
-    },
   },
 }
 
@@ -368,6 +349,8 @@ music "hub" { tempo = 100, chords = "C Am F G", backing = "calm",
 music "battle" { tempo = 132, chords = "Am F C G", backing = "lively",
   { "brass", "A4 C5 E5 C5 A4 - E5 . | F4 A4 C5 A4 G4 - B4 ." } }
 
+local ui_camera = ui.camera "Main Camera" { overlay = true, depth = 1, with = { Camera = { cullingMask = 32 } } }
+
 scene "GameScene" {
   object "AuditSoundManager" { with = {
     AudioSource = { playOnAwake = false },
@@ -376,14 +359,19 @@ scene "GameScene" {
                           loseAudio = sound "lose" },
   } },
   object "AuditGameManager" { with = {
-    SingleGameFightManager = { tables = tables },
+    SingleGameFightManager = { tables = tables, sceneList = { ref "FightScenes/Meadow", ref "FightScenes/Snow", ref "FightScenes/Desert" },
+                               roleList = stage.role_refs, rolePool = ref "RolePool", effectPool = ref "EffectPool",
+                               flyItemPool = ref "FlyItemPool", uiPool = ref "UIPool" },
     SingleGamePanelManager = {},
     SingleGameSpriteManager = { spriteBundles = art.bundles },
     AuditTimerManager = {},
     AuditConfigManager = {},
     AuditGameManager = {},
-  } },
-  ui.stage {
+  }, stage.templates, stage.backdrops },
+  stage.hub,
+  ui_camera,
+  ui.events "EventSystem" {},
+  ui.canvas "Canvas" { camera = ui_camera,
     ui.group "GuiCamera" {
       ui.group "Panel" { login, create, hub, tower },
       ui.group "PopPanel" { sign, mail, shop, vip, lineup, equip, works, cards, bag, fight, result, arena, buy_count, guide, tip },

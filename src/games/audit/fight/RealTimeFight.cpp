@@ -16,14 +16,16 @@ RealTimeFighter PetOf(int team, Vector3 position, const GamePetConf& kind, int c
             .moveSpeed = kind.speed,
             .attackInterval = kind.interval,
             .attackDistance = kind.distance,
+            .archer = kind.archer,
+            .roleId = kind.roleId,
             .cardid = cardid,
             .position = position,
             .nextAttackTime = now};
 }
 
-RealTimeFighter LeaderOf(int team, Vector3 position, int hp) {
+RealTimeFighter LeaderOf(int team, Vector3 position, int hp, int roleId) {
     hp = std::max(1, hp);
-    return {.teamId = team, .currentHp = hp, .maxHp = hp, .boss = true, .position = position};
+    return {.teamId = team, .currentHp = hp, .maxHp = hp, .boss = true, .roleId = roleId, .position = position};
 }
 
 }  // namespace
@@ -32,14 +34,14 @@ void RealTimeFight::CreateOneFight(const MyPlayer& player, const AuditTables& ta
                                    int addLevel, float now) {
     strikes_.clear();
     const int extraHp = BoundedProduct(kLeaderHpPerLevel, addLevel);
-    player_ = {LeaderOf(kPlayerTeam, playerPos, BoundedSum(player.hp, extraHp))};
+    player_ = {LeaderOf(kPlayerTeam, playerPos, BoundedSum(player.hp, extraHp), player.roleId)};
     for (const AuditPet& pet : player.petList) {
         const GamePetConf* kind = tables.GetPetConf(pet.cardid);
         if (!pet.isGoFight || !kind) continue;
         const float k = static_cast<float>(player_.size() - 1);
         player_.push_back(PetOf(kPlayerTeam, playerPos + Vector3{2 * k - 5, 0, 5}, *kind, pet.cardid, pet.level, now));
     }
-    enemy_ = {LeaderOf(kEnemyTeam, enemyPos, BoundedSum(enemy.hp, extraHp))};
+    enemy_ = {LeaderOf(kEnemyTeam, enemyPos, BoundedSum(enemy.hp, extraHp), enemy.roleId)};
     for (const AuditPet& pet : enemy.petList) {
         const GamePetConf* kind = tables.GetPetConf(pet.cardid);
         if (!kind) continue;

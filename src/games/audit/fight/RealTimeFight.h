@@ -24,6 +24,8 @@ struct RealTimeFighter {
     float attackInterval = 0;
     float attackDistance = 0;
     bool boss = false;
+    bool archer = false;
+    int roleId = 0;  // The model.
     int cardid = -1;
     Vector3 position;
     float nextAttackTime = 0;

@@ -4,13 +4,18 @@
 #include "engine/ui/graphics/Image.h"
 #include "games/audit/panels/AuditGuild1stPopPanel.h"
 #include "games/audit/panels/fight/AuditRTFight.h"
+#include "games/audit/scene/SingleGameFightManager.h"
 #include "games/audit/scene/SingleGamePanelManager.h"
+#include "games/audit/stage/FightStage.h"
+#include "games/audit/stage/MainPanelSceneController.h"
 #include "games/audit/time/AuditTimerManager.h"
+#include "shell/text/ZuTranslator.h"
 
 namespace helvon::DrovicGame {
 namespace {
 
 constexpr float kLevelUpSeconds = 2;
+constexpr int kStage = 16654;
 
 }  // namespace
 
@@ -69,23 +74,31 @@ void AuditMainPanel::UpdatePlayerInfo() {
     ShowTeam();
 }
 
-// The first three pets of the lineup stand on the meadow.
+// The first three pets of the lineup stand on the hub's meadow, before the tower.
 void AuditMainPanel::ShowTeam() {
-    std::vector<const GamePetConf*> team;
+    const Ref<SingleGameFightManager> service = SingleGameFightManager::Instance();
+    const Ref<MainPanelSceneController> scene = MainPanelSceneController::Instance();
+    if (!service || !scene) return;
+    for (const Ref<AuditFightRole>& role : team_) {
+        if (role) service->RemoveRole(*role);
+    }
+    team_.clear();
+    const Vector3 places[] = {{50, 0, 12}, {50, 0, -12}, {60, 0, -22}};
+    const Transform& hub = scene->GetTransform();
     for (const AuditPet& pet : Player().petList) {
         const GamePetConf* kind = Store().Tables().GetPetConf(pet.cardid);
-        if (pet.isGoFight && kind && team.size() < 3) team.push_back(kind);
-    }
-    const char* places[] = {"PetA", "PetB", "PetC"};
-    const Ref<SceneObject> field = Part("Field");
-    for (size_t i = 0; i < 3; ++i) {
-        SetShownOf(field, places[i], i < team.size());
-        if (i < team.size()) SetImageOf(field, places[i], TextureTag::Head, team[i]->iconName);
+        if (!pet.isGoFight || !kind || team_.size() >= std::size(places)) continue;
+        const Ref<AuditFightRole> role =
+            service->CreateRole(kind->roleId, hub.Position() + places[team_.size()], FightStage::Facing({-1, 0, 0}));
+        if (!role) continue;
+        role->Born(service->playerTeam, 1, kind->archer);
+        if (role->hpBoard) role->hpBoard->SetActive(false);
+        team_.push_back(role);
     }
 }
 
 void AuditMainPanel::SetLevel(int level) {
-    SetText("Tower/Stage", "Level: " + std::to_string(level));
+    SetText("Tower/Stage", Translate(kStage, level));
 }
 
 void AuditMainPanel::PlayerLevelUP() {

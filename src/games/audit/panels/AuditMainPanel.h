@@ -4,6 +4,7 @@
 // pop-up and to the tower.
 
 #include "games/audit/panels/BasePanel.h"
+#include "games/audit/stage/AuditFightRole.h"
 
 namespace helvon::DrovicGame {
 
@@ -19,6 +20,7 @@ private:
     void ShowTeam();
 
     bool guideOffered_ = false;
+    std::vector<Ref<AuditFightRole>> team_;
 };
 
 }  // namespace helvon::DrovicGame

@@ -3,14 +3,17 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/graphics/Image.h"
 #include "games/audit/fight/FightBooking.h"
+#include "games/audit/scene/SingleGamePanelManager.h"
+#include "games/audit/sound/AuditSoundManager.h"
 #include "shell/text/ZuTranslator.h"
 
 namespace helvon::DrovicGame {
 namespace {
 
 constexpr int kWins = 16645;
+constexpr int kStage = 16654;
+constexpr float kStill = 0.01F;
 
 }  // namespace
 
@@ -18,11 +21,34 @@ void AuditRTFight::OnCreate() {
     Click("Top/Leave", [this] { Hide(); });
 }
 
+// The hub's buttons go while the fight is shown, so that only its models and overlay show.
+void AuditRTFight::ShowHub(bool shown) {
+    if (const Ref<SingleGamePanelManager> panels = SingleGamePanelManager::Instance()) {
+        const Ref<SceneObject> hub = panels->Find(PanelEnum::AuditMainSecPanel);
+        const Ref<BasePanel> panel = hub ? hub->GetComponent<BasePanel>() : nullptr;
+        if (!panel) return;
+        if (shown) {
+            panel->Show();
+        } else {
+            panel->Hide();
+        }
+    }
+}
+
 void AuditRTFight::Show() {
+    ShowHub(false);
     GetObject().SetActive(true);
     GetObject().GetTransform().SetAsLastSibling();
     wins_ = 0;
+    if (const Ref<AuditSoundManager> sounds = AuditSoundManager::Instance()) sounds->PlayBattleBGM();
     StartGameFight();
+}
+
+void AuditRTFight::OnDisable() {
+    ShowHub(true);
+    stage_.Close();
+    shown_.clear();
+    if (const Ref<AuditSoundManager> sounds = AuditSoundManager::Instance()) sounds->PlayHubBGM();
 }
 
 void AuditRTFight::StartGameFight() {
@@ -31,64 +57,80 @@ void AuditRTFight::StartGameFight() {
     curEnemyId = next->enemyId;
     fight_.CreateOneFight(Player(), Store().Tables(), *Store().Tables().GetEnemyConf(curEnemyId), next->addLevel,
                           Time::GameTime());
-    SetText("Top/Stage", "Level: " + std::to_string(Player().lastEnemyId + 1));
+    SetText("Top/Stage", Translate(kStage, Player().lastEnemyId + 1));
     SetText("Top/Wins", Translate(kWins, wins_));
-    const auto& mine = fight_.Side(RealTimeFight::kPlayerTeam);
-    const auto& theirs = fight_.Side(RealTimeFight::kEnemyTeam);
-    rows_ = Rows("Field/Fighter", static_cast<int>(mine.size() + theirs.size()));
-    int row = 0;
-    for (const auto* side : {&mine, &theirs}) {
-        for (const RealTimeFighter& fighter : *side) {
-            const Ref<SceneObject>& object = rows_[row++];
-            SetShownOf(object, "Leader", fighter.boss);
-            SetShownOf(object, "Mine", fighter.teamId == RealTimeFight::kPlayerTeam);
-            if (const GamePetConf* kind = Store().Tables().GetPetConf(fighter.cardid)) {
-                SetImageOf(object, "Face", TextureTag::Head, kind->iconName);
-            } else if (fighter.teamId == RealTimeFight::kPlayerTeam) {
-                SetImageOf(object, "Face", TextureTag::Head, Player().headIcon);
-            } else {
-                SetImageOf(object, "Face", TextureTag::Head, "enemy_boss");
-            }
+    stage_.Open();
+    shown_.clear();
+    for (int team : {RealTimeFight::kPlayerTeam, RealTimeFight::kEnemyTeam}) {
+        for (const RealTimeFighter& fighter : fight_.Side(team)) {
+            const int model =
+                fighter.boss && team == RealTimeFight::kPlayerTeam ? FightStage::HeroModel(Player()) : fighter.roleId;
+            shown_.push_back(
+                {.role = stage_.Add(model, fighter.position, team, fighter.currentHp, fighter.boss, fighter.archer),
+                 .hp = fighter.currentHp,
+                 .nextAttackTime = fighter.nextAttackTime,
+                 .position = fighter.position});
         }
     }
-    Draw();
 }
 
 void AuditRTFight::BeTeamDefeated(int team) {
     const bool won = team == RealTimeFight::kEnemyTeam;
     BookRealTimeFight(Store(), won, curEnemyId);
     if (won) ++wins_;
+    if (const Ref<AuditSoundManager> sounds = AuditSoundManager::Instance()) {
+        sounds->PlayOnce(won ? sounds->winAudio : sounds->loseAudio);
+    }
     StartGameFight();
 }
 
 void AuditRTFight::OnUpdate() {
-    if (rows_.empty()) return;
+    if (shown_.empty()) return;
     if (const std::optional<bool> won = fight_.Step(Time::GameTime(), Time::DeltaTime())) {
         return BeTeamDefeated(*won ? RealTimeFight::kEnemyTeam : RealTimeFight::kPlayerTeam);
     }
     Draw();
 }
 
+// Each model follows its fighter: it runs where the fighter moved, swings when it attacked and flinches when hit.
 void AuditRTFight::Draw() {
-    int row = 0;
+    const float now = Time::GameTime();
+    size_t index = 0;
+    const size_t mine = fight_.Side(RealTimeFight::kPlayerTeam).size();
     for (int team : {RealTimeFight::kPlayerTeam, RealTimeFight::kEnemyTeam}) {
+        const int other = team == RealTimeFight::kPlayerTeam ? RealTimeFight::kEnemyTeam : RealTimeFight::kPlayerTeam;
+        const size_t otherStart = team == RealTimeFight::kPlayerTeam ? mine : 0;
         for (const RealTimeFighter& fighter : fight_.Side(team)) {
-            const Ref<SceneObject>& object = rows_.at(row++);
-            object->SetActive(!fighter.IsDead());
-            object->GetTransform().SetLocalPosition(
-                {fighter.position.x * fieldSpread, fighter.position.z * fieldScale, 0});
-            const Ref<SceneObject> fill = object->FindChild("Hp/Fill");
-            if (const Ref<Image> bar = fill ? fill->GetComponent<Image>() : nullptr) {
-                bar->SetFillAmount(fighter.maxHp > 0 ? static_cast<float>(fighter.currentHp) / fighter.maxHp : 0);
+            Shown& shown = shown_.at(index++);
+            const Ref<AuditFightRole>& role = shown.role;
+            if (!role) continue;
+            if (fighter.currentHp < shown.hp) role->Damage(shown.hp - fighter.currentHp, MyDamageType::physics);
+            shown.hp = fighter.currentHp;
+            if (fighter.IsDead()) continue;
+            const Ref<AuditFightRole> target =
+                fighter.target >= 0 && fighter.target < static_cast<int>(fight_.Side(other).size())
+                    ? shown_.at(otherStart + static_cast<size_t>(fighter.target)).role
+                    : nullptr;
+            Transform& body = role->GetTransform();
+            const Vector3 moved = fighter.position - shown.position;
+            body.SetPosition(fighter.position);
+            if (moved.Magnitude() > kStill) {
+                body.SetRotation(FightStage::Facing(moved));
+                role->PlayAnimate(role->animRun);
+            } else if (fighter.nextAttackTime > shown.nextAttackTime) {
+                if (target) body.SetRotation(FightStage::Facing(target->GetTransform().Position() - fighter.position));
+                role->Attack(target);
+            } else if (now >= fighter.stayTime) {
+                role->PlayAnimate(role->animStand);
             }
+            shown.position = fighter.position;
+            shown.nextAttackTime = fighter.nextAttackTime;
         }
     }
 }
 
 REFLECT(AuditRTFight, BasePanel) {
-    type.field("fieldScale", &AuditRTFight::fieldScale, Content)
-        .field("fieldSpread", &AuditRTFight::fieldSpread, Content)
-        .method("StartGameFight", &AuditRTFight::StartGameFight, Content)
+    type.method("StartGameFight", &AuditRTFight::StartGameFight, Content)
         .method("BeTeamDefeated", &AuditRTFight::BeTeamDefeated, Content);
 }
 

@@ -1,6 +1,8 @@
 #include "games/audit/panels/fight/CommonFightPanel.h"
 
 #include "engine/reflect/Reflect.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/graphics/Image.h"
 #include "games/audit/fight/FightBooking.h"
 #include "games/audit/scene/SingleGamePanelManager.h"
@@ -10,8 +12,11 @@
 namespace helvon::DrovicGame {
 namespace {
 
-constexpr double kTurnSeconds = 0.45;
-constexpr double kEndPause = 0.8;
+constexpr double kTurnSeconds = 0.25;
+constexpr double kEndPause = 1.2;
+constexpr float kRunSpeed = 100;
+constexpr float kAttackDuration = 1;
+constexpr float kSpread = 0.6F;
 constexpr int kFightName = 10224;
 
 }  // namespace
@@ -50,8 +55,99 @@ void CommonFightPanel::ShowSides() {
     bar("Enemy", fight_.enemyPetRoles, fight_.SendRoleHPChanged(false));
 }
 
-// The flat field stands in for the fight's models: each turn one pet strikes, and the bars follow.
+// The rules' places are spread for a wide field; on the screen each side stands closer, about the middle.
+Vector3 CommonFightPanel::Place(const TurnFighter& fighter) const {
+    const std::vector<TurnFighter>& pets =
+        fighter.teamId == TurnFight::kPlayerTeam ? fight_.playerPetRoles : fight_.enemyPetRoles;
+    if (fighter.boss || pets.empty()) return {0, 0, fighter.position.z};
+    float middle = 0;
+    for (const TurnFighter& pet : pets) middle += pet.position.x;
+    middle /= static_cast<float>(pets.size());
+    return {(fighter.position.x - middle) * kSpread, 0, fighter.position.z};
+}
+
+void CommonFightPanel::SetUpStage() {
+    stage_.Open();
+    const auto add = [this](const TurnFighter& fighter, int model) {
+        return stage_.Add(model, Place(fighter), fighter.teamId, fighter.currentHp, fighter.boss, fighter.archer);
+    };
+    playerLeader_ = add(fight_.playerBossRole, FightStage::HeroModel(Player()));
+    enemyLeader_ = add(fight_.enemyBossRole, fight_.enemyBossRole.roleId);
+    playerPets_.clear();
+    enemyPets_.clear();
+    for (const TurnFighter& pet : fight_.playerPetRoles) playerPets_.push_back(add(pet, pet.roleId));
+    for (const TurnFighter& pet : fight_.enemyPetRoles) enemyPets_.push_back(add(pet, pet.roleId));
+}
+
+void CommonFightPanel::OnDisable() {
+    stage_.Close();
+    playerPets_.clear();
+    enemyPets_.clear();
+    playerLeader_ = enemyLeader_ = nullptr;
+}
+
+Ref<AuditFightRole> CommonFightPanel::RoleOf(const TurnFighter& fighter) const {
+    if (&fighter == &fight_.playerBossRole) return playerLeader_;
+    if (&fighter == &fight_.enemyBossRole) return enemyLeader_;
+    const auto find = [&](const std::vector<TurnFighter>& pets, const std::vector<Ref<AuditFightRole>>& roles) {
+        const auto at = static_cast<size_t>(&fighter - pets.data());
+        return !pets.empty() && &fighter >= pets.data() && at < roles.size() ? roles[at] : nullptr;
+    };
+    const Ref<AuditFightRole> mine = find(fight_.playerPetRoles, playerPets_);
+    return mine ? mine : find(fight_.enemyPetRoles, enemyPets_);
+}
+
+Task CommonFightPanel::RunTo(Ref<AuditFightRole> role, Vector3 to, float stop) {
+    if (!role) co_return;
+    Transform& body = role->GetTransform();
+    role->PlayAnimate(role->animRun);
+    body.SetRotation(FightStage::Facing(to - body.Position()));
+    for (;;) {
+        const Vector3 gap = to - body.Position();
+        const float distance = gap.Magnitude();
+        if (distance <= stop) break;
+        body.SetPosition(body.Position() + gap * (std::min(distance, kRunSpeed * Time::DeltaTime()) / distance));
+        co_await NextFrame();
+    }
+}
+
+Task CommonFightPanel::PlayTurn(TurnFighter& pet, TurnFighter& target) {
+    const Ref<AuditFightRole> attacker = RoleOf(pet);
+    const Ref<AuditFightRole> struck = RoleOf(target);
+    const MyDamageType type = pet.archer ? MyDamageType::magic : MyDamageType::physics;
+    if (attacker && struck && !pet.archer) {
+        const Vector3 goal = struck->GetBornPos();
+        const Vector3 stand{goal.x, 0, goal.z > 0 ? goal.z - pet.distance : goal.z + pet.distance};
+        co_await RunTo(attacker, stand, 0.5F);
+    }
+    if (attacker && struck) {
+        attacker->GetTransform().SetRotation(
+            FightStage::Facing(struck->GetTransform().Position() - attacker->GetTransform().Position()));
+        bool landed = false;
+        attacker->Attack(struck, 0, [&landed] { landed = true; });
+        if (pet.archer) {
+            co_await Until([&landed] { return landed; });
+        } else {
+            co_await Seconds(attacker->attackDelay);
+        }
+    }
+    const int before = target.currentHp;
+    TurnFight::Damage(target, pet.attack);
+    if (struck) struck->Damage(before - target.currentHp, type);
+    SetText("Top/Turn", Translate(pet.teamId == TurnFight::kPlayerTeam ? 16525 : 16526, pet.attack));
+    ShowSides();
+    if (attacker && !pet.archer) {
+        co_await Seconds(kAttackDuration - attacker->attackDelay);
+        co_await RunTo(attacker, attacker->GetBornPos(), 0.1F);
+        attacker->GetTransform().SetPosition(attacker->GetBornPos());
+        attacker->GetTransform().SetRotation(
+            FightStage::Facing({0, 0, pet.teamId == TurnFight::kPlayerTeam ? 1.0F : -1.0F}));
+    }
+    if (attacker) attacker->PlayAnimate(attacker->animStand);
+}
+
 Task CommonFightPanel::PlayTurns(std::function<void(bool)> end) {
+    SetUpStage();
     ShowSides();
     bool won = false;
     for (;;) {
@@ -62,17 +158,17 @@ Task CommonFightPanel::PlayTurns(std::function<void(bool)> end) {
         }
         TurnFighter* pet = fight_.NextTurn();
         if (!pet) break;  // Nobody can act: a loss.
-        TurnFight::Damage(*fight_.FindTarget(*pet), pet->attack);
-        if (const Ref<AuditSoundManager> sounds = AuditSoundManager::Instance()) {
-            sounds->PlayHurtEffect(pet->archer ? MyDamageType::magic : MyDamageType::physics, 0.6F);
-        }
-        SetText("Top/Turn", Translate(pet->teamId == TurnFight::kPlayerTeam ? 16525 : 16526, pet->attack));
-        ShowSides();
+        TurnFighter* target = fight_.FindTarget(*pet);
+        if (!target) continue;
+        co_await PlayTurn(*pet, *target);
     }
     BookTurnFight(Store(), fight_, won, place_.chapter, place_.round, place_.enemyId);
     if (const Ref<AuditSoundManager> sounds = AuditSoundManager::Instance()) {
         sounds->PlayOnce(won ? sounds->winAudio : sounds->loseAudio);
         sounds->PlayHubBGM();
+    }
+    for (const Ref<AuditFightRole>& role : won ? playerPets_ : enemyPets_) {
+        if (role && !role->IsDead()) role->PlayAnimate("win");
     }
     co_await Seconds(kEndPause);
     Hide();

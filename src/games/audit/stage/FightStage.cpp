@@ -1,0 +1,48 @@
+#include "games/audit/stage/FightStage.h"
+
+#include <cmath>
+
+#include "games/audit/scene/SingleGameFightManager.h"
+
+namespace helvon::DrovicGame {
+
+Quaternion FightStage::Facing(Vector3 direction) {
+    direction.y = 0;
+    if (direction.SqrMagnitude() < 1e-6F) return {};
+    constexpr float kDegrees = 57.29578F;
+    return Quaternion::Euler({0, std::atan2(-direction.x, -direction.z) * kDegrees, 0});
+}
+
+void FightStage::Open() {
+    Close();
+    if (const Ref<SingleGameFightManager> service = SingleGameFightManager::Instance()) {
+        backdrop = service->CreateFightScene();
+    }
+}
+
+Ref<AuditFightRole> FightStage::Add(int roleId, Vector3 position, int team, int hp, bool boss, bool archer) {
+    const Ref<SingleGameFightManager> service = SingleGameFightManager::Instance();
+    if (!service) return nullptr;
+    const bool mine = team == service->playerTeam;
+    const Ref<AuditFightRole> role = service->CreateRole(roleId, position, Facing({0, 0, mine ? 1.0F : -1.0F}));
+    if (!role) return nullptr;
+    if (boss) {
+        role->BossBorn(team, hp);
+    } else {
+        role->Born(team, hp, archer);
+    }
+    roles.push_back(role);
+    return role;
+}
+
+void FightStage::Close() {
+    const Ref<SingleGameFightManager> service = SingleGameFightManager::Instance();
+    for (const Ref<AuditFightRole>& role : roles) {
+        if (role && service) service->RemoveRole(*role);
+    }
+    roles.clear();
+    if (backdrop) backdrop->SetActive(false);
+    backdrop = nullptr;
+}
+
+}  // namespace helvon::DrovicGame

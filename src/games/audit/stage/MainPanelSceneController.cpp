@@ -1,0 +1,66 @@
+#include "games/audit/stage/MainPanelSceneController.h"
+
+#include "engine/core/Log.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/world/physics/Physics.h"
+
+namespace helvon::DrovicGame {
+namespace {
+
+constexpr const char* kClickNames[] = {"FightTotwer", "Mail", "Equip",    "Shop",   "Activity",
+                                       "Backpack",    "Log",  "Recharge", "Lineup", "Task"};
+
+}  // namespace
+
+Ref<MainPanelSceneController> MainPanelSceneController::Instance() {
+    return SceneObject::FindOfType<MainPanelSceneController>();
+}
+
+void MainPanelSceneController::OnCreate() {
+    World::Current().SetTargetFrameRate(30);
+    if (const Ref<SceneObject> camera = GetObject().FindChild("Camera")) targetCamera = camera->GetComponent<Camera>();
+}
+
+void MainPanelSceneController::ClickRole(Ref<SceneObject> go, RoleClickType type) {
+    if (onMainSceneRoleClickHandler) onMainSceneRoleClickHandler(go, type);
+}
+
+void MainPanelSceneController::PressFigure() {
+    if (!targetCamera || !targetCamera->IsActiveAndEnabled()) return;
+    if (EventSystem::IsPointerOverObject() && EventSystem::Selected()) return;
+    RaycastHit hit;
+    if (!Physics::Raycast(targetCamera->ScreenPointToRay(Input::MousePosition()), hit)) return;
+    const Ref<Transform> struck = hit.GetTransform();
+    const Ref<MainSceneRole> role = struck ? struck->GetObject().GetComponentInParent<MainSceneRole>() : nullptr;
+    if (!role) return;
+    Log::Info("MouseDown:{}", kClickNames[static_cast<int>(role->clickType)]);
+    ClickRole(Ref<SceneObject>(&role->GetObject()), role->clickType);
+}
+
+void MainPanelSceneController::OnLateUpdate() {
+    if (Input::GetMouseButtonDown()) {
+        lastMousePos = {};
+        PressFigure();
+    }
+    if (Input::GetMouseButton() && targetCamera) {
+        const Vector2 pointer = Input::MousePosition();
+        if (lastMousePos == Vector3{}) {
+            lastMousePos = {pointer.x, pointer.y, 0};
+            return;
+        }
+        Transform& camera = targetCamera->GetTransform();
+        Vector3 place = camera.LocalPosition();
+        place.z = std::clamp(place.z + (lastMousePos.x - pointer.x), kMinZ, kMaxZ);
+        camera.SetLocalPosition(place);
+        lastMousePos = {pointer.x, pointer.y, 0};
+    }
+    if (Input::GetMouseButtonUp()) lastMousePos = {};
+}
+
+REFLECT(MainPanelSceneController, Component) {}
+
+}  // namespace helvon::DrovicGame
