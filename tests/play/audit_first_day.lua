@@ -20,6 +20,15 @@ assert(not visible("AuditGuild1stPopPanel"))
 assert(visible("AuditTas1stPopPanel/Box/List/Viewport/Content/Row1/Start"))
 press("AuditTas1stPopPanel/Box/Close")
 look("hub")
+-- The hub's scene slides sideways under a drag, and no further than its ends.
+local camera = find("MainScene/Camera").transform
+drag({ 560, 780 }, { 360, 780 }, { 160, 780 })
+assert(camera.localPosition.z == 16, camera.localPosition.z)
+for _ = 1, 3 do drag({ 100, 780 }, { 350, 780 }, { 620, 780 }) end
+assert(camera.localPosition.z == -405, camera.localPosition.z)
+look("hub-far")
+drag({ 560, 780 }, { 400, 780 }, { 260, 780 })
+assert(camera.localPosition.z > -405 and camera.localPosition.z < -100, camera.localPosition.z)
 
 -- The sign-in pays 1000 diamonds on the first day, once.
 press("AuditMainSecPanel/Menu/Sign")
