@@ -1,6 +1,6 @@
 -- The balance lists of the audit game, set on its fight service. Pet card ids and work ids are places in their
 -- lists from 0, equipment ids count from 1, recharge rows from 1. A tower level is chapter × 10 + round, and its
--- enemy's pets stand that many levels above their own.
+-- enemy's pets stand that many levels above their own. Pet and work names are text ids.
 
 local function pet(roleId, name, iconName, hp, hpAdd, attack, attackAdd, archer, cost, costType)
   return { roleId = roleId, name = name, iconName = iconName, hp = hp, hpAdd = hpAdd, attack = attack,
@@ -9,15 +9,15 @@ local function pet(roleId, name, iconName, hp, hpAdd, attack, attackAdd, archer,
 end
 
 local pets = {
-  pet(0, "Ember", "pet_ember", 120, 14, 24, 3, false, 100, "Gold"),
-  pet(1, "Pip", "pet_pip", 90, 10, 30, 4, true, 120, "Gold"),
-  pet(2, "Moss", "pet_moss", 160, 20, 16, 2, false, 100, "Gold"),
-  pet(3, "Frost", "pet_frost", 110, 13, 30, 4, true, 300, "Diamond"),
-  pet(4, "Thorn", "pet_thorn", 150, 17, 26, 3, false, 3000, "Gold"),
-  pet(5, "Volt", "pet_volt", 100, 12, 38, 5, true, 600, "Diamond"),
-  pet(6, "Boulder", "pet_boulder", 230, 26, 18, 2, false, 6000, "Gold"),
-  pet(7, "Nova", "pet_nova", 130, 15, 42, 6, true, 1200, "Diamond"),
-  pet(8, "Gale", "pet_gale", 125, 14, 34, 5, false, 9000, "Gold"),
+  pet(0, "16700", "pet_ember", 120, 14, 24, 3, false, 100, "Gold"),
+  pet(1, "16701", "pet_pip", 90, 10, 30, 4, true, 120, "Gold"),
+  pet(2, "16702", "pet_moss", 160, 20, 16, 2, false, 100, "Gold"),
+  pet(3, "16703", "pet_frost", 110, 13, 30, 4, true, 300, "Diamond"),
+  pet(4, "16704", "pet_thorn", 150, 17, 26, 3, false, 3000, "Gold"),
+  pet(5, "16705", "pet_volt", 100, 12, 38, 5, true, 600, "Diamond"),
+  pet(6, "16706", "pet_boulder", 230, 26, 18, 2, false, 6000, "Gold"),
+  pet(7, "16707", "pet_nova", 130, 15, 42, 6, true, 1200, "Diamond"),
+  pet(8, "16708", "pet_gale", 125, 14, 34, 5, false, 9000, "Gold"),
 }
 
 local function enemy(roleId, gold, exp, diamonds, list)
@@ -79,11 +79,11 @@ return {
     equip(6, 3000, "Gold", 800, "equip_crown"),
   },
   workConfList = {
-    work("Berry patch", 0, 100, 10, 20, 40),
-    work("Fishing pier", 500, 200, 10, 45, 110),
-    work("Crystal mine", 2000, 500, 10, 90, 300),
-    work("Forge", 6000, 1200, 10, 180, 800),
-    work("Star observatory", 15000, 3000, 10, 300, 2000),
+    work("16710", 0, 100, 10, 20, 40),
+    work("16711", 500, 200, 10, 45, 110),
+    work("16712", 2000, 500, 10, 90, 300),
+    work("16713", 6000, 1200, 10, 180, 800),
+    work("16714", 15000, 3000, 10, 300, 2000),
   },
   rechargeConfList = {
     recharge(1, "m1", "Silver card", 4.99, 300, "vip_silver"),

@@ -83,6 +83,9 @@ press("AuditEquip1stPopPanel/Box/Close")
 -- The lineup: the third pet rests, then comes back a level higher.
 press("AuditMainSecPanel/Menu/Lineup")
 look("lineup")
+-- Pets have names in the player's language.
+local first = text("AuditLin1stPopPanel/Box/List/Viewport/Content/Row1/Name")
+assert(first:find(SDKManager.LoginResult.language == "cn" and "火花" or "Ember", 1, true), first)
 press("AuditLin1stPopPanel/Box/List/Viewport/Content/Row3/Fight")
 assert(text("AuditLin1stPopPanel/Box/Count") == "2/6")
 press("AuditLin1stPopPanel/Box/List/Viewport/Content/Row3/Fight")

@@ -1,7 +1,9 @@
 #include "games/audit/config/ConfigRows.h"
 
+#include "engine/core/Strings.h"
 #include "engine/reflect/Reflect.h"
 #include "games/common/Amounts.h"
+#include "shell/text/ZuTranslator.h"
 
 namespace helvon::DrovicGame {
 namespace {
@@ -10,7 +12,20 @@ int GrownBy(int base, int step, int times) {
     return BoundedSum(base, BoundedProduct(step, times));
 }
 
+std::string Shown(const std::string& name) {
+    const std::optional<int> id = ParseInt(name);
+    return id ? Translate(*id) : name;
+}
+
 }  // namespace
+
+std::string GamePetConf::ShownName() const {
+    return Shown(name);
+}
+
+std::string GameWorkConf::ShownName() const {
+    return Shown(name);
+}
 
 int GamePetConf::GetHpByLevel(int level) const {
     return GrownBy(hp, hpAdd, level - 1);

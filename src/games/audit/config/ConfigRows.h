@@ -15,6 +15,8 @@ struct GamePetConf {
     int GetHpByLevel(int level) const;
     int GetAttackByLevel(int level) const;
     int64_t GetCostByLevel(int level) const;
+    // The name in the player's language when the row gives a text id, else as the row gives it.
+    std::string ShownName() const;
 
     int roleId = 0;
     int hp = 0;
@@ -36,6 +38,7 @@ struct GamePetConf {
 struct GameWorkConf {
     int64_t GetCostGoldByLevel(int level) const;
     int64_t GetRewardGoldByLevel(int level) const;
+    std::string ShownName() const;
 
     int levelUpCost = 0;
     int openCost = 0;

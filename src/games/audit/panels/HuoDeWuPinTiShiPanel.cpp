@@ -17,7 +17,7 @@ std::string HuoDeWuPinTiShiPanel::Describe(const RewardData& item) {
         case ResourceTypeEnum::Currency: return Translate(16502 + item.resID, item.Num);
         case ResourceTypeEnum::Card: {
             const GamePetConf* pet = tables.GetPetConf(item.resID);
-            return Translate(16505, item.Num, pet ? pet->name : "?");
+            return Translate(16505, item.Num, pet ? pet->ShownName() : "?");
         }
         case ResourceTypeEnum::Equip: {
             const SingleGameEquipConf* equip = tables.GetEquip(item.resID);

@@ -18,7 +18,7 @@ ShopRules::ShopRules(PlayerStore& store) : store_(store) {
     for (int i = 0; i < static_cast<int>(tables.petConfList.size()); ++i) {
         const GamePetConf& pet = tables.petConfList[i];
         shopConfs_.push_back(
-            {pet.name, ResourceTypeEnum::Card, i, 1, pet.cost, currency, static_cast<int>(pet.costType)});
+            {pet.ShownName(), ResourceTypeEnum::Card, i, 1, pet.cost, currency, static_cast<int>(pet.costType)});
     }
     for (const SingleGameEquipConf& equip : tables.EquipConfList) {
         shopConfs_.push_back({Translate(equip.nameID), ResourceTypeEnum::Equip, equip.zbId, 1, equip.cost, currency,

@@ -31,7 +31,7 @@ void CommonFightPanel::Play(TurnFight fight, TowerFight place, std::function<voi
     const GamePetConf* leader =
         enemy && !enemy->petList.empty() ? Store().Tables().GetPetConf(enemy->petList[0].cardid) : nullptr;
     const int level = enemy && !enemy->petList.empty() ? enemy->petList[0].level + place.level : place.level;
-    SetText("Enemy/Name", (leader ? leader->name : "?") + "  Lv." + std::to_string(level));
+    SetText("Enemy/Name", (leader ? leader->ShownName() : "?") + "  Lv." + std::to_string(level));
     if (const Ref<AuditSoundManager> sounds = AuditSoundManager::Instance()) sounds->PlayBattleBGM();
     StartTask(PlayTurns(std::move(end)));
 }

@@ -41,7 +41,7 @@ void AuditLin1stPopPanel::SetPanelInfo() {
         const GamePetConf* kind = Store().Tables().GetPetConf(pet.cardid);
         if (!kind) continue;
         SetImageOf(rows[i], "Face", TextureTag::Head, kind->iconName);
-        SetTextOf(rows[i]->FindChild("Name"), kind->name + "  Lv." + std::to_string(pet.level));
+        SetTextOf(rows[i]->FindChild("Name"), kind->ShownName() + "  Lv." + std::to_string(pet.level));
         SetTextOf(rows[i]->FindChild("Stats"),
                   Translate(kStats, kind->GetHpByLevel(pet.level), kind->GetAttackByLevel(pet.level)));
         SetTextOf(rows[i]->FindChild("Fight/Text"), Translate(pet.isGoFight ? kInLineup : kResting));

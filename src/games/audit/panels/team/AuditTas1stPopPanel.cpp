@@ -44,7 +44,7 @@ void AuditTas1stPopPanel::DrawRow(const Ref<SceneObject>& row, int work) {
     const GameWorkConf& conf = Store().Tables().workConfList[work];
     const int level = works.Level(work);
     const bool opened = level > 0;
-    SetTextOf(row->FindChild("Name"), opened ? conf.name + "  Lv." + std::to_string(level) : conf.name);
+    SetTextOf(row->FindChild("Name"), opened ? conf.ShownName() + "  Lv." + std::to_string(level) : conf.ShownName());
     SetTextOf(row->FindChild("Gold"), "+" + std::to_string(conf.GetRewardGoldByLevel(std::max(level, 0))));
     const int seconds = isCountDown[work] ? secondsLeft_[work] : works.CycleSeconds(work);
     SetTextOf(row->FindChild("Time"), TimeTransformUpdate(seconds));
