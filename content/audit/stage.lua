@@ -6,37 +6,60 @@ local part, sun = world.part, world.sun
 local WORLD_CAMERA = -33 -- everything but the interface layer
 
 -- Clips ---------------------------------------------------------------------------------------------------------
+-- Every clip keys every moving part, so that none keeps the pose of the clip before it (a fall, a lunge).
 
-local stand = clip "stand" { wrap = "Loop",
+local REST = {
+  Body = { move = { 0, 0, 0 }, rotate = { 0, 0, 0 }, scale = { 1, 1, 1 } },
+  ["Body/FootL"] = { move = { -0.4, 0.25, 0 } },
+  ["Body/FootR"] = { move = { 0.4, 0.25, 0 } },
+}
+
+local function posed(name, recipe)
+  local keyed = {}
+  for _, curve in ipairs(recipe) do keyed[curve.path] = curve end
+  for path, rest in pairs(REST) do
+    local curve = keyed[path]
+    if not curve then
+      curve = { path = path }
+      recipe[#recipe + 1] = curve
+    end
+    for channel, value in pairs(rest) do
+      if not curve[channel] then curve[channel] = { { 0, value } } end
+    end
+  end
+  return clip(name)(recipe)
+end
+
+local stand = posed("stand", { wrap = "Loop",
   { path = "Body", move = { { 0, { 0, 0, 0 } }, { 0.6, { 0, 0.08, 0 } }, { 1.2, { 0, 0, 0 } } },
                    scale = { { 0, { 1, 1, 1 } }, { 0.6, { 1.04, 0.96, 1.04 } }, { 1.2, { 1, 1, 1 } } } },
-}
-local run = clip "run" { wrap = "Loop",
+})
+local run = posed("run", { wrap = "Loop",
   { path = "Body", move = { { 0, { 0, 0, 0 } }, { 0.15, { 0, 0.35, 0 } }, { 0.3, { 0, 0, 0 } } },
                    rotate = { { 0, { -12, 0, -5 } }, { 0.15, { -12, 0, 5 } }, { 0.3, { -12, 0, -5 } } } },
   { path = "Body/FootL", move = { { 0, { -0.4, 0.25, -0.35 } }, { 0.15, { -0.4, 0.45, 0.35 } }, { 0.3, { -0.4, 0.25, -0.35 } } } },
   { path = "Body/FootR", move = { { 0, { 0.4, 0.45, 0.35 } }, { 0.15, { 0.4, 0.25, -0.35 } }, { 0.3, { 0.4, 0.45, 0.35 } } } },
-}
-local attack = clip "attack" { wrap = "Once",
+})
+local attack = posed("attack", { wrap = "Once",
   { path = "Body", move = { { 0, { 0, 0, 0 } }, { 0.2, { 0, 0.2, 0.6 } }, { 0.45, { 0, 0, -1.4 } }, { 0.8, { 0, 0, 0 } } },
                    rotate = { { 0, { 0, 0, 0 } }, { 0.2, { 15, 0, 0 } }, { 0.45, { -30, 0, 0 } }, { 0.8, { 0, 0, 0 } } } },
-}
-local skill = clip "skill01" { wrap = "Once",
+})
+local skill = posed("skill01", { wrap = "Once",
   { path = "Body", move = { { 0, { 0, 0, 0 } }, { 0.25, { 0, 0.9, 0 } }, { 0.6, { 0, 0, 0 } } },
                    scale = { { 0, { 1, 1, 1 } }, { 0.25, { 1.15, 1.15, 1.15 } }, { 0.6, { 1, 1, 1 } } } },
-}
-local hit = clip "hit" { wrap = "Once",
+})
+local hit = posed("hit", { wrap = "Once",
   { path = "Body", move = { { 0, { 0, 0, 0 } }, { 0.1, { 0, 0.1, 0.8 } }, { 0.4, { 0, 0, 0 } } },
                    rotate = { { 0, { 0, 0, 0 } }, { 0.1, { 25, 0, 0 } }, { 0.4, { 0, 0, 0 } } } },
-}
-local die = clip "die" { wrap = "ClampForever",
+})
+local die = posed("die", { wrap = "ClampForever",
   { path = "Body", move = { { 0, { 0, 0, 0 } }, { 0.2, { 0, 0.6, 0.4 } }, { 0.6, { 0, -0.4, 1 } } },
                    rotate = { { 0, { 0, 0, 0 } }, { 0.6, { 85, 0, 0 } } } },
-}
-local win = clip "win" { wrap = "Loop",
+})
+local win = posed("win", { wrap = "Loop",
   { path = "Body", move = { { 0, { 0, 0, 0 } }, { 0.25, { 0, 1, 0 } }, { 0.5, { 0, 0, 0 } } },
                    rotate = { { 0, { 0, 0, 0 } }, { 0.25, { 0, 180, 0 } }, { 0.5, { 0, 359, 0 } } } },
-}
+})
 local ALL_CLIPS = { stand, run, attack, skill, hit, die, win }
 
 -- Fighter models ---------------------------------------------------------------------------------------------------
