@@ -1,5 +1,8 @@
+#include <malloc.h>
 #include <CLI/CLI.hpp>
+
 #include <csignal>
+#include <optional>
 
 #include "app/PlayOptions.h"
 #include "drive/ScriptCommands.h"
@@ -41,13 +44,25 @@ AppSetup SetupFor(const DriveOptions& options, const TemporaryFolder& scratch) {
 void Drive(const DriveOptions& options) {
     const std::string source = ReadFile(options.script);
     const TemporaryFolder scratch;
+    const AppSetup setup = SetupFor(options, scratch);
+    std::optional<App> app;
+    const auto launch = [&] {
+        app.reset();
+        app.emplace(setup);
+        PassTime(options.daysLater * DateTime::kSecondsPerDay);
+    };
     Random::Seed(options.seed);
-    const App app(SetupFor(options, scratch));
-    PassTime(options.daysLater * DateTime::kSecondsPerDay);
+    launch();
 
     LuaState lua;
     lua.Loader().AddSearchPath(ParentFolder(options.script));
     AddScriptCommands(lua);
+    // The player closes the app and starts it again, on the same home folder.
+    lua.SetGlobal("restart", Box(std::function<void()>([&] {
+                      launch();
+                      StepFrames(1);
+                  })));
+    lua.DoString(fmt::format("math.randomseed({})", options.seed), "seed");
     StepFrames(1);
     lua.DoString(source, options.script);
 }
@@ -59,7 +74,7 @@ int main(int count, char** arguments) {
     helvon::DriveOptions options;
     CLI::App command("Plays Helvon from a Lua script, as a person would", "helvon-drive");
     command.add_option("SCRIPT", options.script, "The script")->required();
-    command.add_option("--seed", options.seed, "Seeds the random generator");
+    command.add_option("--seed", options.seed, "Seeds the random generator, and that of the script");
     command.add_option("--days-later", options.daysLater, "Starts the wall clock that many days later");
     command.add_option("--scene", options.scene, "Starts in that built-in scene, without the boot");
     command.add_option("--language", options.language, "The language that the SDK reports");
@@ -67,5 +82,9 @@ int main(int count, char** arguments) {
     CLI11_PARSE(command, count, arguments);
 
     std::signal(SIGPIPE, SIG_IGN);
+    // A script may start the app again and again in this process. The threads of each start would take fresh
+    // allocator arenas, up to eight for each core, and the free pages left in them would swell the resident size
+    // with no leak behind it. One arena keeps that figure a measure of what is held.
+    mallopt(M_ARENA_MAX, 1);
     return helvon::Guard([&] { helvon::Drive(options); }) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

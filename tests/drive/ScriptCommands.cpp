@@ -1,6 +1,13 @@
 #include "drive/ScriptCommands.h"
 
+#include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/render/Screen.h"
 #include "engine/scene/World.h"
+#include "engine/ui/events/PointerRouter.h"
 #include "engine/ui/graphics/Text.h"
 #include "script/LuaState.h"
 #include "support/Player.h"
@@ -71,6 +78,47 @@ std::vector<std::string> ClippedTexts() {
     return paths;
 }
 
+bool HearsThePointer(const SceneObject& object) {
+    for (const auto& component : object.Components()) {
+        if (!component->IsActiveAndEnabled()) continue;
+        const Component* hearer = component.get();
+        if (dynamic_cast<const PointerClickHandler*>(hearer) || dynamic_cast<const PointerDownHandler*>(hearer) ||
+            dynamic_cast<const BeginDragHandler*>(hearer))
+            return true;
+    }
+    return false;
+}
+
+// The visible objects that hear the pointer and that a press at their point reaches, in the order of the scenes.
+std::vector<Ref<SceneObject>> Targets() {
+    const PointerRouter& router = World::Current().Get<PointerRouter>();
+    const Rect screen = Rect::FromCorners({}, Screen::Size());
+    std::vector<Ref<SceneObject>> found;
+    for (const Ref<Transform> place : SceneObject::FindAllOfType<Transform>()) {
+        SceneObject& object = place->GetObject();
+        if (!object.IsActiveInHierarchy() || !HearsThePointer(object) || !Player::IsVisible(object)) continue;
+        const Vector2 point = Player::PointOf(object);
+        if (!screen.Contains(point)) continue;
+        Ref<SceneObject> hit = router.Raycast(point);
+        while (hit && !HearsThePointer(*hit)) {
+            const Ref<Transform> parent = hit->GetTransform().Parent();
+            hit = parent ? &parent->GetObject() : nullptr;
+        }
+        if (hit == &object) found.emplace_back(&object);
+    }
+    return found;
+}
+
+// The resident size of this process, once the allocator has given back the pages that it holds free.
+double ResidentMib() {
+    malloc_trim(0);
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 }  // namespace
 
 void AddScriptCommands(LuaState& lua) {
@@ -91,6 +139,10 @@ void AddScriptCommands(LuaState& lua) {
     Add(lua, "children", &Children);
     Add(lua, "clipped_texts", &ClippedTexts);
     Add(lua, "screenshot", &Player::Screenshot);
+    Add(lua, "targets", &Targets);
+    Add(lua, "path_of", +[](const Value& target) { return ObjectOf(target).Path(); });
+    Add(lua, "screen_size", +[] { return Screen::Size(); });
+    Add(lua, "resident_mib", &ResidentMib);
     lua.SetFunction("drag", &Drag);
     lua.SetFunction("wait_until", &WaitUntil);
 }
