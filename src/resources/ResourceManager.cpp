@@ -66,6 +66,8 @@ REFLECT(ResourceManager, Manager) {
         .method("LoadRole", static_cast<void (Self::*)(Names, LuaFunction)>(&Self::LoadRole), Lua)
         .method("LoadEffect", static_cast<void (Self::*)(Name, LuaFunction)>(&Self::LoadEffect), Lua)
         .method("LoadEffect", static_cast<void (Self::*)(Names, LuaFunction)>(&Self::LoadEffect), Lua)
+        .method("LoadMainSceneMyRole", &Self::LoadMainSceneMyRole, Lua)
+        .method("LoadMainSceneOtherRole", &Self::LoadMainSceneOtherRole, Lua)
         .method("LoadCamera", static_cast<void (Self::*)(Names, LuaFunction)>(&Self::LoadCamera), Lua)
         .method("LoadCameraToRole", &Self::LoadCameraToRole, Lua)
         .method("CreateNullObject", &Self::CreateNullObject, Lua);

@@ -107,6 +107,11 @@ public:
     using CopiesCallback = std::function<void(const std::vector<Ref<SceneObject>>&)>;
     void LoadRole(const std::vector<std::string>& roleNames, CopiesCallback func);
     void LoadRole(const std::vector<std::string>& roleNames, LuaFunction func);
+    // Characters of the main scene, on the navigation mesh; `param` goes back to `func` untouched.
+    void LoadMainSceneMyRole(const std::vector<std::string>& roleNames, const std::vector<std::string>& param,
+                             LuaFunction func);
+    void LoadMainSceneOtherRole(const std::vector<std::string>& roleNames, const std::vector<std::string>& param,
+                                LuaFunction func);
     void LoadEffect(const std::vector<std::string>& effectNames, CopiesCallback func);
     void LoadEffect(const std::string& effectName, LuaFunction fun);
     void LoadEffect(const std::vector<std::string>& effectNames, LuaFunction fun);
@@ -144,6 +149,8 @@ private:
 
     struct CachedLoad;
     void RunCachedLoad(std::shared_ptr<CachedLoad> load);
+    void LoadMainSceneRole(const std::vector<std::string>& roleNames, const std::vector<std::string>& param,
+                           LuaFunction func, bool isMine);
     void AnswerCachedLoad(const CachedLoad& load, bool isAtOnce);
 
     void Enqueue(const std::string& abName, LoadAssetRequest request);

@@ -4,6 +4,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "presentation/battle/RoleBehaviour.h"
+#include "presentation/camera/CameraFlow.h"
+#include "presentation/navigation/NavBehaviour.h"
 #include "resources/ResourceManager.h"
 #include "shell/util/Util.h"
 
@@ -28,6 +30,8 @@ Value::List Boxed(const std::vector<Ref<SceneObject>>& copies) {
 struct ResourceManager::CachedLoad {
     bool isCamera = false;
     bool isRole = false;
+    // Main-scene characters: 1 the player's own, 2 the others; 0 otherwise.
+    int mainScene = 0;
     Vector3 rolePosition;  // Where a stored character copy stands.
     ResBuff* cache = nullptr;
     std::vector<std::string> names;  // As asked for, repeats and all.
@@ -40,6 +44,33 @@ struct ResourceManager::CachedLoad {
         return isCamera ? kCameraFolder + name : isRole ? kRoleFolder + name : kEffectBundle;
     }
 };
+
+namespace {
+
+// Puts a character of the main scene on the navigation mesh; the player's own also gets the follow camera.
+void SetUpMainSceneRole(SceneObject& role, bool isMine) {
+    const Ref<NavMeshAgent> agent = role.GetOrAddComponent<NavMeshAgent>();
+    agent->SetEnabled(true);
+    agent->speed = 35;
+    agent->angularSpeed = 360;
+    agent->acceleration = 100;
+    const Ref<Camera> camera = isMine ? Camera::Main() : nullptr;
+    if (camera) {
+        const Ref<CameraFlow> flow = camera->GetObject().GetOrAddComponent<CameraFlow>();
+        flow->SetEnabled(true);
+        flow->target = &role.GetTransform();
+        flow->targetObject = &role.GetTransform();
+    }
+    const Ref<NavBehaviour> nav = role.GetOrAddComponent<NavBehaviour>();
+    nav->SetEnabled(true);
+    nav->agent = agent;
+    nav->ani = role.GetComponent<Animation>();
+    if (!isMine) return;
+    nav->sceneCamera = camera;
+    nav->isMainRole = true;
+}
+
+}  // namespace
 
 Ref<SceneObject> ResourceManager::CreateNullObject() {
     return SceneObject::Create("null");
@@ -102,10 +133,17 @@ void ResourceManager::AnswerCachedLoad(const CachedLoad& load, bool isAtOnce) {
     for (const std::string& name : load.names) {
         const Ref<SceneObject> copy = load.cache->HaveRes(name) ? load.cache->GetRes(name) : nullptr;
         if (copy) {
-            if (load.isRole) copy->GetOrAddComponent<RoleBehaviour>();
+            if (load.mainScene != 0) {
+                SetUpMainSceneRole(*copy, load.mainScene == 1);
+            } else if (load.isRole) {
+                copy->GetOrAddComponent<RoleBehaviour>();
+            }
             copies.push_back(copy);
         } else if (load.isRole) {
-            Log::Error("Load Role Fail Name = {}", name);
+            const char* what = load.mainScene == 1   ? "Scene My Role"
+                               : load.mainScene == 2 ? "Scene Other Role"
+                                                     : "Role";
+            Log::Error("Load {} Fail Name = {}", what, name);
         } else if (load.isCamera) {
             Log::Error("{}{}", isAtOnce ? "缓存中获取Camera失败：" : "Load Camera Fail Name = ", name);
         } else {
@@ -158,6 +196,29 @@ void ResourceManager::LoadRole(const std::vector<std::string>& roleNames, LuaFun
         func.Call(Boxed(copies), roleNames, static_cast<int>(roleNames.size()));
     };
     RunCachedLoad(load);
+}
+
+void ResourceManager::LoadMainSceneRole(const std::vector<std::string>& roleNames,
+                                        const std::vector<std::string>& param, LuaFunction func, bool isMine) {
+    auto load = std::make_shared<CachedLoad>();
+    load->isRole = true;
+    load->mainScene = isMine ? 1 : 2;
+    load->cache = &mRoleBuff;
+    load->names = roleNames;
+    load->answer = [func = std::move(func), roleNames, param](const std::vector<Ref<SceneObject>>& copies, bool) {
+        func.Call(Boxed(copies), roleNames, static_cast<int>(roleNames.size()), param);
+    };
+    RunCachedLoad(load);
+}
+
+void ResourceManager::LoadMainSceneMyRole(const std::vector<std::string>& roleNames,
+                                          const std::vector<std::string>& param, LuaFunction func) {
+    LoadMainSceneRole(roleNames, param, std::move(func), true);
+}
+
+void ResourceManager::LoadMainSceneOtherRole(const std::vector<std::string>& roleNames,
+                                             const std::vector<std::string>& param, LuaFunction func) {
+    LoadMainSceneRole(roleNames, param, std::move(func), false);
 }
 
 void ResourceManager::LoadCamera(const std::vector<std::string>& cameraNames, CopiesCallback func) {
