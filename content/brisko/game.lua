@@ -21,7 +21,7 @@ local function mode_banner(name, icon, text, cancel)
   }
 end
 
-local cell = template(ui.image "Cell" { sprite = look.cell, w = 80, h = 92 })
+local cell = template(ui.image "Cell" { sprite = look.cell, w = 80, h = 92, with = { "BackGrid" } })
 local piece = template(look.piece_widget("Piece", { raycast = true }))
 local float = template(ui.group "ScoreFloat" { w = 120, h = 60, ui.title "Text" { text = "+0", size = 34, color = "accent" } })
 

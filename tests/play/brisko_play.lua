@@ -56,6 +56,19 @@ assert(brisko.pieces() == 1, "a new game starts with one piece")
 brisko.look "start"
 assert(brisko.score() == 0)
 
+-- The pointer path: a press beside the frame, then the pointer onto a free cell next to it, while the swipe points
+-- at a piece. The number goes where the pointer went.
+local centre = point "Game/Board/PlacedFrame"
+brisko.place(1)
+local frame = point "Game/Board/PlacedFrame"
+local pitch = frame.x - centre.x
+local cell = { frame.x - pitch / 2, frame.y + pitch * 0.866 }
+drag({ cell[1] + 2 * pitch, cell[2] }, cell)
+wait(1.3)
+frame = point "Game/Board/PlacedFrame"
+assert(brisko.pieces() == 3, "the pointer placed a piece")
+assert(math.abs(frame.x - cell[1]) < 2 and math.abs(frame.y - cell[2]) < 2, "placed where the pointer went")
+
 for direction = 1, 6 do brisko.place(direction) end
 local placed = brisko.pieces()
 brisko.look "board"

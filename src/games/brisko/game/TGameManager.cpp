@@ -10,6 +10,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/world/tween/Tweens.h"
 #include "games/brisko/board/SwipeDirection.h"
+#include "games/brisko/game/BackGrid.h"
 #include "games/brisko/game/GameUIManager.h"
 #include "games/brisko/hub/GlobalManager.h"
 #include "games/brisko/records/KeepFiles.h"
@@ -52,10 +53,12 @@ void TGameManager::OnStart() {
         BoardLayout::Hexagon(rings), tables.scores, [&tables](int score) { return tables.rates.Draw(score); }, game,
         *this);
 
-    for (const Vector3 cell : board_->Layout().cells) {
+    const std::vector<Vector3>& layout = board_->Layout().cells;
+    for (size_t cell = 0; cell < layout.size(); ++cell) {
         const Ref<SceneObject> made = cellPrefab->Instantiate(cells);
         made->SetActive(true);
-        made->GetTransform().SetAnchoredPosition(Pixels(cell));
+        made->GetTransform().SetAnchoredPosition(Pixels(layout[cell]));
+        if (const Ref<BackGrid> grid = made->GetComponent<BackGrid>()) grid->index = static_cast<int>(cell);
     }
     queueRoles_ = {FiveCornerPrefab1, FiveCornerPrefab2, FiveCornerPrefab3};
     for (size_t slot = 0; slot < 3; ++slot) slots_[slot] = queueRoles_[slot]->GetTransform().AnchoredPosition();
@@ -81,6 +84,10 @@ Board& TGameManager::GetBoard() {
 void TGameManager::ClearCacheList() {
     // The board stays for the screens that still ask it something before the scene goes; it only stops.
     leaving_ = true;
+}
+
+void TGameManager::OnEnterGrid(int cell) {
+    if (board_ && !leaving_) board_->PreviewCell(cell);  // Only while a press is held.
 }
 
 void TGameManager::OnUpdate() {

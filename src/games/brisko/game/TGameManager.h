@@ -37,6 +37,8 @@ public:
     void SaveGameDataInGaming();
     // Stops the board's timed steps; the screens call it before they leave the scene.
     void ClearCacheList();
+    // The pointer entered that cell.
+    void OnEnterGrid(int cell);
 
     // Content.
     int rings = 3;
