@@ -147,7 +147,7 @@ void XUMU_AniEvent::MakeCommands() {
 void XUMU_AniEvent::LoadNext() {
     // Each member that is already in the scene is placed at once; a model or an effect is asked for, and loading goes
     // on from its answer.
-    while (static_cast<size_t>(mLoadIndex + 1) < ModeName.size()) {
+    while (mLoadIndex + 1 < std::ssize(ModeName)) {
         const int p = ++mLoadIndex;
         const std::string& n = ModeName[p];
         if (n.ends_with(kEffectSuffix) || !n.ends_with(kSceneSuffix)) {
