@@ -256,6 +256,7 @@ end
 -- The overlay of the tower fight: the models fight on the backdrop behind it, and the bars follow each strike.
 local fight = ui.group "CommonFightPopPanel" { active = false, with = { CommonFightPanel = {} },
   ui.panel "Top" { left = 20, right = 20, top = 20, h = 140, radius = 30,
+    ui.icon_button "Leave" { icon = glyph "back", size = 76, left = 16, top = 14, active = false },
     ui.title "Name" { text = "", size = 38, top = 14 },
     ui.label "Turn" { text = "", size = 26, bottom = 16, color = "primary" },
   },

@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "games/audit/panels/AuditGuild1stPopPanel.h"
 #include "games/audit/panels/fight/AuditRTFight.h"
+#include "games/audit/panels/fight/CommonFightPanel.h"
 #include "games/audit/scene/SingleGameFightManager.h"
 #include "games/audit/scene/SingleGamePanelManager.h"
 #include "games/audit/stage/FightStage.h"
@@ -21,6 +22,16 @@ constexpr int kStage = 16654;
 
 void AuditMainPanel::OnCreate() {
     SetShown("LevelUp", false);
+    // The tower's figure in the hub's scene opens the endless chain of turn-based fights.
+    if (const Ref<MainPanelSceneController> scene = MainPanelSceneController::Instance()) {
+        scene->onMainSceneRoleClickHandler = [](const Ref<SceneObject>&, RoleClickType type) {
+            const Ref<SceneObject> fight =
+                type == RoleClickType::FightTotwer
+                    ? SingleGamePanelManager::Instance()->Find(PanelEnum::CommonFightPopPanel)
+                    : nullptr;
+            if (fight) fight->GetComponent<CommonFightPanel>()->StartGameFight();
+        };
+    }
     const Ref<SingleGamePanelManager> panels = SingleGamePanelManager::Instance();
     const auto opens = [panels](PanelEnum pop) {
         return [panels, pop] {

@@ -82,6 +82,18 @@ std::vector<Ref<SceneObject>> BasePanel::Rows(std::string_view templatePath, int
     return rows;
 }
 
+void BasePanel::ShowHub(bool shown) {
+    const Ref<SingleGamePanelManager> panels = SingleGamePanelManager::Instance();
+    const Ref<SceneObject> hub = panels ? panels->Find(PanelEnum::AuditMainSecPanel) : nullptr;
+    const Ref<BasePanel> panel = hub ? hub->GetComponent<BasePanel>() : nullptr;
+    if (!panel) return;
+    if (shown) {
+        panel->Show();
+    } else {
+        panel->Hide();
+    }
+}
+
 REFLECT(BasePanel, Component) {}
 
 }  // namespace helvon::DrovicGame

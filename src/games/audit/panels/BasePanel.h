@@ -39,6 +39,8 @@ protected:
     static void ClickOf(Ref<SceneObject> object, std::string_view path, std::function<void()> call);
     // Copies of the hidden template, under its parent, named Row1, Row2 ...; the copies made before go.
     std::vector<Ref<SceneObject>> Rows(std::string_view templatePath, int count) const;
+    // The hub's buttons go while a fight fills the screen, so that only its models and overlay show.
+    static void ShowHub(bool shown);
 };
 
 }  // namespace helvon::DrovicGame

@@ -5,6 +5,7 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/controls/Selectable.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/world/physics/Physics.h"
 
@@ -31,7 +32,9 @@ void MainPanelSceneController::ClickRole(Ref<SceneObject> go, RoleClickType type
 
 void MainPanelSceneController::PressFigure() {
     if (!targetCamera || !targetCamera->IsActiveAndEnabled()) return;
-    if (EventSystem::IsPointerOverObject() && EventSystem::Selected()) return;
+    // The hub's buttons stand over the scene: a press on one of them is theirs alone.
+    const Ref<SceneObject> over = EventSystem::Raycast(Input::MousePosition());
+    if (over && over->GetComponentInParent<Selectable>()) return;
     RaycastHit hit;
     if (!Physics::Raycast(targetCamera->ScreenPointToRay(Input::MousePosition()), hit)) return;
     const Ref<Transform> struck = hit.GetTransform();

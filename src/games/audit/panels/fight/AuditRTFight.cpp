@@ -4,7 +4,6 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "games/audit/fight/FightBooking.h"
-#include "games/audit/scene/SingleGamePanelManager.h"
 #include "games/audit/sound/AuditSoundManager.h"
 #include "shell/text/ZuTranslator.h"
 
@@ -19,20 +18,6 @@ constexpr float kStill = 0.01F;
 
 void AuditRTFight::OnCreate() {
     Click("Top/Leave", [this] { Hide(); });
-}
-
-// The hub's buttons go while the fight is shown, so that only its models and overlay show.
-void AuditRTFight::ShowHub(bool shown) {
-    if (const Ref<SingleGamePanelManager> panels = SingleGamePanelManager::Instance()) {
-        const Ref<SceneObject> hub = panels->Find(PanelEnum::AuditMainSecPanel);
-        const Ref<BasePanel> panel = hub ? hub->GetComponent<BasePanel>() : nullptr;
-        if (!panel) return;
-        if (shown) {
-            panel->Show();
-        } else {
-            panel->Hide();
-        }
-    }
 }
 
 void AuditRTFight::Show() {

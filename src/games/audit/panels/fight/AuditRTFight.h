@@ -28,7 +28,6 @@ private:
     void OnUpdate() override;
     void OnDisable() override;
     void Draw();
-    static void ShowHub(bool shown);
 
     RealTimeFight fight_;
     FightStage stage_;

@@ -18,14 +18,37 @@ constexpr float kRunSpeed = 100;
 constexpr float kAttackDuration = 1;
 constexpr float kSpread = 0.6F;
 constexpr int kFightName = 10224;
+constexpr int kStage = 16654;
 
 }  // namespace
+
+void CommonFightPanel::OnCreate() {
+    Click("Top/Leave", [this] {
+        isGOTOOnEndFight = false;
+        Hide();
+        ShowHub(true);
+    });
+}
+
+void CommonFightPanel::StartGameFight() {
+    const std::optional<EndlessEnemy> next = ChooseEndlessEnemy(Player(), Store().Tables());
+    if (!next) return Hide();
+    TurnFight fight;
+    fight.CreateOneFight(Player(), Store().Tables(), *Store().Tables().GetEnemyConf(next->enemyId), next->addLevel);
+    isGOTOOnEndFight = true;
+    ShowHub(false);
+    Play(std::move(fight),
+         {.chapter = place_.chapter, .round = place_.round, .level = next->addLevel, .enemyId = next->enemyId},
+         [this](bool) { StartGameFight(); });
+}
 
 void CommonFightPanel::Play(TurnFight fight, TowerFight place, std::function<void(bool)> end) {
     fight_ = std::move(fight);
     place_ = place;
     SingleGamePanelManager::Instance()->ShowPop(PanelEnum::CommonFightPopPanel);
-    SetText("Top/Name", Translate(kFightName, place.chapter + 1, place.round + 1));
+    SetShown("Top/Leave", isGOTOOnEndFight);
+    SetText("Top/Name", isGOTOOnEndFight ? Translate(kStage, Player().lastEnemyId + 1)
+                                         : Translate(kFightName, place.chapter + 1, place.round + 1));
     SetText("Player/Name", Player().nickName + "  Lv." + std::to_string(Player().level));
     const SingleGameEnemyConf* enemy = Store().Tables().GetEnemyConf(place.enemyId);
     const GamePetConf* leader =
@@ -171,10 +194,12 @@ Task CommonFightPanel::PlayTurns(std::function<void(bool)> end) {
         if (role && !role->IsDead()) role->PlayAnimate("win");
     }
     co_await Seconds(kEndPause);
-    Hide();
+    if (!isGOTOOnEndFight) Hide();
     end(won);
 }
 
-REFLECT(CommonFightPanel, BasePanel) {}
+REFLECT(CommonFightPanel, BasePanel) {
+    type.method("StartGameFight", &CommonFightPanel::StartGameFight, Content);
+}
 
 }  // namespace helvon::DrovicGame

@@ -15,6 +15,9 @@ class CommonFightPanel : public BasePanel {
 public:
     // Plays the fight out, books it, and then calls `end` with whether the player won.
     void Play(TurnFight fight, TowerFight place, std::function<void(bool)> end);
+    // The endless chain: one fight after another against the enemy list, each booked on the tower round last
+    // fought, until the player leaves.
+    void StartGameFight();
 
 private:
     Task PlayTurns(std::function<void(bool)> end);
@@ -27,8 +30,11 @@ private:
     void ShowSides();
     void OnDisable() override;
 
+    void OnCreate() override;
+
     TurnFight fight_;
     TowerFight place_;
+    bool isGOTOOnEndFight = false;
     FightStage stage_;
     Ref<AuditFightRole> playerLeader_;
     Ref<AuditFightRole> enemyLeader_;
