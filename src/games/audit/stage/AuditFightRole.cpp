@@ -161,6 +161,7 @@ void AuditFightRole::Dead() {
     playing_.clear();
     PlayAnimate(animDie);
     StartTask(Fall());
+    if (boss && Service()) Service()->BeDefeated(teamId);
 }
 
 Task AuditFightRole::Fall() {
