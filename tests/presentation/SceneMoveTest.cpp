@@ -1,4 +1,5 @@
 #include "engine/world/physics/BoxCollider.h"
+#include "presentation/scene/ChangJingMove.h"
 #include "presentation/scene/GameObjectAttr.h"
 #include "presentation/scene/SceneMove.h"
 #include "support/LuaTest.h"
@@ -82,6 +83,34 @@ TEST_F(DragPan, WithoutAnAxisNothingPansAndStopsOutOfRangeAreIgnored) {
     EXPECT_EQ(move->GetTransform().Position(), before);
     move->MoveToIndex(1);
     EXPECT_EQ(move->GetTransform().Position(), (Vector3{before.x, before.y, 9}));
+}
+
+TEST_F(DragPan, TheLocalVariantPansUpWithASidewaysDragInLocalSpace) {
+    const Ref<SceneObject> holder = SceneObject::Create("Holder");
+    holder->GetTransform().SetPosition({100, 0, 0});
+    const Ref<SceneObject> rig = SceneObject::Create("LocalRig", holder->GetTransform());
+    Make<Camera>("Camera", rig->GetTransform());
+    rig->GetTransform().SetLocalPosition({0, 10, -20});
+    const Ref<ChangJingMove> local = rig->AddComponent<ChangJingMove>();
+    EXPECT_FALSE(local->isChangeYMove);
+    local->SetChangeYMove(true);
+    local->SetMax(14);
+    local->SetMin(0);
+    EXPECT_EQ(local->mMaxVec, (Vector3{0, 14, -20})) << "in local space";
+
+    const Vector2 start{360, 640};
+    Player::Press(start);
+    Player::MoveTo(start + Vector2{-20, -5});
+    Player::MoveTo(start + Vector2{-40, -10});
+    EXPECT_GT(rig->GetTransform().LocalPosition().y, 10) << "a drag to the left raises it";
+    Player::MoveTo(start + Vector2{-600, -20}, 4);
+    EXPECT_EQ(rig->GetTransform().LocalPosition(), (Vector3{0, 14, -20}));
+    Player::Release();
+
+    local->SetPosArr({-8});
+    local->MoveToIndex(0);
+    EXPECT_EQ(rig->GetTransform().LocalPosition(), (Vector3{0, 14, -8}));
+    EXPECT_FLOAT_EQ(rig->GetTransform().Position().x, 100);
 }
 
 }  // namespace

@@ -90,8 +90,34 @@ void SceneMove::SetMin(float newMin) {
 
 void SceneMove::MoveToIndex(int index) {
     if (index < 0 || static_cast<size_t>(index) >= mPosArr.size()) return;
-    const Vector3 at = GetTransform().Position();
-    GetTransform().SetPosition({at.x, at.y, mPosArr[index]});
+    const Vector3 at = Place();
+    SetPlace({at.x, at.y, mPosArr[index]});
+}
+
+Vector3 SceneMove::Place() const {
+    return GetTransform().Position();
+}
+
+void SceneMove::SetPlace(Vector3 place) {
+    GetTransform().SetPosition(place);
+}
+
+bool SceneMove::Candidate(float dx, float dy, float f, Vector3& candidate, float& panned) const {
+    const Vector3 at = Place();
+    if (isChangeXMove) {
+        candidate = at + Vector3{-dx * f, 0, 0};
+        panned = candidate.x;
+    } else if (isChangeYMove) {
+        const float s = -dy * f;
+        candidate = at + (mangle == 0 ? Vector3{0, s, 0} : Vector3{0, s, s / kSlope});
+        panned = candidate.y;
+    } else if (isChangeZMove) {
+        candidate = at + Vector3{0, 0, -dy * f};
+        panned = candidate.z;
+    } else {
+        return false;  // With no axis chosen, a drag pans nothing.
+    }
+    return true;
 }
 
 void SceneMove::OnUpdate() {
@@ -109,34 +135,22 @@ void SceneMove::Pan() {
     const float dy = GetDeltaY();
     dragXDistance += std::abs(dx);
     dragYDistance += std::abs(dy);
-    const float f = Time::DeltaTime() * moveSpeed;
-    const Vector3 at = GetTransform().Position();
     Vector3 candidate;
     float panned = 0;
-    if (isChangeXMove) {
-        candidate = at + Vector3{-dx * f, 0, 0};
-        panned = candidate.x;
-    } else if (isChangeYMove) {
-        const float s = -dy * f;
-        candidate = at + (mangle == 0 ? Vector3{0, s, 0} : Vector3{0, s, s / kSlope});
-        panned = candidate.y;
-    } else if (isChangeZMove) {
-        candidate = at + Vector3{0, 0, -dy * f};
-        panned = candidate.z;
-    } else {
-        return;  // With no axis chosen, a drag pans nothing.
-    }
-    GetTransform().SetPosition(panned < min ? mMinVec : panned > max ? mMaxVec : candidate);
+    if (!Candidate(dx, dy, Time::DeltaTime() * moveSpeed, candidate, panned)) return;
+    SetPlace(panned < min ? mMinVec : panned > max ? mMaxVec : candidate);
 }
 
 void SceneMove::Tap() {
     const float now = Time::GameTime();
-    if (now - mLastClickTime < kClickGap) return;
+    if (now - mLastClickTime < kClickGap || RefusesTap()) return;
     mLastClickTime = now;
     if (!mCamera) return;
     RaycastHit hit;
     if (!Physics::Raycast(mCamera->ScreenPointToRay(Input::MousePosition()), hit, kRayLength, kClickableMask)) return;
     const Ref<SceneObject> object = &hit.collider->GetObject();
+    OnTapped(*object);
+    if (!object) return;  // The guide may have taken it away.
     const Ref<GameObjectAttr> attr = object->GetComponent<GameObjectAttr>();
     const std::string key = attr ? attr->GetAttr() : object->Name();
     for (const RaycastTarget& target : ls) {

@@ -10,7 +10,8 @@
 namespace helvon {
 
 // Sits on a camera rig and pans it along one axis, between two bounds, while a finger drags; a short tap on an
-// object of the clickable layer calls the Lua listener registered under the object's click key.
+// object of the clickable layer calls the Lua listener registered under the object's click key. This one pans the
+// rig's world position; `ChangJingMove` shares the body and pans the local position.
 class SceneMove : public Component {
 public:
     struct RaycastTarget {
@@ -28,8 +29,8 @@ public:
     void RemoveListener(const std::string& name);
     void SetSpeed(float speed) { moveSpeed = speed; }
     void SetPosArr(std::vector<float> positions) { mPosArr = std::move(positions); }
-    void SetMax(float newMax);
-    void SetMin(float newMin);
+    virtual void SetMax(float newMax);
+    virtual void SetMin(float newMin);
     void MoveToIndex(int index);
     void ChangeToXMove(bool on) { isChangeXMove = on; }
     void ChangeToYMove(bool on) { isChangeYMove = on; }
@@ -63,6 +64,15 @@ public:
 
 protected:
     void OnCreate() override;
+    // Where the rig stands, in the space that this variant pans.
+    virtual Vector3 Place() const;
+    virtual void SetPlace(Vector3 place);
+    // The position that a drag by (dx, dy) would give, and the coordinate that the bounds hold; false when none.
+    virtual bool Candidate(float dx, float dy, float f, Vector3& candidate, float& panned) const;
+    // Whether a tap is refused before its gap is counted.
+    virtual bool RefusesTap() const { return false; }
+    // Runs before the listener of the object tapped.
+    virtual void OnTapped(SceneObject& /*object*/) {}
 
 private:
     void OnUpdate() override;
