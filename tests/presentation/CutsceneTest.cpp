@@ -1,6 +1,7 @@
 #include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/lit/Lighting.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
@@ -334,6 +335,37 @@ TEST_F(Cutscene, LuaReachesThePlayerItsCommandsAndTheOverlay) {
     )"));
     EXPECT_EQ(Says("Center/Text"), "Chapter two");
     EXPECT_FLOAT_EQ(Time::TimeScale(), 0.5F);
+}
+
+TEST_F(Cutscene, APrologueFindsItsPartsAtTheTopOfItsSceneAndTellsTheGuide) {
+    Scenes::Current().SetSource([](Scene& scene) {
+        const Ref<SceneObject> camera = SceneObject::Create("XuMu02_Camera", scene);
+        camera->AddComponent<Camera>();
+        camera->AddComponent<Animation>()->AddClip(Clip(5), "camera_xumu02");
+        const Ref<SceneObject> logic = SceneObject::Create("logic", scene);
+        logic->SetActive(false);
+        logic->AddComponent<Animation>()->AddClip(Clip(5, {Line(0.5F, "UI,1,yes")}), "event_xumu02");
+        const Ref<XUMU_AniEvent> prologue = logic->AddComponent<XUMU_AniEvent>();
+        prologue->AllObject = {nullptr};
+        prologue->ModeName = {"Hero_Scene"};
+        prologue->Pos = prologue->Rotation = prologue->Scale = {{1, 1, 1}};
+        prologue->Ani = {"wave"};
+        prologue->ShowFalg = {true};
+        prologue->Dialogue = {"501", "502"};
+        logic->SetActive(true);
+    });
+    Scenes::Current().Load("XuMu02", LoadMode::Add);
+    Step();
+    const Ref<SceneObject> logic = SceneObject::Find("logic");
+    ASSERT_TRUE(logic);
+    EXPECT_TRUE(logic->GetComponent<Animation>()->IsPlaying("event_xumu02"));
+    EXPECT_TRUE(SceneObject::Find("XuMu02_Camera")->GetComponent<Animation>()->IsPlaying("camera_xumu02"));
+    EXPECT_EQ(Calls(), "guide.loaded");
+    logic->GetComponent<XUMU_AniEvent>()->ShowLoading();
+    EXPECT_EQ(Calls(), "guide.loaded guide.loading");
+    StepSeconds(3);
+    EXPECT_EQ(Says("Bottom/Text"), "Only a traveller.");
+    EXPECT_FALSE(Shows("Top/Skip")) << "a prologue has no skip countdown of its own";
 }
 
 TEST_F(Cutscene, MissingArraysEndTheCutsceneAtOnce) {
