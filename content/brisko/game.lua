@@ -123,7 +123,7 @@ scene "BKGame" {
       object "Cells" {},
       look.piece_widget("currentDragToCreateFiveCorner", { alpha = 0.55, active = false }),
       object "Pieces" {},
-      ui.image "PlacedFrame" { sprite = look.frame, w = 96, h = 108 },
+      ui.image "PlacedFrame" { sprite = look.frame, w = 96, h = 108, raycast = true },
     },
     ui.chip "Uses" { icon = "spark", text = "10", w = 150, x = -270, bottom = 190 },
     ui.label "UsesCaption" { text = "props left", size = 22, outline = true, x = -270, bottom = 160, w = 200, h = 30 },

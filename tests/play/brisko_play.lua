@@ -146,6 +146,12 @@ wait_until("Buy/Window/Ok", 5)
 tap "Buy/Window/Ok"
 wait_until("Got/Window/Ok", 5)
 tap "Got/Window/Ok"
+wait(0.3)
+tap "Shop/Window/Props/Viewport/Content/Item0/Buy"  -- And a hammer.
+wait_until("Buy/Window/Ok", 5)
+tap "Buy/Window/Ok"
+wait_until("Got/Window/Ok", 5)
+tap "Got/Window/Ok"
 wait(0.5)
 tap "Shop/Window/Close"
 wait_until("Revive/Window", 5)
@@ -153,6 +159,24 @@ assert(text "Revive/Window/Owned/Text" == "1", "the revive just bought")
 tap "Revive/Window/Use"
 wait(1.2)
 assert(not visible "Revive/Window")
+
+-- The hammer on the frame while the frame is still on its way to the new piece: spent, and nothing goes. The revive
+-- has cleared the cells around the frame, so the first direction that has a cell places a piece without a merge.
+local DIRECTIONS = { { 120, 0 }, { 60, 104 }, { -60, 104 }, { -120, 0 }, { -60, -104 }, { 60, -104 } }
+brisko.take_rewards()
+local pieces = brisko.pieces()
+for _, d in ipairs(DIRECTIONS) do
+  swipe("Game/Board", d[1], d[2])
+  wait(0.2)
+  if brisko.pieces() > pieces then break end
+  wait(1)
+end
+assert(brisko.pieces() == pieces + 1, "a piece was placed")
+tap "Game/Props/Hammer"
+tap "Game/Board/PlacedFrame"
+wait(0.1)
+assert(not visible "Game/HammerMode" and text "Game/Props/Hammer/Count/Text" == "0", "the hammer is spent")
+assert(brisko.pieces() == pieces + 1, "the piece stays")
 assert(brisko.play_until_over(300), "the board fills up a third time")
 assert((brisko.rewards or 0) > 0, "a long game wins props")
 wait_until("Settle/Window", 5)

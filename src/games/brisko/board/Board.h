@@ -69,6 +69,7 @@ public:
     void Hammer(int piece);
     // Removes the last placed piece when the frame stands on it; says whether it did.
     bool HammerOnFrame();
+    bool HasLastPlacedPiece() const { return newPiece_ && Find(*newPiece_); }
     // Shows the bomb look now and blasts 0.5 s later; `onBlast` runs just before the blast.
     void BombProp(int piece, std::function<void()> onBlast);
     // Refresh: drops the queue's first number; false while the queue moves.

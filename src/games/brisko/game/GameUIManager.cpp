@@ -210,6 +210,16 @@ void GameUIManager::UsePropOn(int piece) {
     });
 }
 
+void GameUIManager::HammerOnFrame() {
+    // Also while the frame is still on its way to the piece, when nothing goes.
+    TGameManager::Instance()->GetBoard().HammerOnFrame();
+    OnCancelHammerButtonClick();
+    --Record().hammerPropertyNumber;
+    Game().TotalPropertyUseNumberPerLevelMinus1();
+    GlobalManager::Instance()->SaveRecord();
+    UpdatePropertyNumberUI();
+}
+
 void GameUIManager::CancelProps() {
     // A tap beside the pieces disarms the hammer; the bomb stays armed until its own cancel.
     OnCancelHammerButtonClick();

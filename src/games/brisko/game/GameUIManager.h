@@ -25,6 +25,9 @@ public:
     void ChainReached(int merges);
     void ShowGameOver();
     bool IsPropArmed() const { return hammerArmed_ || bombArmed_; }
+    bool IsHammerArmed() const { return hammerArmed_; }
+    // The hammer pressed on the cursor frame: it is spent, and takes the last placed piece if the frame stands on it.
+    void HammerOnFrame();
     void UsePropOn(int piece);
     void CancelProps();
     void UpdatePropertyNumberUI();

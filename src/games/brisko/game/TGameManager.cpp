@@ -140,12 +140,22 @@ std::optional<int> TGameManager::PieceUnder(const Ref<SceneObject>& hit) const {
     return std::nullopt;
 }
 
+bool TGameManager::IsFrame(const Ref<SceneObject>& hit) const {
+    for (Ref<Transform> step = hit ? Ref<Transform>(&hit->GetTransform()) : nullptr; step; step = step->Parent())
+        if (placedFrame && step.Get() == &placedFrame->GetTransform()) return true;
+    return false;
+}
+
 void TGameManager::OnPointerDown(const PointerEvent& event) {
     GlobalManager* hub = GlobalManager::Instance();
     GameUIManager* screens = GameUIManager::Instance();
     if (!board_ || leaving_ || !hub || !hub->IsStartOrPause || !screens) return;
     const std::optional<int> piece = PieceUnder(event.hit);
-    if (screens->IsPropArmed()) {
+    // The frame covers the last placed piece: a press on it is a press of the gesture, after the hammer if armed.
+    const bool onFrame = IsFrame(event.hit);
+    if (onFrame && screens->IsHammerArmed() && board_->HasLastPlacedPiece()) {
+        screens->HammerOnFrame();
+    } else if (!onFrame && screens->IsPropArmed()) {
         if (piece)
             screens->UsePropOn(*piece);
         else

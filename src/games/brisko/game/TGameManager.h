@@ -87,6 +87,7 @@ private:
     // Eased out, by the tween package's default.
     void MoveTo(const Ref<Transform>& what, Vector2 to, Vector3 scale, float seconds);
     std::optional<int> PieceUnder(const Ref<SceneObject>& hit) const;
+    bool IsFrame(const Ref<SceneObject>& hit) const;
     Task FloatAway(Ref<SceneObject> effect);
 
     std::unique_ptr<Board> board_;
