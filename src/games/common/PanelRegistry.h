@@ -46,4 +46,27 @@ private:
     Panels popUps_;
 };
 
+// Each game has a registry class of its own: the one of its running scene, which shows the game's panels.
+template <class Self, class PanelEnum>
+class PanelRegistryOf : public PanelRegistry {
+public:
+    static Ref<Self> Instance() { return s_instance; }
+
+    void ShowPanel(PanelEnum panel) { PanelRegistry::ShowPanel(panel); }
+    void ShowPopPanel(PanelEnum panel) { PanelRegistry::ShowPopPanel(panel); }
+
+protected:
+    // An override calls this one first.
+    void OnCreate() override {
+        s_instance = static_cast<Self*>(this);
+        PanelRegistry::OnCreate();
+    }
+
+private:
+    friend Self;
+    PanelRegistryOf() = default;
+
+    static inline Ref<Self> s_instance;
+};
+
 }  // namespace helvon

@@ -14,8 +14,7 @@
 namespace helvon::jovara {
 
 void PanelManager::OnCreate() {
-    instance_ = this;
-    PanelRegistry::OnCreate();
+    PanelRegistryOf::OnCreate();
     const SceneObject& canvas = MainCanvas();
     MainPanel = canvas.Child("Panel/MainPanel").GetComponent<jovara::MainPanel>();
     LoginPanel = canvas.Child("Panel/LoginPanel").GetComponent<jovara::LoginPanel>();

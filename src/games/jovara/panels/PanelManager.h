@@ -32,10 +32,8 @@ enum class PanelEnum {
     GuildPanel,
 };
 
-class PanelManager : public PanelRegistry {
+class PanelManager : public PanelRegistryOf<PanelManager, PanelEnum> {
 public:
-    static Ref<PanelManager> Instance() { return instance_; }
-
     // The shared template of a reward icon, if the scene has one.
     static Ref<SceneObject> GetDaoju();
 
@@ -51,9 +49,6 @@ public:
 
 protected:
     void OnCreate() override;
-
-private:
-    static inline Ref<PanelManager> instance_;
 };
 
 }  // namespace helvon::jovara

@@ -8,18 +8,13 @@
 namespace helvon::nibbet {
 
 void PanelManager::OnCreate() {
-    s_instance = this;
-    PanelRegistry::OnCreate();
+    PanelRegistryOf::OnCreate();
     SceneObject& canvas = MainCanvas();
     MainPanel = canvas.Child("Panel/MainPanel").GetComponent<nibbet::MainPanel>();
     PropBuyPanel = canvas.Child("PopPanel/PropBuyPanel").GetComponent<nibbet::PropBuyPanel>();
     RewardPanel = canvas.Child("PopPanel/RewardPanel").GetComponent<nibbet::RewardPanel>();
     if (!MainPanel || !PropBuyPanel || !RewardPanel) throw Error("the game's scene lacks one of its main panels");
     for (const char* path : {"PopPanel/RewardPanel", "temp/TopTip", "temp/GameOverPanel"}) Prime(path);
-}
-
-void PanelManager::OnDestroy() {
-    if (s_instance == this) s_instance = nullptr;
 }
 
 REFLECT(PanelEnum) {

@@ -11,22 +11,14 @@ class RewardPanel;
 
 // The game's screens and pop-ups. Its start-up also wakes the reward pop-up, the toast and the game-over banner once,
 // so that each is ready before anything shows it.
-class PanelManager : public PanelRegistry {
+class PanelManager : public PanelRegistryOf<PanelManager, PanelEnum> {
 public:
-    static Ref<PanelManager> Instance() { return s_instance; }
-
-    void ShowPanel(PanelEnum panel) { PanelRegistry::ShowPanel(panel); }
-    void ShowPopPanel(PanelEnum panel) { PanelRegistry::ShowPopPanel(panel); }
-
     Ref<nibbet::MainPanel> MainPanel;
     Ref<nibbet::PropBuyPanel> PropBuyPanel;
     Ref<nibbet::RewardPanel> RewardPanel;
 
 private:
     void OnCreate() override;
-    void OnDestroy() override;
-
-    static inline Ref<PanelManager> s_instance;
 };
 
 }  // namespace helvon::nibbet
