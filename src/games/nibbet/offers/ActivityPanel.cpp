@@ -8,9 +8,7 @@
 namespace helvon::nibbet {
 
 void ActivityPanel::Refresh() {
-    const std::vector<RechargeActivityInfo>& rows = GameConfig::RechargeActivityList();
-    for (size_t i = 0; i < rows.size() && i < _itemList.size(); ++i)
-        if (_itemList[i]) _itemList[i]->Init(rows[i]);
+    FillPlacedRows(_itemList, GameConfig::RechargeActivityList());
 }
 
 REFLECT(ActivityPanel, NibbetPanel) {

@@ -8,9 +8,7 @@
 namespace helvon::nibbet {
 
 void MonthlyCardPanel::Refresh() {
-    const std::vector<MonthCardInfo>& cards = GameConfig::MonthCardList();
-    for (size_t i = 0; i < cards.size() && i < _cardItemList.size(); ++i)
-        if (_cardItemList[i]) _cardItemList[i]->Init(cards[i]);
+    FillPlacedRows(_cardItemList, GameConfig::MonthCardList());
 }
 
 REFLECT(MonthlyCardPanel, NibbetPanel) {

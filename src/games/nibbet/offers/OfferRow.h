@@ -20,4 +20,11 @@ private:
     RewardList rewards_;
 };
 
+// Fills the rows that the scene places in a pop-up, each with the table row of its place, at each opening.
+template <class Item, class Row>
+void FillPlacedRows(const std::vector<Ref<Item>>& items, const std::vector<Row>& rows) {
+    for (size_t i = 0; i < rows.size() && i < items.size(); ++i)
+        if (items[i]) items[i]->Init(rows[i]);
+}
+
 }  // namespace helvon::nibbet
