@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/GamePanel.h"
+#include "games/common/screens/GamePanel.h"
 #include "games/jovara/board/GameLogicMgr.h"
 
 namespace helvon::jovara {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/Banner.h"
+#include "games/common/screens/Banner.h"
 #include "games/jovara/board/GameLogicMgr.h"
 
 namespace helvon::jovara {

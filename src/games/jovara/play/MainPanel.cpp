@@ -9,7 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
-#include "games/common/ShowFor.h"
+#include "games/common/screens/ShowFor.h"
 #include "games/jovara/board/GameLogicMgr.h"
 #include "games/jovara/economy/ResourceTool.h"
 #include "games/jovara/panels/PanelManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/ResultScreen.h"
+#include "games/common/screens/ResultScreen.h"
 #include "games/jovara/board/GameLogicMgr.h"
 
 namespace helvon::jovara {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/GamePanel.h"
+#include "games/common/screens/GamePanel.h"
 #include "games/nibbet/board/GameLogicMgr.h"
 
 namespace helvon::nibbet {

@@ -10,7 +10,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "games/common/Amounts.h"
 #include "games/common/Glide.h"
-#include "games/common/ShowFor.h"
+#include "games/common/screens/ShowFor.h"
 #include "games/nibbet/board/GameConfig.h"
 #include "games/nibbet/board/GameLogicMgr.h"
 #include "games/nibbet/panels/PanelManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/HomeScreen.h"
+#include "games/common/screens/HomeScreen.h"
 #include "games/nibbet/board/GameLogicMgr.h"
 #include "games/nibbet/board/Offers.h"
 

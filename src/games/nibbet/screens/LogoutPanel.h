@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/PauseScreen.h"
+#include "games/common/screens/PauseScreen.h"
 #include "games/nibbet/board/GameLogicMgr.h"
 
 namespace helvon::nibbet {

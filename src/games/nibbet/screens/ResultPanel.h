@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/ResultScreen.h"
+#include "games/common/screens/ResultScreen.h"
 #include "games/nibbet/board/GameLogicMgr.h"
 
 namespace helvon::nibbet {

@@ -1,4 +1,4 @@
-#include "games/common/ShowFor.h"
+#include "games/common/screens/ShowFor.h"
 
 namespace helvon {
 

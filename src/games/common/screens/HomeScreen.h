@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/core/Event.h"
-#include "games/common/GamePanel.h"
+#include "games/common/screens/GamePanel.h"
 
 namespace helvon {
 

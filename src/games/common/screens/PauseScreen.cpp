@@ -1,4 +1,4 @@
-#include "games/common/PauseScreen.h"
+#include "games/common/screens/PauseScreen.h"
 
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Sprite.h"

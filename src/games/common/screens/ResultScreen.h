@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "games/common/GamePanel.h"
+#include "games/common/screens/GamePanel.h"
 
 namespace helvon {
 

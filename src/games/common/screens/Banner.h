@@ -3,7 +3,7 @@
 #include "engine/core/Task.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
-#include "games/common/ShowFor.h"
+#include "games/common/screens/ShowFor.h"
 
 namespace helvon {
 

@@ -1,4 +1,4 @@
-#include "games/common/HomeScreen.h"
+#include "games/common/screens/HomeScreen.h"
 
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Sprite.h"

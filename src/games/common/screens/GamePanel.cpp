@@ -1,4 +1,4 @@
-#include "games/common/GamePanel.h"
+#include "games/common/screens/GamePanel.h"
 
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneObject.h"

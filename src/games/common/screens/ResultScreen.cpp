@@ -1,4 +1,4 @@
-#include "games/common/ResultScreen.h"
+#include "games/common/screens/ResultScreen.h"
 
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/controls/Button.h"
