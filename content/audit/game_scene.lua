@@ -176,16 +176,31 @@ local vip = pop("AuditVip1stPopPanel", {
     ui.panel "Card" { w = 460, h = 200, radius = 30, ui.label "Text" { text = 16626, size = 30 } } },
 })
 
+-- Six slots: a pet in each, or a button that opens the list of the pets still resting.
 local lineup = pop("AuditLin1stPopPanel", box(1100, 16627, {
   ui.label "Count" { text = "", size = 30, top = 60, color = "primary" },
-  list(110, 40, ui.card "Pet" { active = false, h = 150,
-    ui.image "Face" { sprite = "🐾", size = 100, left = 14 },
-    ui.label "Name" { text = "", size = 28, align = "left", left = 126, top = 22, w = 260 },
-    ui.label "Stats" { text = "", size = 22, align = "left", left = 126, bottom = 26, w = 260, color = "muted" },
-    ui.button "Fight" { text = "", w = 170, h = 56, right = 14, y = -32, size = 22, color = "secondary", label = { name = "Text", x = 12 },
-      ui.icon "On" { sprite = glyph "check", size = 30, left = 8, color = "white", active = false } },
-    price("Up", 14, "primary", "🪙", 32),
+  list(110, 40, ui.card "HeroPrefab" { active = false, h = 150,
+    ui.group "BgWeapon" {
+      ui.image "Face" { sprite = "🐾", size = 100, left = 14 },
+      ui.label "Name" { text = "", size = 28, align = "left", left = 126, top = 22, w = 260 },
+      ui.label "Stats" { text = "", size = 22, align = "left", left = 126, bottom = 26, w = 260, color = "muted" },
+      ui.hit "ClickInfoArea" { right = 200, with = { "Button" } },
+      ui.button "NotGoFightBtn" { text = 16659, w = 170, h = 56, right = 14, y = -32, size = 22, color = "secondary", active = false },
+      price("Up", 14, "primary", "🪙", 32),
+    },
+    ui.button "AddCard" { text = 16655, icon = glyph "plus", left = 14, right = 14, top = 14, bottom = 14, size = 28, color = "sky_top" },
   }),
+  ui.panel "AddCardPanel" { active = false, left = 20, right = 20, top = 100, bottom = 20, radius = 30, frame = "frame",
+    ui.label "Title" { text = 16658, size = 30, top = 24, color = "primary" },
+    ui.close "ButtonClose" {},
+    ui.label "AllFightText" { text = 16656, size = 28, color = "muted", active = false },
+    list(80, 30, ui.card "ElfSelectPrefab" { active = false, h = 150,
+      ui.image "Face" { sprite = "🐾", size = 100, left = 14 },
+      ui.label "Name" { text = "", size = 28, align = "left", left = 126, top = 22, w = 260 },
+      ui.label "Stats" { text = "", size = 22, align = "left", left = 126, bottom = 26, w = 260, color = "muted" },
+      ui.button "ButtonGoFight" { text = 16657, w = 150, h = 64, right = 14, size = 26, color = "primary" },
+    }),
+  },
 }))
 
 local equip = pop("AuditEquip1stPopPanel", box(1100, 16610, {

@@ -133,4 +133,9 @@ texts {
   [16712] = { "Crystal mine", "水晶矿" },
   [16713] = { "Forge", "铁匠铺" },
   [16714] = { "Star observatory", "观星台" },
+  [16655] = { "Add a pet", "添加宠物" },
+  [16656] = { "Every pet is in the team", "所有宠物都已出战" },
+  [16657] = { "Join", "出战" },
+  [16658] = { "Choose a pet", "选择宠物" },
+  [16659] = { "Rest", "休息" },
 }

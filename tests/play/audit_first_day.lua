@@ -84,12 +84,22 @@ press("AuditEquip1stPopPanel/Box/Close")
 press("AuditMainSecPanel/Menu/Lineup")
 look("lineup")
 -- Pets have names in the player's language.
-local first = text("AuditLin1stPopPanel/Box/List/Viewport/Content/Row1/Name")
+local slots = "AuditLin1stPopPanel/Box/List/Viewport/Content/Row"
+local adds = "AuditLin1stPopPanel/Box/AddCardPanel/List/Viewport/Content/Row"
+local function rest(slot)
+  press(slots .. slot .. "/BgWeapon/ClickInfoArea")
+  press(slots .. slot .. "/BgWeapon/NotGoFightBtn")
+end
+local first = text(slots .. "1/BgWeapon/Name")
 assert(first:find(SDKManager.LoginResult.language == "cn" and "火花" or "Ember", 1, true), first)
-press("AuditLin1stPopPanel/Box/List/Viewport/Content/Row3/Fight")
-assert(text("AuditLin1stPopPanel/Box/Count") == "2/6")
-press("AuditLin1stPopPanel/Box/List/Viewport/Content/Row3/Fight")
-press("AuditLin1stPopPanel/Box/List/Viewport/Content/Row3/Up")
+rest(3)
+assert(text("AuditLin1stPopPanel/Box/Count") == "2/6" and visible(slots .. "3/AddCard"))
+press(slots .. "3/AddCard")
+look("lineup-add")
+press(adds .. "1/ButtonGoFight")
+assert(visible("AuditLin1stPopPanel/Box/AddCardPanel/AllFightText"))
+press("AuditLin1stPopPanel/Box/AddCardPanel/ButtonClose")
+press(slots .. "3/BgWeapon/Up")
 assert(text("AuditLin1stPopPanel/Box/Count") == "3/6")
 press("AuditLin1stPopPanel/Box/Close")
 assert(s.gold() == 3900)
@@ -121,7 +131,7 @@ press("FightResultPopPanel/Box/Ok")
 assert(visible("FightTowerPanel/Map/Round1/Cleared"))
 press("FightTowerPanel/Top/Back")
 press("AuditMainSecPanel/Menu/Lineup")
-for row = 1, 3 do press("AuditLin1stPopPanel/Box/List/Viewport/Content/Row" .. row .. "/Fight") end
+for slot = 1, 3 do rest(slot) end
 assert(text("AuditLin1stPopPanel/Box/Count") == "0/6")
 press("AuditLin1stPopPanel/Box/Close")
 press("AuditMainSecPanel/Tower")
@@ -146,7 +156,10 @@ assert(visible("AuditBP1stPopPanel/Box/PetsPanel/Viewport/Content/Row3"))
 look("backpack")
 press("AuditBP1stPopPanel/Box/Close")
 press("AuditMainSecPanel/Menu/Lineup")
-for row = 1, 3 do press("AuditLin1stPopPanel/Box/List/Viewport/Content/Row" .. row .. "/Fight") end
+press(slots .. "1/AddCard")
+for _ = 1, 3 do press(adds .. "1/ButtonGoFight") end
+press("AuditLin1stPopPanel/Box/AddCardPanel/ButtonClose")
+assert(text("AuditLin1stPopPanel/Box/Count") == "3/6")
 press("AuditLin1stPopPanel/Box/Close")
 
 -- The arena: endless real-time fights until the player leaves; each win counts an enemy beaten.

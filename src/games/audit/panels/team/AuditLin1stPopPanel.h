@@ -1,6 +1,7 @@
 #pragma once
 
-// The lineup: which pets fight, and their levels.
+// The lineup: six slots, each holding a pet or offering the list of the pets not in it; a pet's level goes up for
+// gold.
 
 #include "games/audit/panels/BasePanel.h"
 
@@ -14,6 +15,11 @@ public:
 private:
     void OnCreate() override;
     void OnDisable() override;
+    void OnAddCardClick(int slot);
+    void OnGoGightClick(int index);
+    void ShowPet(const Ref<SceneObject>& row, const AuditPet& pet) const;
+
+    int lastIndex = 0;
 };
 
 }  // namespace helvon::DrovicGame
