@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "games/audit/scene/AuditGameManager.h"
 #include "games/audit/scene/SingleGamePanelManager.h"
+#include "uitoolkit/lists/ZuSpawnPool.h"
 
 namespace helvon::DrovicGame {
 
@@ -66,18 +67,21 @@ std::vector<Ref<SceneObject>> BasePanel::Rows(std::string_view templatePath, int
     if (!original) return rows;
     original->SetActive(false);
     Transform& parent = *original->GetTransform().Parent();
-    for (int i = parent.ChildCount() - 1; i >= 0; --i) {
-        SceneObject& old = parent.GetChild(i).GetObject();
-        if (!old.Name().starts_with("Row")) continue;
-        old.SetName("Gone");  // It goes at the end of the frame; its name must not stand in the way until then.
-        old.SetActive(false);
-        Destroy(&old);
+    Ref<ZuSpawnPool> pool = parent.GetObject().GetComponent<ZuSpawnPool>();
+    if (!pool) {
+        pool = parent.GetObject().AddComponent<ZuSpawnPool>();
+        pool->Init(original->GetTransform(), parent);
     }
+    for (const Ref<Transform>& child : parent.Children()) {
+        if (child->Name().starts_with("Row")) child->GetObject().SetName("Spare");  // Given back below.
+    }
+    pool->DestroyAll();
     for (int i = 0; i < count; ++i) {
-        const Ref<SceneObject> row = original->Instantiate(&parent);
-        row->SetName("Row" + std::to_string(i + 1));
-        row->SetActive(true);
-        rows.push_back(row);
+        const Ref<Transform> row = pool->Instantiate();
+        if (!row) break;
+        row->GetObject().SetName("Row" + std::to_string(i + 1));
+        row->GetObject().SetActive(true);
+        rows.push_back(Ref<SceneObject>(&row->GetObject()));
     }
     return rows;
 }

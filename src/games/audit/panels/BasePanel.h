@@ -1,6 +1,6 @@
 #pragma once
 
-// What every panel of the game uses: its parts by path, texts, buttons with the game's debounce, and rows copied
+// What every panel of the game uses: its parts by path, texts, buttons with the game's debounce, and rows pooled
 // from a hidden template. Panels only show the record and forward taps to the rules.
 
 #include <functional>
@@ -37,7 +37,7 @@ protected:
     // A picture of the scene's sprite sets on the image at that path below the object.
     static void SetImageOf(Ref<SceneObject> object, std::string_view path, TextureTag tag, const std::string& name);
     static void ClickOf(Ref<SceneObject> object, std::string_view path, std::function<void()> call);
-    // Copies of the hidden template, under its parent, named Row1, Row2 ...; the copies made before go.
+    // Rows from a pool of the hidden template, under its parent, named Row1, Row2 ...; those shown before go back.
     std::vector<Ref<SceneObject>> Rows(std::string_view templatePath, int count) const;
     // The hub's buttons go while a fight fills the screen, so that only its models and overlay show.
     static void ShowHub(bool shown);
