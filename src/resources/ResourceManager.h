@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "engine/core/Event.h"
+#include "engine/scene/Scenes.h"
 #include "resources/bundles/BundleTable.h"
 #include "resources/bundles/LoadAssetRequest.h"
 #include "resources/caches/ResBuff.h"
@@ -122,6 +123,16 @@ public:
     // An empty object named "null", in place of an effect that could not be had.
     static Ref<SceneObject> CreateNullObject();
 
+    // Scenes from the bundles "scenes/" + name (ResourceManagerScenes.cpp). A load mode of 1 adds the scene to the
+    // open ones, any other replaces them; `func` gets the scene's root object "logic".
+    void LoadLevelAdd(const std::string& sceneName, LuaFunction func, int loadMode = 0);
+    void SetLevelSceneActive(const std::string& sceneName);
+    void UnLoadCurrentScene(LuaFunction func);
+    void UnLoadLastScene(LuaFunction func);
+    void UnLoadScene(const std::string& sceneName, LuaFunction func);
+    const std::string& GetCurSceneName() const { return m_CureSceneName; }
+    int GetCurSceneIndex() const { return m_CureSceneIndex; }
+
     bool IsNeedWaitGC() const { return isUnloading_ || sweep_; }
     Task IsGCEnd();
     // Ends when the operations that are in flight now are done.
@@ -153,6 +164,9 @@ private:
                            LuaFunction func, bool isMine);
     void AnswerCachedLoad(const CachedLoad& load, bool isAtOnce);
 
+    Task OnLoadLevel(std::string fullName, std::string sceneName, LoadMode mode, LuaFunction func);
+    Task OnUnloadScene(std::string sceneName, LuaFunction func);
+
     void Enqueue(const std::string& abName, LoadAssetRequest request);
     Task OnLoadAsset(std::string abName);
     // `requestCount` is how many requests are being served together.
@@ -167,6 +181,9 @@ private:
     // A bundle has a list for as long as one task is loading it for those requests.
     std::unordered_map<std::string, std::vector<LoadAssetRequest>> requests_;
     std::vector<std::shared_ptr<Operation>> inFlight_;
+    std::unordered_map<std::string, std::shared_ptr<Operation>> m_LoadingLevel;
+    std::string m_CureSceneName;
+    int m_CureSceneIndex = 0;
 
     bool isUnloading_ = false;
     bool isCollecting_ = false;

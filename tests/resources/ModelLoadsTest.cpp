@@ -1,7 +1,10 @@
 #include "engine/core/Files.h"
 #include "engine/reflect/Json.h"
+#include "engine/render/Camera.h"
 #include "platform/Settings.h"
 #include "presentation/battle/RoleBehaviour.h"
+#include "presentation/camera/CameraFlow.h"
+#include "presentation/navigation/NavBehaviour.h"
 #include "presentation/tweens/AutoLoadEffect.h"
 #include "resources/ResourceManager.h"
 #include "shell/facade/AppFacade.h"
@@ -81,6 +84,42 @@ TEST_F(ModelLoads, CharactersComeWithTheirBattleView) {
     ASSERT_EQ(answer.size(), 2U);
     for (const Ref<SceneObject>& copy : answer) EXPECT_TRUE(copy->GetComponent<RoleBehaviour>());
     EXPECT_NE(answer[0].Get(), answer[1].Get());
+}
+
+TEST_F(ModelLoads, MainSceneCharactersWalkAndOnlyThePlayersOwnTakesTheCamera) {
+    const Ref<Camera> camera = Make<Camera>("Main Camera");
+    camera->GetObject().SetTag("MainCamera");
+    lua.DoString(R"(
+        got = {}
+        function onRoles(copies, names, count, param) got[#got + 1] = { copies[1], count, param[1] } end
+    )");
+    resources->LoadMainSceneMyRole({"knight"}, {"me"}, lua.GetFunction("onRoles"));
+    ASSERT_TRUE(StepUntil([&] { return lua.GetTable("got").Length() == 1; }));
+    resources->LoadMainSceneOtherRole({"knight"}, {"them"}, lua.GetFunction("onRoles"));
+    ASSERT_EQ(lua.GetTable("got").Length(), 2) << "from the cache, within the call";
+
+    const LuaTable mine = lua.GetTable("got").Get<LuaTable>(1);
+    EXPECT_EQ(mine.Get<int>(2), 1);
+    EXPECT_EQ(mine.Get<std::string>(3), "me");
+    const Ref<SceneObject> me = mine.Get<Ref<SceneObject>>(1);
+    const Ref<NavBehaviour> myNav = me->GetComponent<NavBehaviour>();
+    ASSERT_TRUE(myNav);
+    EXPECT_TRUE(myNav->isMainRole);
+    EXPECT_EQ(myNav->sceneCamera.Get(), camera.Get());
+    ASSERT_TRUE(myNav->agent);
+    EXPECT_FLOAT_EQ(myNav->agent->speed, 35);
+    EXPECT_FALSE(me->GetComponent<RoleBehaviour>()) << "no battle view in the town";
+    const Ref<CameraFlow> flow = camera->GetObject().GetComponent<CameraFlow>();
+    ASSERT_TRUE(flow);
+    EXPECT_EQ(flow->target.Get(), &me->GetTransform());
+
+    const LuaTable theirs = lua.GetTable("got").Get<LuaTable>(2);
+    EXPECT_EQ(theirs.Get<std::string>(3), "them");
+    const Ref<NavBehaviour> otherNav = theirs.Get<Ref<SceneObject>>(1)->GetComponent<NavBehaviour>();
+    ASSERT_TRUE(otherNav);
+    EXPECT_FALSE(otherNav->isMainRole);
+    EXPECT_FALSE(otherNav->sceneCamera);
+    EXPECT_EQ(flow->target.Get(), &me->GetTransform()) << "the camera stays with the player";
 }
 
 TEST_F(ModelLoads, ATemplateHangsItsListedEffectsOnItsChildren) {

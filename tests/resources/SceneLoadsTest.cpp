@@ -1,0 +1,93 @@
+#include "engine/core/Files.h"
+#include "engine/reflect/Json.h"
+#include "engine/scene/Scenes.h"
+#include "platform/Settings.h"
+#include "resources/ResourceManager.h"
+#include "support/LuaTest.h"
+#include "support/Paths.h"
+#include "tools/pack/BundleWriter.h"
+
+namespace helvon {
+namespace {
+
+// "scenes/town" holds a town with its root "logic"; "scenes/field" a scene without one.
+class SceneLoads : public LuaTest {
+protected:
+    SceneLoads() {
+        Settings::Install({.home = home.Path(), .packagedContent = home / "packaged"});
+        BundleWriter manifest("StreamingAssets");
+        manifest.AddDescribed(
+            {BundleManifest::kAssetName, "BundleManifest"},
+            ParseJson(R"({"dependencies": {"scenes/town.orrin3d": [], "scenes/field.orrin3d": []}})"));
+        WriteFile(home / "packaged/StreamingAssets", manifest.Finish());
+        WriteScene("town", R"([{"name": "logic", "children": [{"name": "Gate"}]}, {"name": "Well"}])");
+        WriteScene("field", R"([{"name": "Grass"}])");
+        bool isReady = false;
+        resources->Initialize("StreamingAssets", [&] { isReady = true; });
+        EXPECT_TRUE(StepUntil([&] { return isReady; }));
+        resources->GetObject().KeepAlive();
+        lua.DoString(R"(
+            opened, closed = {}, {}
+            function onOpen(logic) opened[#opened + 1] = logic and logic.transform:GetChild(0).name or "none" end
+            function onClose(name) closed[#closed + 1] = name end
+        )");
+    }
+
+    void WriteScene(const std::string& name, const std::string& objects) const {
+        BundleWriter bundle("scenes/" + name + ".orrin3d");
+        bundle.AddDescribed({name, BundleIndex::kScene}, ParseJson(objects));
+        WriteFile(home / ("packaged/scenes/" + name + ".orrin3d"), bundle.Finish());
+    }
+    int Count(const char* table) { return lua.GetTable(table).Length(); }
+    int References(const std::string& bundle) {
+        return resources->Bundles().GetLoaded("scenes/" + bundle + ".orrin3d")->m_ReferencedCount;
+    }
+
+    TemporaryFolder home;
+    Ref<ResourceManager> resources = Make<ResourceManager>();
+};
+
+TEST_F(SceneLoads, ASceneOpensInPlaceOfTheOthersAndHandsOverItsLogic) {
+    Make<Transform>("Before");
+    resources->LoadLevelAdd("town", lua.GetFunction("onOpen"));
+    ASSERT_TRUE(StepUntil([&] { return Count("opened") == 1; }));
+    EXPECT_EQ(lua.GetTable("opened").Get<std::string>(1), "Gate");
+    EXPECT_EQ(Scenes::Current().Active().Name(), "town");
+    EXPECT_FALSE(SceneObject::Find("Before")) << "mode 0 replaces the open scenes";
+    EXPECT_TRUE(SceneObject::Find("Well"));
+    EXPECT_EQ(resources->GetCurSceneName(), "town");
+    EXPECT_EQ(resources->GetCurSceneIndex(), 1);
+    EXPECT_EQ(References("town"), -1) << "given back for the next release pass";
+
+    resources->LoadLevelAdd("town", lua.GetFunction("onOpen"));
+    ASSERT_TRUE(StepUntil([&] { return Count("opened") == 2; }));
+    EXPECT_EQ(resources->GetCurSceneIndex(), 2);
+    EXPECT_EQ(References("town"), -2);
+    EXPECT_TRUE(resources->Bundles().unloadQueue.Contains("scenes/town.orrin3d"));
+}
+
+TEST_F(SceneLoads, AnAddedSceneWithoutLogicIsStillReportedAndTheLastOneUnloads) {
+    resources->LoadLevelAdd("town", lua.GetFunction("onOpen"));
+    ASSERT_TRUE(StepUntil([&] { return Count("opened") == 1; }));
+    resources->LoadLevelAdd("field", lua.GetFunction("onOpen"), 1);
+    ASSERT_TRUE(StepUntil([&] { return Count("opened") == 2; }));
+    EXPECT_EQ(lua.GetTable("opened").Get<std::string>(2), "none");
+    EXPECT_EQ(log.Take(LogType::Error, "LoadLevelAdd:>> obj == null"), 1);
+    EXPECT_TRUE(SceneObject::Find("Well")) << "mode 1 adds";
+    EXPECT_EQ(Scenes::Current().Active().Name(), "field");
+
+    resources->UnLoadLastScene(lua.GetFunction("onClose"));
+    ASSERT_TRUE(StepUntil([&] { return Count("closed") == 1; }));
+    EXPECT_EQ(lua.GetTable("closed").Get<std::string>(1), "field");
+    EXPECT_FALSE(SceneObject::Find("Grass"));
+    EXPECT_EQ(resources->GetCurSceneName(), "field") << "unloading leaves the current name";
+
+    resources->LoadLevelAdd("nowhere", lua.GetFunction("onOpen"));
+    Step(3);
+    EXPECT_EQ(Count("opened"), 2) << "a bundle that cannot be read calls nothing back";
+    EXPECT_EQ(log.Take(LogType::Error, "OnLoadLevel--->>>scenes/nowhere.orrin3d"), 1);
+    log.Take(LogType::Error);
+}
+
+}  // namespace
+}  // namespace helvon
