@@ -3,7 +3,6 @@
 #include "engine/core/Error.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Time.h"
 #include "games/common/StoreConnector.h"
 #include "games/jovara/panels/PanelControls.h"
 #include "games/jovara/panels/PanelManager.h"
@@ -14,7 +13,7 @@
 namespace helvon::jovara {
 
 void JovaraManager::OnCreate() {
-    instance_ = this;
+    GameRootOf::OnCreate();
     // The shell hands a built-in game the answers that it does not take itself.
     BuiltInGame::Current().SetAnswerHandler(this, [this](const std::string& json) { ReceiveMsgFromSDK(json); });
     GetPriceList();
@@ -34,20 +33,8 @@ void JovaraManager::OnStart() {
     }
 }
 
-void JovaraManager::OnDestroy() {
-    PlayerManager::SaveCurrent();
-}
-
 void JovaraManager::GetPriceList() const {
     StoreConnector::RequestPriceList();
-}
-
-void JovaraManager::Login() {
-    account = StoreConnector::AccountOr(account);
-    const Ref<PlayerManager> players = PlayerManager::Instance();
-    if (!players) return;
-    MyPlayer& player = players->LoadPlayer(account);
-    player.LoginDateString = player.account + "_" + Time::Now().Format("%Y-%m-%d");
 }
 
 void JovaraManager::SendPurchase(int id) {
@@ -58,19 +45,8 @@ void JovaraManager::SendPurchase(int id) {
     StoreConnector::Send({.account = players->GetPlayer().account, .number = id, .productCode = row->IOSOrderId});
 }
 
-void JovaraManager::ReceiveMsgFromSDK(const std::string& stMsg) {
-    StoreConnector::Receive(stMsg, {
-                                       .onPurchase =
-                                           [this](bool succeeded) {
-                                               if (succeeded && PlayerManager::Instance())
-                                                   PlayerManager::Instance()->PurchaseSuccess(rechargeID);
-                                           },
-                                       .onLogin =
-                                           [this](const std::string& signedIn) {
-                                               account = signedIn;
-                                               Login();
-                                           },
-                                   });
+void JovaraManager::CreditPurchase() {
+    if (const Ref<PlayerManager> players = PlayerManager::Instance()) players->PurchaseSuccess(rechargeID);
 }
 
 const JovaraRechargeConf* JovaraManager::RechargeRow(int id) const {

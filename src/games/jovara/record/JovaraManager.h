@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "games/common/GameRoot.h"
 #include "games/jovara/economy/Goods.h"
+#include "games/jovara/record/PlayerManager.h"
 
 namespace helvon {
 class Sprite;
@@ -16,15 +17,13 @@ class Sprite;
 
 namespace helvon::jovara {
 
-class JovaraManager : public Component {
+class JovaraManager : public GameRootOf<JovaraManager, PlayerManager> {
 public:
-    static Ref<JovaraManager> Instance() { return instance_; }
-
     void GetPriceList() const;
-    void Login();
     // Recharge ids count from 1; one outside the list sends nothing.
     void SendPurchase(int id);
-    void ReceiveMsgFromSDK(const std::string& stMsg);
+    std::string& Account() { return account; }
+    void CreditPurchase();
 
     const JovaraRechargeConf* RechargeRow(int id) const;
     std::shared_ptr<Sprite> ResSprite(ResourceTypeEnum type) const;
@@ -42,10 +41,6 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
-    void OnDestroy() override;
-
-private:
-    static inline Ref<JovaraManager> instance_;
 };
 
 }  // namespace helvon::jovara

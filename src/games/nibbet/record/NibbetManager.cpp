@@ -19,7 +19,7 @@ constexpr int kPurchaseLimit = 10311;
 }  // namespace
 
 void NibbetManager::OnCreate() {
-    s_instance = this;
+    GameRootOf::OnCreate();
     StoreConnector::RequestPriceList();
 }
 
@@ -29,33 +29,9 @@ void NibbetManager::OnStart() {
         PanelManager::Instance()->ShowPanel(PanelEnum::LoginPanel);
 }
 
-void NibbetManager::OnDestroy() {
-    if (const Ref<PlayerManager> players = PlayerManager::Instance()) players->SavePlayer();
-    if (s_instance == this) s_instance = nullptr;
-}
-
-void NibbetManager::Login() {
-    _playerAccount = StoreConnector::AccountOr(_playerAccount);
+void NibbetManager::CreditPurchase() {
     const Ref<PlayerManager> players = PlayerManager::Instance();
-    if (!players) return;
-    PlayerInfo& player = players->LoadPlayer(_playerAccount);
-    player.LoginDateString = player.PlayerAccount + "_" + PlayerManager::Today();
-}
-
-void NibbetManager::ReceiveMsgFromSDK(const std::string& strMsg) {
-    StoreConnector::Receive(strMsg, {
-                                        .onPurchase =
-                                            [this](bool succeeded) {
-                                                const Ref<PlayerManager> players = PlayerManager::Instance();
-                                                if (succeeded && _reachargeInfo && players)
-                                                    players->RechargeSuccess(*_reachargeInfo);
-                                            },
-                                        .onLogin =
-                                            [this](const std::string& account) {
-                                                _playerAccount = account;
-                                                Login();
-                                            },
-                                    });
+    if (_reachargeInfo && players) players->RechargeSuccess(*_reachargeInfo);
 }
 
 void NibbetManager::SendPurchase(const ReachargeInfo* reachargeInfo) {

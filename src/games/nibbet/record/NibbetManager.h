@@ -7,20 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "games/common/GameRoot.h"
 #include "games/nibbet/board/Offers.h"
+#include "games/nibbet/record/PlayerManager.h"
 
 namespace helvon::nibbet {
 
-class NibbetManager : public Component {
+class NibbetManager : public GameRootOf<NibbetManager, PlayerManager> {
 public:
     static constexpr const char* LANGUAGENAME = "language/lang_";
     static constexpr const char* LANGUAGECOUNTNAME = "language/langcount.txt";
 
-    static Ref<NibbetManager> Instance() { return s_instance; }
-
-    void Login();
-    void ReceiveMsgFromSDK(const std::string& strMsg);
+    std::string& Account() { return _playerAccount; }
+    void CreditPurchase();
     // Remembers the offer, whose goods the next successful answer credits. Only the Pelko SDK is served.
     void SendPurchase(const ReachargeInfo* reachargeInfo);
     // Pays `costCount` of `costType` for `getCount` of `propType`, within the purchases allowed in a game.
@@ -38,9 +37,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void OnDestroy() override;
 
-    static inline Ref<NibbetManager> s_instance;
     const ReachargeInfo* _reachargeInfo = nullptr;  // Rows of the game's tables live as long as the program.
 };
 
