@@ -237,8 +237,8 @@ local bag = pop("AuditBP1stPopPanel", box(1000, 16651, {
     slot("ZBFrame1", "🛡️") },
 }))
 
-local works = pop("AuditTas1stPopPanel", box(1100, 16632, {
-  list(70, 40, ui.card "Work" { active = false, h = 160,
+-- A row of the works' recycling list, as wide as the list.
+template(ui.card "WorkRow" { left = 12, right = 12, top = 0, h = 160,
     ui.icon "Icon" { sprite = "⛏️", size = 80, left = 16 },
     ui.label "Name" { text = "", size = 28, align = "left", left = 110, top = 14, w = 300 },
     ui.label "Gold" { text = "", size = 24, align = "left", left = 150, top = 56, w = 200, color = "primary" },
@@ -249,7 +249,13 @@ local works = pop("AuditTas1stPopPanel", box(1100, 16632, {
     price("Up", 14, "primary", "🪙", 28),
     ui.label "Max" { text = 16634, size = 30, right = 60, top = 20, color = "accent", active = false },
     ui.button "Start" { text = 16633, w = 170, h = 56, right = 14, bottom = 12, size = 24, color = "accent" },
-  }),
+})
+
+local works = pop("AuditTas1stPopPanel", box(1100, 16632, {
+  ui.scroll "List" { class = "ZuScrollRect", length = 0, left = 28, right = 28, top = 70, bottom = 40,
+    with = { ZuLoopDrag = { arrangeType = "Vertical", spacing = 12, deltaMove = 172, itemTemplate = template "WorkRow",
+                            mask = ref "Viewport", container = ref "Viewport/Content" },
+             ZuScrollRect = { movementType = "Elastic", decelerationRate = 0.2 } } },
 }))
 
 local function side(name, top, bottom, title, tint)

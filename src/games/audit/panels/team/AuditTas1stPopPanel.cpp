@@ -6,6 +6,7 @@
 #include "games/audit/scene/SingleGamePanelManager.h"
 #include "games/audit/time/AuditTimerManager.h"
 #include "shell/text/ZuTranslator.h"
+#include "uitoolkit/lists/ZuLoopDrag.h"
 
 namespace helvon::DrovicGame {
 namespace {
@@ -22,6 +23,15 @@ void SetBar(const Ref<SceneObject>& row, float amount) {
 
 void AuditTas1stPopPanel::OnCreate() {
     Click("Box/Close", [this] { Hide(); });
+    if (const Ref<SceneObject> list = Part("Box/List")) loopDrag_ = list->GetComponent<ZuLoopDrag>();
+    if (loopDrag_) {
+        loopDrag_->AddUpdateItemInfo([this](Ref<SceneObject> item, int row) {
+            const int work = row - 1;
+            if (!item || work < 0 || work >= static_cast<int>(Store().Tables().workConfList.size())) return;
+            item->SetName("Row" + std::to_string(row));
+            DrawRow(item, work);
+        });
+    }
     const size_t works = Store().Tables().workConfList.size();
     isCountDown.assign(works, false);
     secondsLeft_.assign(works, 0);
@@ -29,14 +39,13 @@ void AuditTas1stPopPanel::OnCreate() {
 
 void AuditTas1stPopPanel::Show() {
     SingleGamePanelManager::Instance()->ShowPop(PanelEnum::AuditTas1stPopPanel);
-    SetPanelInfo();
+    if (loopDrag_) loopDrag_->SetmaxIndex(static_cast<int>(Store().Tables().workConfList.size()));
 }
 
+// The rows in sight are filled again where they stand.
 void AuditTas1stPopPanel::SetPanelInfo() {
-    if (!GetObject().IsActiveInHierarchy()) return;
-    const int count = static_cast<int>(Store().Tables().workConfList.size());
-    const std::vector<Ref<SceneObject>> rows = Rows("Box/List/Viewport/Content/Work", count);
-    for (int k = 0; k < count; ++k) DrawRow(rows[k], k);
+    if (!GetObject().IsActiveInHierarchy() || !loopDrag_) return;
+    loopDrag_->UpdateCurrentPanel(static_cast<int>(Store().Tables().workConfList.size()));
 }
 
 void AuditTas1stPopPanel::DrawRow(const Ref<SceneObject>& row, int work) {

@@ -1,8 +1,9 @@
 #pragma once
 
-// The idle works: open them, raise them, and run their cycles for gold.
+// The idle works, in a recycling list: open them, raise them, and run their cycles for gold.
 
 #include "games/audit/panels/BasePanel.h"
+#include "uitoolkit/lists/ZuLoopDrag.h"
 
 namespace helvon::DrovicGame {
 
@@ -16,6 +17,7 @@ private:
     void DrawRow(const Ref<SceneObject>& row, int work);
     void StartWork(int work);
 
+    Ref<ZuLoopDrag> loopDrag_;
     std::vector<bool> isCountDown;
     std::vector<int> secondsLeft_;
 };
