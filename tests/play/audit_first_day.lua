@@ -27,8 +27,12 @@ assert(camera.localPosition.z == 16, camera.localPosition.z)
 for _ = 1, 3 do drag({ 100, 780 }, { 350, 780 }, { 620, 780 }) end
 assert(camera.localPosition.z == -405, camera.localPosition.z)
 look("hub-far")
-drag({ 560, 780 }, { 400, 780 }, { 260, 780 })
-assert(camera.localPosition.z > -405 and camera.localPosition.z < -100, camera.localPosition.z)
+drag({ 560, 780 }, { 400, 780 }, { 249, 780 })
+assert(camera.localPosition.z == -94, camera.localPosition.z)
+-- The figure in sight stands for the equipment, and a tap on it opens that pop-up.
+tap({ 360, 700 })
+wait_until("AuditEquip1stPopPanel/Box/Close", 5)
+press("AuditEquip1stPopPanel/Box/Close")
 
 -- The sign-in pays 1000 diamonds on the first day, once.
 press("AuditMainSecPanel/Menu/Sign")

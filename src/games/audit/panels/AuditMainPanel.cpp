@@ -18,20 +18,26 @@ namespace {
 constexpr float kLevelUpSeconds = 2;
 constexpr int kStage = 16654;
 
+PanelEnum PopOf(RoleClickType type) {
+    switch (type) {
+        case RoleClickType::Mail: return PanelEnum::AuditMai1stPopPanel;
+        case RoleClickType::Equip: return PanelEnum::AuditEquip1stPopPanel;
+        case RoleClickType::Shop: return PanelEnum::AuditShopPopPanel;
+        case RoleClickType::Activity: return PanelEnum::AuditAct1stPopPanel;
+        case RoleClickType::Backpack: return PanelEnum::AuditBP1stPopPanel;
+        case RoleClickType::Log: return PanelEnum::AuditLog1stPopPanel;
+        case RoleClickType::Recharge: return PanelEnum::AuditVip1stPopPanel;
+        case RoleClickType::Lineup: return PanelEnum::AuditLin1stPopPanel;
+        case RoleClickType::Task: return PanelEnum::AuditTas1stPopPanel;
+        case RoleClickType::FightTotwer: break;
+    }
+    return PanelEnum::FightTowerPanel;
+}
+
 }  // namespace
 
 void AuditMainPanel::OnCreate() {
     SetShown("LevelUp", false);
-    // The tower's figure in the hub's scene opens the endless chain of turn-based fights.
-    if (const Ref<MainPanelSceneController> scene = MainPanelSceneController::Instance()) {
-        scene->onMainSceneRoleClickHandler = [](const Ref<SceneObject>&, RoleClickType type) {
-            const Ref<SceneObject> fight =
-                type == RoleClickType::FightTotwer
-                    ? SingleGamePanelManager::Instance()->Find(PanelEnum::CommonFightPopPanel)
-                    : nullptr;
-            if (fight) fight->GetComponent<CommonFightPanel>()->StartGameFight();
-        };
-    }
     const Ref<SingleGamePanelManager> panels = SingleGamePanelManager::Instance();
     const auto opens = [panels](PanelEnum pop) {
         return [panels, pop] {
@@ -40,6 +46,17 @@ void AuditMainPanel::OnCreate() {
             }
         };
     };
+    // Each figure of the hub's scene opens what it stands for; the tower's starts the endless turn-based fights.
+    if (const Ref<MainPanelSceneController> scene = MainPanelSceneController::Instance()) {
+        scene->onMainSceneRoleClickHandler = [panels, opens](const Ref<SceneObject>&, RoleClickType type) {
+            if (type == RoleClickType::FightTotwer) {
+                const Ref<SceneObject> fight = panels->Find(PanelEnum::CommonFightPopPanel);
+                if (fight) fight->GetComponent<CommonFightPanel>()->StartGameFight();
+                return;
+            }
+            opens(PopOf(type))();
+        };
+    }
     Click("Menu/Sign", opens(PanelEnum::AuditLog1stPopPanel));
     Click("Menu/Mail", opens(PanelEnum::AuditMai1stPopPanel));
     Click("Menu/Shop", opens(PanelEnum::AuditShopPopPanel));

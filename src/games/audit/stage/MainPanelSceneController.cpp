@@ -41,7 +41,17 @@ void MainPanelSceneController::PressFigure() {
     const Ref<MainSceneRole> role = struck ? struck->GetObject().GetComponentInParent<MainSceneRole>() : nullptr;
     if (!role) return;
     Log::Info("MouseDown:{}", kClickNames[static_cast<int>(role->clickType)]);
-    ClickRole(Ref<SceneObject>(&role->GetObject()), role->clickType);
+    pressed_ = role;
+    pressedAt_ = Input::MousePosition();
+}
+
+// A figure counts as clicked when the press ends where it began; a drag only slides the camera.
+void MainPanelSceneController::ReleaseFigure() {
+    const Ref<MainSceneRole> role = pressed_;
+    pressed_ = nullptr;
+    if (role && (Input::MousePosition() - pressedAt_).Magnitude() <= kTapSlop) {
+        ClickRole(Ref<SceneObject>(&role->GetObject()), role->clickType);
+    }
 }
 
 void MainPanelSceneController::OnLateUpdate() {
@@ -61,7 +71,10 @@ void MainPanelSceneController::OnLateUpdate() {
         camera.SetLocalPosition(place);
         lastMousePos = {pointer.x, pointer.y, 0};
     }
-    if (Input::GetMouseButtonUp()) lastMousePos = {};
+    if (Input::GetMouseButtonUp()) {
+        lastMousePos = {};
+        ReleaseFigure();
+    }
 }
 
 REFLECT(MainPanelSceneController, Component) {}

@@ -1,7 +1,6 @@
 #pragma once
 
-// The 3D scene behind the hub: dragging slides its camera sideways, and a tap on a figure is raised as an event. The
-// hub's own buttons open the pop-ups; nothing in the game listens to the figures.
+// The 3D scene behind the hub: dragging slides its camera sideways, and a tap on a figure is raised as an event.
 
 #include <functional>
 #include <vector>
@@ -32,6 +31,11 @@ private:
     void OnCreate() override;
     void OnLateUpdate() override;
     void PressFigure();
+    void ReleaseFigure();
+
+    static constexpr float kTapSlop = 12;  // Pixels.
+    Ref<MainSceneRole> pressed_;
+    Vector2 pressedAt_;
 };
 
 }  // namespace helvon::DrovicGame
