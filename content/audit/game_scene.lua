@@ -94,6 +94,10 @@ local function round_node(i)
   }
 end
 
+template(ui.button "ChapterTab" { text = "", w = 200, h = 80, left = 0, anchor = { 0, 0.5 }, size = 26, color = "primary",
+  ui.image "Selected" { sprite = skin.rounded(20), color = color.alpha("white", 0.35), fill = true },
+  ui.icon "Lock" { sprite = glyph "lock", size = 36, right = 8 } })
+
 local tower = ui.group "FightTowerPanel" { active = false, with = { FightTowerPanel = {} },
   ui.backdrop "Sky" { pattern = "clouds" },
   ui.panel "Top" { left = 20, right = 20, top = 20, h = 110, radius = 30,
@@ -102,11 +106,11 @@ local tower = ui.group "FightTowerPanel" { active = false, with = { FightTowerPa
     ui.button "AddTry" { text = 16636, w = 150, h = 64, left = 330, size = 24, color = "secondary" },
     ui.chip "Diamonds" { icon = "💎", text = "0", right = 20, w = 170 },
   },
-  ui.row "Chapters" { top = 146, h = 80, left = 30, right = 30, spacing = 14, share = true,
-    ui.button "Chapter1" { text = "", size = 26, color = "primary", ui.image "Selected" { sprite = skin.rounded(20), color = color.alpha("white", 0.35), fill = true }, ui.icon "Lock" { sprite = glyph "lock", size = 36, right = 8 } },
-    ui.button "Chapter2" { text = "", size = 26, color = "primary", ui.image "Selected" { sprite = skin.rounded(20), color = color.alpha("white", 0.35), fill = true }, ui.icon "Lock" { sprite = glyph "lock", size = 36, right = 8 } },
-    ui.button "Chapter3" { text = "", size = 26, color = "primary", ui.image "Selected" { sprite = skin.rounded(20), color = color.alpha("white", 0.35), fill = true }, ui.icon "Lock" { sprite = glyph "lock", size = 36, right = 8 } },
-  },
+  -- The chapters, in a recycling list across.
+  ui.scroll "Chapters" { class = "ZuScrollRect", horizontal = true, length = 0, color = false, top = 146, h = 80, left = 30, right = 30,
+    with = { ZuLoopDrag = { arrangeType = "Horizontal", spacing = 14, deltaMove = 214, itemTemplate = template "ChapterTab",
+                            mask = ref "Viewport", container = ref "Viewport/Content" },
+             ZuScrollRect = { movementType = "Elastic", decelerationRate = 0.2 } } },
   ui.panel "Map" { left = 30, right = 30, top = 246, bottom = 30, radius = 36, color = color.alpha("card", 0.9),
     ui.title "Title" { text = "", size = 34, top = 24 },
     each(10, function(i) return round_node(i) end),

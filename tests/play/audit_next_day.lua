@@ -12,6 +12,9 @@ s.press("AuditMainSecPanel/Tower")
 assert(text("FightTowerPanel/Top/Tries"):find("10"))
 assert(visible("FightTowerPanel/Map/Round1/Open"))
 s.look("tower-next-day")
+-- The second chapter stays locked until the first is beaten, and says so.
+s.press("FightTowerPanel/Chapters/Viewport/Content/Chapter2")
+assert(visible("AuditToo1stPopPanel/Box"))
 s.press("FightTowerPanel/Top/Back")
 
 -- The tower's figure in the hub's scene opens the endless turn-based fights; each uses a try, until the player leaves.

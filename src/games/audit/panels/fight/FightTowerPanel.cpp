@@ -10,6 +10,7 @@
 #include "games/audit/scene/SingleGamePanelManager.h"
 #include "games/audit/tower/TowerRules.h"
 #include "shell/text/ZuTranslator.h"
+#include "uitoolkit/lists/ZuLoopDrag.h"
 
 namespace helvon::DrovicGame {
 namespace {
@@ -20,7 +21,6 @@ constexpr int kBeatTheOneBefore = 10219;
 constexpr int kResultName = 10223;
 constexpr int kTries = 16512;
 constexpr int kBuyTries = 10226;
-constexpr int kChapters = 3;
 
 template <class T>
 Ref<T> PanelOf(PanelEnum panel) {
@@ -44,16 +44,9 @@ void FightTowerPanel::OnCreate() {
                 if (TowerRules(Store()).BuyTries(count, total)) RefreshRightRoundInfo();
             });
     });
-    for (int c = 0; c < kChapters; ++c) {
-        Click("Chapters/Chapter" + std::to_string(c + 1), [this, c] {
-            if (c > topChapter) {
-                const SingleGameFightTowerConf* first = Store().Tables().GetTower(c * AuditTables::kRoundsPerChapter);
-                if (first) AuditFeedback::Tell(Store().feedback.tip, kBeatTheOneBefore);
-                return;
-            }
-            currentChapter = c;
-            RefreshRightRoundInfo();
-        });
+    if (const Ref<SceneObject> list = Part("Chapters")) chapterList_ = list->GetComponent<ZuLoopDrag>();
+    if (chapterList_) {
+        chapterList_->AddUpdateItemInfo([this](Ref<SceneObject> item, int row) { DrawChapter(item, row - 1); });
     }
     for (int r = 0; r < AuditTables::kRoundsPerChapter; ++r) {
         Click("Map/Round" + std::to_string(r + 1), [this, r] { OnClickChapterIcon(r); });
@@ -64,19 +57,29 @@ void FightTowerPanel::Show() {
     SingleGamePanelManager::Instance()->Show(PanelEnum::FightTowerPanel);
     topChapter = TowerRules(Store()).TopChapter();
     currentChapter = topChapter;
+    if (chapterList_) chapterList_->SetmaxIndex(Store().Tables().ChapterCount());
     RefreshRightRoundInfo();
+}
+
+// A chapter's tab: its name, whether it is shown, and a lock until the chapter before is beaten.
+void FightTowerPanel::DrawChapter(const Ref<SceneObject>& tab, int c) {
+    if (!tab || c < 0 || c >= Store().Tables().ChapterCount()) return;
+    tab->SetName("Chapter" + std::to_string(c + 1));
+    const SingleGameFightTowerConf* first = Store().Tables().GetTower(c * AuditTables::kRoundsPerChapter);
+    SetTextOf(tab, first ? Translate(first->ChapterName, c + 1) : "");
+    SetShownOf(tab, "Selected", c == currentChapter);
+    SetShownOf(tab, "Lock", c > topChapter);
+    SingleGamePanelManager::AddClick(tab, [this, c] {
+        if (c > topChapter) return AuditFeedback::Tell(Store().feedback.tip, kBeatTheOneBefore);
+        currentChapter = c;
+        RefreshRightRoundInfo();
+    });
 }
 
 void FightTowerPanel::RefreshRightRoundInfo() {
     const TowerRules tower(Store());
     const AuditTables& tables = Store().Tables();
-    for (int c = 0; c < kChapters; ++c) {
-        const std::string tab = "Chapters/Chapter" + std::to_string(c + 1);
-        const SingleGameFightTowerConf* first = tables.GetTower(c * AuditTables::kRoundsPerChapter);
-        SetText(tab + "/Text", first ? Translate(first->ChapterName, c + 1) : "");
-        SetShown(tab + "/Selected", c == currentChapter);
-        SetShown(tab + "/Lock", c > topChapter);
-    }
+    if (chapterList_) chapterList_->UpdateCurrentPanel(tables.ChapterCount());
     const SingleGameFightTowerConf* first = tables.GetTower(currentChapter * AuditTables::kRoundsPerChapter);
     SetText("Map/Title", first ? Translate(first->ChapterName, currentChapter + 1) : "");
     for (int i = 0; i < AuditTables::kRoundsPerChapter; ++i) {

@@ -1,8 +1,10 @@
 #pragma once
 
-// The tower: its chapters, the ten rounds of the chosen one, the tries left, and the start of a fight.
+// The tower: its chapters in a recycling list, the ten rounds of the chosen one, the tries left, and the start of a
+// fight.
 
 #include "games/audit/panels/BasePanel.h"
+#include "uitoolkit/lists/ZuLoopDrag.h"
 
 namespace helvon::DrovicGame {
 
@@ -14,7 +16,9 @@ private:
     void OnCreate() override;
     void RefreshRightRoundInfo();
     void OnClickChapterIcon(int round);
+    void DrawChapter(const Ref<SceneObject>& tab, int chapter);
 
+    Ref<ZuLoopDrag> chapterList_;
     int topChapter = 0;
     int currentChapter = 0;
 };
