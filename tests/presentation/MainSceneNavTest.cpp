@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/core/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -199,6 +201,39 @@ TEST_F(MainScene, OtherCharactersNeverUploadAndUnknownComponentsAreNotAdded) {
     NavBehaviour::AddObjectComponent(&other->GetObject(), "NoSuchThing");
     NavBehaviour::AddObjectComponent(&other->GetObject(), "NavClick");
     EXPECT_TRUE(other->GetObject().GetComponent<NavClick>());
+}
+
+TEST_F(MainScene, IdleClipsComeFromTheListAndGiveWayToStanding) {
+    const Ref<Animation> animation = hero->GetObject().AddComponent<Animation>();
+    for (const char* name : {"stand", "run", "wave", "bow"}) {
+        auto clip = std::make_shared<AnimationClip>();
+        clip->name = name;
+        clip->length = 1;
+        clip->wrapMode = WrapMode::Loop;
+        animation->AddClip(clip, name);
+    }
+    hero->ani = animation;
+    hero->SetAutoPlayRandomAnim(false);
+    std::set<std::string> played;
+    for (int i = 0; i < 40; ++i) {
+        hero->PlayRandomAnim();
+        played.insert(hero->GetAnimPlayingName());
+    }
+    EXPECT_EQ(played, (std::set<std::string>{"wave", "bow"})) << "every clip but run and stand";
+    hero->AddRandomAnimName({"bow"});
+    for (int i = 0; i < 10; ++i) {
+        hero->PlayRandomAnim();
+        EXPECT_EQ(hero->GetAnimPlayingName(), "bow");
+    }
+
+    hero->SetAutoPlayRandomAnim(true);
+    StepSeconds(0.5);
+    EXPECT_EQ(hero->GetAnimPlayingName(), "bow") << "not yet its length";
+    StepSeconds(0.6);
+    EXPECT_EQ(hero->GetAnimPlayingName(), "stand");
+    hero->SetRandomAniAtLeastTime(2, 0);  // A draw from 1 up to 2 is always 1.
+    Step(2);
+    EXPECT_EQ(hero->GetAnimPlayingName(), "bow");
 }
 
 }  // namespace

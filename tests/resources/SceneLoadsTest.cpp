@@ -1,5 +1,7 @@
+#include "engine/assets/Assets.h"
 #include "engine/core/Files.h"
 #include "engine/reflect/Json.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Settings.h"
 #include "resources/ResourceManager.h"
@@ -87,6 +89,41 @@ TEST_F(SceneLoads, AnAddedSceneWithoutLogicIsStillReportedAndTheLastOneUnloads) 
     EXPECT_EQ(Count("opened"), 2) << "a bundle that cannot be read calls nothing back";
     EXPECT_EQ(log.Take(LogType::Error, "OnLoadLevel--->>>scenes/nowhere.orrin3d"), 1);
     log.Take(LogType::Error);
+}
+
+TEST_F(SceneLoads, OpeningAndClosingAHundredTimesLeavesTheCountsFlat) {
+    struct Census {
+        int objects;
+        int bundles;
+        int templates;
+        int textures;
+        bool operator==(const Census&) const = default;
+    };
+    const auto census = [] {
+        const Assets::Counts assets = Assets::Current().LiveCounts();
+        return Census{Entity::LiveCount(), assets.bundles, assets.templates, Texture::LiveCount()};
+    };
+    const auto pass = [&] {
+        resources->UnloadResource();
+        StepSeconds(0.5);
+    };
+    resources->LoadLevelAdd("field", nullptr);  // The stage on which the town comes and goes.
+    Step(3);
+    pass();
+    const Census before = census();
+    for (int i = 0; i < 100; ++i) {
+        resources->LoadLevelAdd("town", lua.GetFunction("onOpen"), 1);
+        ASSERT_TRUE(StepUntil([&] { return Count("opened") == i + 1; }));
+        ASSERT_TRUE(SceneObject::Find("Well"));
+        resources->UnLoadScene("town", lua.GetFunction("onClose"));
+        ASSERT_TRUE(StepUntil([&] { return Count("closed") == i + 1; }));
+        if (i % 10 == 9) pass();
+    }
+    EXPECT_FALSE(SceneObject::Find("Well"));
+    EXPECT_EQ(resources->GetCurSceneIndex(), 101);
+    lua.DoString("collectgarbage()");
+    pass();
+    EXPECT_EQ(census(), before);
 }
 
 }  // namespace
