@@ -2,7 +2,6 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
-#include <optional>
 
 #include <cstdlib>
 #include <optional>
