@@ -111,7 +111,7 @@ void AuditMainPanel::ShowTeam() {
         if (role) service->RemoveRole(*role);
     }
     team_.clear();
-    const Vector3 places[] = {{50, 0, 12}, {50, 0, -12}, {60, 0, -22}};
+    const Vector3 places[] = {{50, 0, 12}, {50, 0, -12}, {62, 0, 6}};
     const Transform& hub = scene->GetTransform();
     for (const AuditPet& pet : Player().petList) {
         const GamePetConf* kind = Store().Tables().GetPetConf(pet.cardid);
