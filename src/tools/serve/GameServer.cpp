@@ -83,6 +83,9 @@ void GameServer::Handle(Player& player, std::string_view body) {
     } else if (request == "Join") {
         player.name = Utf16Prefix(*text, kLongestName);
         Send(player, Counted("Network.OnWelcome") + Counted(player.name) + LittleEndian(room_.size(), 4));
+    } else if (request == "Move") {
+        for (const Player& each : room_)
+            Send(each, Counted("Network.OnMoved") + Counted(player.name) + Counted(Utf16Prefix(*text, kLongestChat)));
     } else if (request == "Chat") {
         Say(player.name, Utf16Prefix(*text, kLongestChat));
         const auto language = Utf16Length(*text) == Count(*text) ? &Answer::english : &Answer::chinese;

@@ -7,6 +7,7 @@
 //     "Echo" handler bytes...   ->  handler bytes...
 //     "Join" name               ->  "Network.OnWelcome" name, int32 players in the room
 //     "Chat" text               ->  "Network.OnChat" name text, to the whole room; then the keeper's answer, likewise
+//     "Move" command            ->  "Network.OnMoved" name command, to the whole room
 //     anything else             ->  "Network.OnRefused" reason
 
 #include <list>

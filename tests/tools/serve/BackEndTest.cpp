@@ -89,12 +89,19 @@ TEST_F(BackEndTest, RefusesAPortThatIsTaken) {
                 testing::HasSubstr("cannot listen on port"));
 }
 
-TEST_F(BackEndTest, TheGameServerEchoesAndChats) {
+TEST_F(BackEndTest, TheGameServerEchoesChatsAndPassesMovesOn) {
     const Socket ann = Socket::Connect("127.0.0.1", backEnd.GamePort(), {});
     ann.Send("\x0d\0\4\0Echo\3"s, {});
     ann.Send("\0A.Bxy\x0b\0\4\0Join\3\0Ann"s, {});
     ExpectFrame(ann, "\x09\0\3\0\0\0A.Bxy"s);
     ExpectFrame(ann, "\x20\0\x11\0\0\0Network.OnWelcome\3\0\0\0Ann\1\0\0\0"s);
+    ann.Send(
+        "\x0f\0\4\0Move\7\0"
+        "2 1 0 3"s,
+        {});
+    ExpectFrame(ann,
+                "\x25\0\x0f\0\0\0Network.OnMoved\3\0\0\0Ann\7\0\0\0"
+                "2 1 0 3"s);
 
     const Socket guest = Socket::Connect("127.0.0.1", backEnd.GamePort(), {});
     guest.Send("\x0a\0\4\0Chat\2\0hi"s, {});

@@ -19,7 +19,8 @@ local function send(request, text)
   netMgr:SendMessage(buffer)
 end
 
--- One listener for each of "welcome" (name, players), "chat" (name, text) and "lost"; nil removes it.
+-- One listener for each of "welcome" (name, players), "chat" (name, text), "moved" (name, command) and "lost"; nil
+-- removes it.
 function Network.Listen(event, listener)
   listeners[event] = listener
 end
@@ -31,6 +32,11 @@ end
 
 function Network.Chat(text)
   send("Chat", text)
+end
+
+-- A movement command of the town: its type, where it starts and ends, and the way the walker faces.
+function Network.Move(text)
+  if player and not netMgr:IsDisconnect() then send("Move", text) end
 end
 
 -- The client calls these.
@@ -62,6 +68,10 @@ end
 
 function Network.OnChat(buffer)
   tell("chat", buffer:ReadString(), buffer:ReadString())
+end
+
+function Network.OnMoved(buffer)
+  tell("moved", buffer:ReadString(), buffer:ReadString())
 end
 
 function Network.OnRefused(buffer)
