@@ -239,7 +239,7 @@ local backdrops = object "FightScenes" {
 
 local HUB_X = 2000
 
-local function figure(name, kind, z, model, prop)
+local function figure(name, kind, z, model, prop, other)
   return object(name) { x = 52, z = z, rotation = { 0, 90, 0 }, with = { MainSceneRole = { clickType = kind } },
     part "Hit" { shape = "cube", size = { 14, 18, 14 }, y = 9, with = { MeshRenderer = { enabled = false } } },
     part "Stand" { shape = "cylinder", size = { 13, 1, 13 }, y = 0.5, color = "#f4e3b2", collider = false },
@@ -247,6 +247,10 @@ local function figure(name, kind, z, model, prop)
       model,
     },
     prop,
+    -- The tower's figure is the player's own character: the boy above, the girl here, shown by the hub.
+    other and object "Other" { y = 1, scale = 2.1, active = false, with = { Animation = { clip = stand, clips = { stand } } },
+      other,
+    } or nil,
   }
 end
 
@@ -256,9 +260,11 @@ local function prop_box(tint, icon_tint)
 end
 
 local hub_figures = {
-  figure("FightTower", "FightTotwer", 0, body_of { body = "#3b7dd8", head = "#f6d5b5", ears = "crown", holds = "sword" }, {
+  figure("FightTower", "FightTotwer", 0,
+    body_of { body = "#3b7dd8", head = "#f6d5b5", belly = "#ffffff", feet = "#6b4226", ears = "crown", holds = "sword" }, {
     part "Tower" { shape = "cylinder", size = { 7, 22, 7 }, y = 11, z = 10, color = "#c9b79c", collider = false },
-    part "Roof" { shape = "cone", size = { 9, 7, 9 }, y = 25.5, z = 10, color = "#d9534f", collider = false } }),
+    part "Roof" { shape = "cone", size = { 9, 7, 9 }, y = 25.5, z = 10, color = "#d9534f", collider = false } },
+    body_of { body = "#e75a9b", head = "#f6d5b5", belly = "#ffffff", feet = "#6b4226", ears = "crown", holds = "staff" }),
   figure("MailObj", "Mail", -47, body_of { body = "#ffd84a", ears = "crest", holds = "wings" }, {
     part "Post" { shape = "cylinder", size = { 0.8, 6, 0.8 }, y = 3, z = 7, color = "#8a5a2b", collider = false },
     part "Box" { shape = "cube", size = { 3, 2.4, 4 }, y = 6.5, z = 7, color = "#3b7dd8", collider = false } }),

@@ -113,6 +113,11 @@ void AuditMainPanel::ShowTeam() {
     team_.clear();
     const Vector3 places[] = {{50, 0, 12}, {50, 0, -12}, {62, 0, 6}};
     const Transform& hub = scene->GetTransform();
+    const bool girl = Player().sex == 2;
+    if (const Ref<SceneObject> hero = scene->GetObject().FindChild("Figures/FightTower")) {
+        SetShownOf(hero, "Model", !girl);
+        SetShownOf(hero, "Other", girl);
+    }
     for (const AuditPet& pet : Player().petList) {
         const GamePetConf* kind = Store().Tables().GetPetConf(pet.cardid);
         if (!pet.isGoFight || !kind || team_.size() >= std::size(places)) continue;
