@@ -7,11 +7,13 @@ require "Common/TranslateTool"
 require "Logic/UIManager"
 require "Logic/GuideManager"
 require "Logic/AnimJuQingManager"
+require "Logic/MainSceneManager"
 require "View/HomePanel"
 require "View/StylesPanel"
 require "View/ChatPanel"
 require "View/ListsPanel"
 require "View/LineupPanel"
+require "View/TownPanel"
 
 function Main()
   print("Sample game, content version " .. AppConst.ResVersion)

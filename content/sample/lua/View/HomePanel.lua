@@ -24,6 +24,7 @@ function HomePanel.Awake(obj)
   behaviour:SetText(find "Card/Menu/Lists/Text", Texts.Get "lists")
   behaviour:SetText(find "Hint/Bubble/Text", Texts.Get "hint")
   behaviour:SetText(find "Tale/Text", Texts.Get "tale")
+  behaviour:SetText(find "Town/Text", Texts.Get "town")
   show_warmth()
   -- The guide marks its button before the button is bound, so that the binding reports the step.
   GuideManager.Start(behaviour, find "Card/Menu/Styles", find "Hint")
@@ -32,6 +33,7 @@ function HomePanel.Awake(obj)
   behaviour:AddClick(find "Card/Menu/Lists", function() UIManager.Open("Lists", UIManager.POPUP) end, true)
   behaviour:AddClick(find "Card/Menu/Chat", function() UIManager.Open("Chat", UIManager.POPUP) end, true)
   behaviour:AddClick(find "Tale", function() AnimJuQingManager.Play() end, true)
+  behaviour:AddClick(find "Town", function() MainSceneManager.Open() end, true)
   behaviour:AddClick(find "Corner/Restart", function() gameMgr:RestartApp() end, true)
   behaviour:AddPressClick(find "Card/Menu/Stoke",
     function() soundMgr:PlayEffect("stoke") end,
