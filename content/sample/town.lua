@@ -32,7 +32,7 @@ local town_mesh = navmesh "town" { boxes = {
   { center = { -9, 2, 8 }, size = { 8, 4, 7 } },
   { center = { 9, 2, 9 }, size = { 7, 4, 6 } },
   { center = { -8, 0.6, -2 }, size = { 2.4, 1.2, 2.4 } },
-  { center = { 2, 2, -6 }, size = { 9, 4, 0.8 } },
+  { center = { 2, 3, -6 }, size = { 9, 6, 0.8 } },
 }, settings = { agentRadius = 0.6 } }
 
 local function house(name, id, x, z, w, d, wall, roof)
@@ -68,7 +68,7 @@ scene "Town" {
     world.part "Water" { shape = "cylinder", size = { 1.9, 0.05, 1.9 }, y = 1.15, color = "#3a7bd5", collider = false },
     world.part "Roof" { shape = "cone", size = { 3, 1.2, 3 }, y = 3, color = "#8e5a2b", sides = 6, collider = false },
   },
-  world.part "Wall" { shape = "cube", size = { 9, 4, 0.8 }, x = 2, y = 2, z = -6, color = "#b07d52", layer = "OcclusionTran" },
+  world.part "Wall" { shape = "cube", size = { 9, 6, 0.8 }, x = 2, y = 3, z = -6, color = "#b07d52", layer = "OcclusionTran" },
   tree("Oak", -14, -10), tree("Oak3", -16, 16), tree("Oak5", -2, 19),
 }
 

@@ -1,5 +1,6 @@
--- Plays the sample's town from the camp: a tap on the ground walks the traveller round the wall, the joystick steers
--- him, a tap on the well walks him to it, a tap on the smith greets him, and the way back opens the camp again.
+-- Plays the sample's town from the camp: the wall in the camera's way fades, a tap on the ground walks the traveller
+-- round it, the joystick steers him, a tap on the well walks him there, a tap on the smith greets him, and the way
+-- back opens the camp again.
 
 local function look(screen)
   local clipped = clipped_texts()
@@ -35,6 +36,11 @@ local function screen_of(x, y, z)
   return { p.x, p.y }
 end
 
+-- The wall between the camera and the traveller fades.
+local wall = find("Wall"):GetComponent("MeshRenderer")
+wait(2)
+local faded = wall.sharedMaterials[1]
+assert(faded.shader.name == "VexoShader/OcclusionTransparent" and faded.color.a < 0.8, "the wall in the way fades: " .. faded.shader.name .. " " .. faded.color.a)
 look("square")
 
 -- Behind the wall: the way goes round it.
