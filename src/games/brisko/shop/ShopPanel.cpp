@@ -34,7 +34,7 @@ std::string PriceText(const ShopRow& row) {
 void ShopPanel::OnStart() {
     if (shop) shop->SetActive(false);
     ShowPage(false);
-    Fill();
+    StartTask(Fill());
 }
 
 void ShopPanel::ShowPage(bool recharge) {
@@ -49,8 +49,11 @@ void ShopPanel::ShowOrHideShop(bool show) {
     if (GameUIManager* screens = GameUIManager::Instance(); screens && !show) screens->OnShopClosed();
 }
 
-void ShopPanel::Fill() {
-    if (!rechargeParent || !propertyParent || !shoppingItem) return;
+Task ShopPanel::Fill() {
+    // The pages fill a moment after the scene opens, not in its first frame.
+    constexpr double kFillDelay = 0.5;
+    co_await Seconds(kFillDelay);
+    if (!rechargeParent || !propertyParent || !shoppingItem) co_return;
     const BriskoTables& tables = GlobalManager::Instance()->Tables();
     for (size_t index = 0; index < tables.shop.size(); ++index) {
         const ShopRow& row = tables.shop[index];

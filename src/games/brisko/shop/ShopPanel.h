@@ -35,7 +35,7 @@ protected:
     void OnStart() override;
 
 private:
-    void Fill();
+    Task Fill();
     void ShowPage(bool recharge);
     void Buy(const ShopRow& row) const;
 };
