@@ -3,6 +3,7 @@ local brisko = require "brisko_common"
 
 brisko.to_menu()
 assert(text "Menu/Play/Text" == "Continue", "the saved game waits")
+wait(0.2)  -- The counters show the record a few frames after the menu opens.
 local best = text "Menu/Best/Score"
 brisko.start()
 assert(brisko.pieces() > 1, "the saved pieces are back")

@@ -13,6 +13,7 @@
 #include "games/brisko/cards/MonthlyCards.h"
 #include "games/brisko/cards/TimeManager.h"
 #include "games/brisko/hub/GlobalManager.h"
+#include "games/brisko/menu/MainUIManager.h"
 #include "games/brisko/shop/PropertyWindowPanel.h"
 
 namespace helvon::brisko {
@@ -119,6 +120,7 @@ Task MainUIMonthlyCardPanel::Claim(int cardId) {
     switch (ClaimCard(hub->Record(), *card, today, hub->Tables(), overflowing)) {
         case ClaimResult::Claimed:
             hub->SaveRecord();
+            if (MainUIManager* menu = MainUIManager::Instance()) menu->UpdateAllUINumber();
             if (const Ref<PropertyWindowPanel> got = PropertyWindowPanel::Open())
                 got->ShowOrHideRewardWindow(true, card->rewards);
             else

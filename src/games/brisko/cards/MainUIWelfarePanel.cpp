@@ -14,6 +14,7 @@
 #include "games/brisko/cards/TimeManager.h"
 #include "games/brisko/cards/Welfare.h"
 #include "games/brisko/hub/GlobalManager.h"
+#include "games/brisko/menu/MainUIManager.h"
 
 namespace helvon::brisko {
 namespace {
@@ -99,6 +100,7 @@ Task MainUIWelfarePanel::Claim(int packageId) {
     switch (ClaimWelfare(hub->Record(), Campaign(), packageId, today, hub->Tables(), overflowing)) {
         case WelfareClaim::Claimed:
             hub->SaveRecord();
+            if (MainUIManager* menu = MainUIManager::Instance()) menu->UpdateAllUINumber();
             hub->ShowTip("Gift claimed!");
             break;
         case WelfareClaim::Closed: hub->ShowTip(kClosedTip); break;

@@ -11,6 +11,7 @@
 #include "games/brisko/cards/TimeManager.h"
 #include "games/brisko/game/GameUIManager.h"
 #include "games/brisko/game/TipLine.h"
+#include "games/brisko/menu/MainUIManager.h"
 #include "games/brisko/records/KeepFiles.h"
 #include "games/brisko/shop/Economy.h"
 #include "games/brisko/shop/PropertyWindowPanel.h"
@@ -125,6 +126,7 @@ void GlobalManager::Credit(const ShopRow& row) {
         ShowTip("Purchase complete: " + row.name);
     ShowCappedTipSoon(capped);
     if (GameUIManager* screens = GameUIManager::Instance()) screens->UpdatePropertyNumberUI();
+    if (MainUIManager* menu = MainUIManager::Instance()) menu->UpdateAllUINumber();
     if (const Ref<MainUIMonthlyCardPanel> cards = SceneObject::FindOfType<MainUIMonthlyCardPanel>()) cards->Refresh();
 }
 

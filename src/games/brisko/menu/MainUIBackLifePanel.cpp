@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "games/brisko/cards/TimeManager.h"
 #include "games/brisko/hub/GlobalManager.h"
+#include "games/brisko/menu/MainUIManager.h"
 #include "games/brisko/shop/Economy.h"
 #include "games/brisko/shop/ShopPanel.h"
 
@@ -37,6 +38,7 @@ void MainUIBackLifePanel::EverydayGetBackLife(const std::string& time) {
         record.lastEverydayGetBackLifeTime = time;
         const std::vector<int> capped = GrantProps(record, {{kRevive, 1}}, hub->Tables());
         hub->SaveRecord();
+        if (MainUIManager* menu = MainUIManager::Instance()) menu->UpdateAllUINumber();
         if (capped.empty()) hub->ShowTip("Daily gift: a free revive!");
         hub->ShowCappedTipSoon(capped);
     }

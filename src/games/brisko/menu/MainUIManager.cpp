@@ -40,12 +40,20 @@ void MainUIManager::OnStart() {
     const bool resumable = KeepFiles::IsResumable();
     SetText(startButtonText, resumable ? "Continue" : "Play");
     if (newGameButton) newGameButton->SetActive(resumable);
+    StartTask(ShowCountersSoon());
 }
 
-void MainUIManager::OnUpdate() {
-    const GlobalManager* hub = GlobalManager::Instance();
+Task MainUIManager::ShowCountersSoon() {
+    // The scene's placeholders stand for the first few frames.
+    constexpr int kFrames = 5;
+    for (int frame = 0; frame < kFrames; ++frame) co_await EndOfFrame();
+    UpdateAllUINumber();
+}
+
+void MainUIManager::UpdateAllUINumber() {
+    GlobalManager* hub = GlobalManager::Instance();
     if (!hub) return;
-    const PlayerRecord& record = const_cast<GlobalManager*>(hub)->Record();
+    const PlayerRecord& record = hub->Record();
     SetText(backLifeNumberText, std::to_string(record.backLifePropertyNumber));
     SetText(historyScoreText, std::to_string(record.historyMostHighScore));
     SetText(diamondsnumberText, std::to_string(record.diamondsNumber));

@@ -18,6 +18,8 @@ class MainUIManager : public Component {
 public:
     static MainUIManager* Instance();
 
+    // Writes the counters from the record; after purchases and grants.
+    void UpdateAllUINumber();
     void OnStartButtonClick();
     void OnNewGameButtonClick();
 
@@ -34,7 +36,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
-    void OnUpdate() override;
+    Task ShowCountersSoon();
     Task StartGame(bool afresh);
 };
 

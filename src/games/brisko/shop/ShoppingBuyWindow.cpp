@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "games/brisko/game/GameUIManager.h"
 #include "games/brisko/hub/GlobalManager.h"
+#include "games/brisko/menu/MainUIManager.h"
 #include "games/brisko/shop/Economy.h"
 #include "games/brisko/shop/PropertyWindowPanel.h"
 
@@ -72,6 +73,7 @@ void ShoppingBuyWindow::OnOkButtonClick() {
         Hide();
     hub->ShowCappedTipSoon(capped);
     if (GameUIManager* screens = GameUIManager::Instance()) screens->UpdatePropertyNumberUI();
+    if (MainUIManager* menu = MainUIManager::Instance()) menu->UpdateAllUINumber();
 }
 
 REFLECT(ShoppingBuyWindow, Component) {
