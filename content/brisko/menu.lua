@@ -87,7 +87,7 @@ scene "BKMain" {
     with = { MainUIManager = {
       backLifeNumberText = ref "Revives/Text", historyScoreText = ref "Best/Score", diamondsnumberText = ref "Diamonds/Text",
       hammerNumberText = ref "Hammers/Count", bombNumberText = ref "Bombs/Count", refreshNumberText = ref "Refreshes/Count",
-      startButtonText = ref "Play/Text", newGameButton = ref "NewGame",
+      startButtonText = ref "Play/Text",
     } },
     ui.backdrop "Backdrop" { pattern = "stars" },
     counter_button("Diamonds", "diamonds", -130, { call("ShopHolder", "ShowOrHideShop", true), call("ShopHolder", "OnRechargeButtonClick") }),
@@ -116,8 +116,6 @@ scene "BKMain" {
       prop_count("Hammers", "hammer"), prop_count("Bombs", "bomb"), prop_count("Refreshes", "refresh"),
     },
     ui.button "Play" { text = "Play", size = 56, w = 440, h = 130, y = -290, on_click = { play "ui_positive", call("Menu", "OnStartButtonClick") } },
-    ui.button "NewGame" { text = "New game", w = 300, h = 84, y = -410, color = "secondary", active = false,
-      on_click = { play "ui_positive", call("Menu", "OnNewGameButtonClick") } },
     ui.row "Options" { w = 680, h = 110, bottom = 50, spacing = 16, align = "center",
       ui.button "ShopButton" { icon = "diamonds", text = "Shop", w = 210, h = 100, color = "accent",
         on_click = { play "ui_positive", call("ShopHolder", "ShowOrHideShop", true) } },

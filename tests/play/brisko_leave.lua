@@ -18,4 +18,3 @@ assert(not visible "Pause/Window/MusicButton/NoMusic")
 tap "Pause/Window/Home"
 brisko.to_menu()
 assert(text "Menu/Play/Text" == "Continue", "the running game can be continued")
-assert(visible "Menu/NewGame")

@@ -37,9 +37,8 @@ void MainUIManager::OnDestroy() {
 }
 
 void MainUIManager::OnStart() {
-    const bool resumable = KeepFiles::IsResumable();
-    SetText(startButtonText, resumable ? "Continue" : "Play");
-    if (newGameButton) newGameButton->SetActive(resumable);
+    // The board takes up a saved game by itself; the button only says so.
+    SetText(startButtonText, KeepFiles::IsResumable() ? "Continue" : "Play");
     StartTask(ShowCountersSoon());
 }
 
@@ -63,23 +62,17 @@ void MainUIManager::UpdateAllUINumber() {
 }
 
 void MainUIManager::OnStartButtonClick() {
-    StopAllTasks();  // A second tap starts the wait again.
-    StartTask(StartGame(false));
+    starting_.Stop();  // A second tap starts the wait again.
+    starting_ = StartTask(StartGame());
 }
 
-void MainUIManager::OnNewGameButtonClick() {
-    StopAllTasks();
-    StartTask(StartGame(true));
-}
-
-Task MainUIManager::StartGame(bool afresh) {
+Task MainUIManager::StartGame() {
     // Time for the button's sound.
     constexpr double kStartDelay = 0.5;
     co_await Seconds(kStartDelay);
+    // A fresh game; the board replaces it with the saved one when the marker says that one is running.
     GlobalManager* hub = GlobalManager::Instance();
-    if (afresh) KeepFiles::SetResumable(false);
-    // The board resumes a saved game by the marker; otherwise it starts this one.
-    if (!KeepFiles::IsResumable()) hub->InitGameDataForNewStart();
+    hub->InitGameDataForNewStart();
     hub->LoadScene(GlobalManager::kGame);
 }
 
@@ -91,9 +84,7 @@ REFLECT(MainUIManager, Component) {
         .field("bombNumberText", &MainUIManager::bombNumberText, Content)
         .field("refreshNumberText", &MainUIManager::refreshNumberText, Content)
         .field("startButtonText", &MainUIManager::startButtonText, Content)
-        .field("newGameButton", &MainUIManager::newGameButton, Content)
-        .method("OnStartButtonClick", &MainUIManager::OnStartButtonClick, Content)
-        .method("OnNewGameButtonClick", &MainUIManager::OnNewGameButtonClick, Content);
+        .method("OnStartButtonClick", &MainUIManager::OnStartButtonClick, Content);
 }
 
 }  // namespace helvon::brisko

@@ -21,7 +21,6 @@ public:
     // Writes the counters from the record; after purchases and grants.
     void UpdateAllUINumber();
     void OnStartButtonClick();
-    void OnNewGameButtonClick();
 
     Ref<Text> backLifeNumberText;
     Ref<Text> historyScoreText;
@@ -30,14 +29,15 @@ public:
     Ref<Text> bombNumberText;
     Ref<Text> refreshNumberText;
     Ref<Text> startButtonText;
-    Ref<SceneObject> newGameButton;
 
 private:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
     Task ShowCountersSoon();
-    Task StartGame(bool afresh);
+    Task StartGame();
+
+    TaskHandle starting_;
 };
 
 }  // namespace helvon::brisko
