@@ -101,7 +101,7 @@ Task MainUIWelfarePanel::Claim(int packageId) {
         case WelfareClaim::Claimed:
             hub->SaveRecord();
             if (MainUIManager* menu = MainUIManager::Instance()) menu->UpdateAllUINumber();
-            hub->ShowTip("Gift claimed!");
+            // The package shows itself claimed, with no tip.
             break;
         case WelfareClaim::Closed: hub->ShowTip(kClosedTip); break;
         case WelfareClaim::Overflow: hub->ShowTip(LimitTip(overflowing, hub->Tables())); break;
