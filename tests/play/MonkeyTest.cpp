@@ -52,5 +52,13 @@ TEST_P(Monkey, TapsAtRandomWithoutAFaultAStuckScreenOrGrowingMemory) {
     if (kSizesTell) EXPECT_LE(sizes.back(), sizes[1] * (1 + kMarginShare) + kMarginMib) << log;
 }
 
+TEST_F(DriveTest, TheMonkeyCallsAScreenWithNothingToHitStuck) {
+    setenv("MONKEY_MINUTES", "2", 1);
+    const Outcome outcome = Attempt("monkey_blank.lua", {"--game", "audit"});
+    unsetenv("MONKEY_MINUTES");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.log, testing::HasSubstr("stuck for 120 seconds on a screen of 0 targets"));
+}
+
 }  // namespace
 }  // namespace helvon

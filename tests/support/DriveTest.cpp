@@ -6,6 +6,14 @@
 namespace helvon {
 
 std::string DriveTest::Drive(const std::string& script, const std::vector<std::string>& options) {
+    Outcome outcome = Attempt(script, options);
+    EXPECT_TRUE(outcome.status == 0 && !Contains(outcome.log, "[exception]"))
+        << script << " ended with " << outcome.status << ":\n"
+        << outcome.log;
+    return std::move(outcome.log);
+}
+
+DriveTest::Outcome DriveTest::Attempt(const std::string& script, const std::vector<std::string>& options) {
     const TemporaryFolder folder;
     WriteSettings(folder / "settings.json", settings);
     std::vector<std::string> command{BuildFolder() + "/helvon-drive",
@@ -18,10 +26,7 @@ std::string DriveTest::Drive(const std::string& script, const std::vector<std::s
 
     Process drive(command);
     const int status = drive.Wait();
-    std::string output = drive.Output();
-    EXPECT_TRUE(status == 0 && !Contains(output, "[exception]")) << script << " ended with " << status << ":\n"
-                                                                 << output;
-    return output;
+    return {status, drive.Output()};
 }
 
 }  // namespace helvon
