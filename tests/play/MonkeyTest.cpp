@@ -52,6 +52,14 @@ TEST_P(Monkey, TapsAtRandomWithoutAFaultAStuckScreenOrGrowingMemory) {
     if (kSizesTell) EXPECT_LE(sizes.back(), sizes[1] * (1 + kMarginShare) + kMarginMib) << log;
 }
 
+// This seed taps the tower's figure in the hub through a fight of the tower, which once started a second fight
+// under the running turn. The sanitizers see the freed fighters.
+TEST_F(DriveTest, AuditMonkeyTapsTheTowerFigureDuringAFight) {
+    setenv("MONKEY_MINUTES", "1", 1);
+    Drive("monkey.lua", {"--game", "audit", "--seed", "82", "--language", "cn"});
+    unsetenv("MONKEY_MINUTES");
+}
+
 TEST_F(DriveTest, TheMonkeyCallsAScreenWithNothingToHitStuck) {
     setenv("MONKEY_MINUTES", "2", 1);
     const Outcome outcome = Attempt("monkey_blank.lua", {"--game", "audit"});

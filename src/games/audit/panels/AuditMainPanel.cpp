@@ -46,12 +46,14 @@ void AuditMainPanel::OnCreate() {
             }
         };
     };
-    // Each figure of the hub's scene opens what it stands for; the tower's starts the endless turn-based fights.
+    // Each figure of the hub's scene opens what it stands for; the tower's starts the endless turn-based fights. A tap
+    // that reaches it while a fight is showing starts no other, which would pull the fighters from under the running
+    // turn.
     if (const Ref<MainPanelSceneController> scene = MainPanelSceneController::Instance()) {
         scene->onMainSceneRoleClickHandler = [panels, opens](const Ref<SceneObject>&, RoleClickType type) {
             if (type == RoleClickType::FightTotwer) {
                 const Ref<SceneObject> fight = panels->Find(PanelEnum::CommonFightPopPanel);
-                if (fight) fight->GetComponent<CommonFightPanel>()->StartGameFight();
+                if (fight && !fight->IsActiveInHierarchy()) fight->GetComponent<CommonFightPanel>()->StartGameFight();
                 return;
             }
             opens(PopOf(type))();
