@@ -92,6 +92,7 @@ local function line(time, text) return { time = time, call = "Commond", text = t
 -- One scene of the tale: its parent "JQ" + number, its player with the cast and timeline, and its camera.
 local function tale_scene(name, number, props)
   scene(name) {
+    object "logic" {},  -- What the resource manager hands over once the scene is open.
     world.sun "Sun" { rotation = props.sun, color = props.sun_color, intensity = props.sun_intensity },
     camp(props.lit),
     keeper(),
@@ -115,6 +116,8 @@ local SHOW, HIDE = true, false
 -- Where the camp's panels stand once the morning has replaced the scenes of the start.
 scene "Camp" { ui.camera "Main Camera" {} }
 
+-- Each scene of the tale is a bundle of its own, which the resource manager opens.
+bundle "scenes/CampfireTale"
 tale_scene("CampfireTale", 1, {
   sun = { 35, -40, 0 }, sun_color = "#9fb4ff", sun_intensity = 0.55, sky = DARK_SKY, lit = false,
   camera = flight("JQ1_camera", {
@@ -157,6 +160,7 @@ tale_scene("CampfireTale", 1, {
   },
 })
 
+bundle "scenes/CampfireDawn"
 tale_scene("CampfireDawn", 2, {
   sun = { 12, 60, 0 }, sun_color = "#ffd6a8", sun_intensity = 1.1, sky = DAWN_SKY, lit = true,
   camera = flight("JQ2_camera", {

@@ -22,7 +22,7 @@ function AnimJuQingManager.Play()
   -- The keeper's hum is a voice of the plot, which plays only while the player has those on.
   soundMgr:SetIsPlayerPlotDialog(true)
   playing = SCENES[1]
-  Scenes.Load(playing, LoadMode.Add)
+  resMgr:LoadLevelAdd(playing, nil, 1)
 end
 
 function AnimJuQingManager.CloseLoading()
@@ -34,7 +34,7 @@ end
 function AnimJuQingManager.OnSceneEnd()
   if not playing then return end
   if playing == SCENES[1] then
-    Scenes.Unload(playing)
+    resMgr:UnLoadScene(playing, nil)
   else
     Scenes.Load(AFTER)
   end
