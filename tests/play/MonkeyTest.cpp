@@ -60,6 +60,13 @@ TEST_F(DriveTest, AuditMonkeyTapsTheTowerFigureDuringAFight) {
     unsetenv("MONKEY_MINUTES");
 }
 
+// This seed leaves a tower fight while an archer's shot is in flight, whose landing once wrote into the ended turn.
+TEST_F(DriveTest, AuditMonkeyLeavesAFightDuringAShot) {
+    setenv("MONKEY_MINUTES", "17", 1);
+    Drive("monkey.lua", {"--game", "audit", "--seed", "91"});
+    unsetenv("MONKEY_MINUTES");
+}
+
 TEST_F(DriveTest, TheMonkeyCallsAScreenWithNothingToHitStuck) {
     setenv("MONKEY_MINUTES", "2", 1);
     const Outcome outcome = Attempt("monkey_blank.lua", {"--game", "audit"});

@@ -1,5 +1,7 @@
 #include "games/audit/panels/fight/CommonFightPanel.h"
 
+#include <memory>
+
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
@@ -146,10 +148,11 @@ Task CommonFightPanel::PlayTurn(TurnFighter& pet, TurnFighter& target) {
     if (attacker && struck) {
         attacker->GetTransform().SetRotation(
             FightStage::Facing(struck->GetTransform().Position() - attacker->GetTransform().Position()));
-        bool landed = false;
-        attacker->Attack(struck, 0, [&landed] { landed = true; });
+        // Shared, because the shot may land after a leave has ended this turn and freed its frame.
+        const auto landed = std::make_shared<bool>(false);
+        attacker->Attack(struck, 0, [landed] { *landed = true; });
         if (pet.archer) {
-            co_await Until([&landed] { return landed; });
+            co_await Until([landed] { return *landed; });
         } else {
             co_await Seconds(attacker->attackDelay);
         }
