@@ -76,6 +76,8 @@ brisko.look "board"
 -- The hammer takes one piece at once.
 tap "Game/Props/Hammer"
 assert(visible "Game/HammerMode", "the hammer mode shows")
+assert(visible "Game/PropertyTips/Box" and text "Game/PropertyTips/Box/Number" == "10", "the uses before this one")
+brisko.look "hammer"
 tap "Game/Board/Pieces/#1"
 wait(0.1)
 assert(brisko.pieces() == placed - 1, "the hammer removed a piece")
@@ -84,7 +86,9 @@ assert(not visible "Game/HammerMode")
 -- Props not owned only click; the board's shop sells them.
 tap "Game/Props/BombProp"
 tap "Game/Props/Refresh"
-assert(not visible "Game/BombMode" and text "Game/Uses/Text" == "9")
+assert(not visible "Game/BombMode")
+wait(1.6)
+assert(not visible "Game/PropertyTips/Box", "the tip of the uses has gone")
 tap "Game/Diamonds"
 wait_until("Shop/Window/Recharge/Viewport/Content/Item4/Buy", 5)
 tap "Shop/Window/PropsTab"
@@ -105,6 +109,7 @@ assert(text "Game/Diamonds/Text" == "25" and text "Game/Props/BombProp/Count/Tex
 local before = brisko.pieces()
 tap "Game/Props/BombProp"
 assert(visible "Game/BombMode", "the bomb mode shows")
+assert(text "Game/PropertyTips/Box/Number" == "9", "the hammer used one: " .. text "Game/PropertyTips/Box/Number")
 tap "Game/Board/Pieces/#1"
 wait(1.6)
 assert(brisko.pieces() < before, "the bomb blasted")
@@ -113,7 +118,7 @@ assert(brisko.score() > 0, "the blast scored")
 -- The refresh drops the first number of the queue.
 tap "Game/Props/Refresh"
 wait(0.6)
-assert(text "Game/Uses/Text" == "7", "three props were used: " .. text "Game/Uses/Text")
+assert(text "Game/PropertyTips/Box/Number" == "7", "three props were used: " .. text "Game/PropertyTips/Box/Number")
 assert(text "Game/Diamonds/Text" == "25")
 
 assert(brisko.play_until_over(300), "the board fills up")

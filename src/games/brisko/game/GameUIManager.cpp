@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "games/brisko/game/GameUIPropertyTipsPanel.h"
 #include "games/brisko/game/TGameManager.h"
 #include "games/brisko/hub/GlobalManager.h"
 #include "games/brisko/records/KeepFiles.h"
@@ -142,21 +143,21 @@ void GameUIManager::UpdatePropertyNumberUI() {
     SetText(bombNumberText, std::to_string(record.bombPropertyNumber));
     SetText(refreshNumberText, std::to_string(record.refreshPropertyNumber));
     SetText(diamondsText, std::to_string(record.diamondsNumber));
-    SetText(propertyNumberText, std::to_string(record.currentGamingData.nowPropertyUseNumberCurrentLevel));
 }
 
 void GameUIManager::Tip(const std::string& text) const {
     GlobalManager::Instance()->ShowTip(text);
 }
 
+void GameUIManager::ShowPropertyUses() const {
+    if (gameUIPropertyTipsPanel) gameUIPropertyTipsPanel->ShowPropertyNumber(Game().nowPropertyUseNumberCurrentLevel);
+}
+
 bool GameUIManager::ArmProp(int itemId) {
-    // A prop that the player does not own only clicks.
+    // A prop that the player does not own only clicks; one that this game may no longer use only tells so.
     if (bombPending_ || Game().isGameOver || *Record().PropCount(itemId) <= 0) return false;
-    if (!Game().IsCanUseProperty()) {
-        Tip("No props left in this game");
-        return false;
-    }
-    return true;
+    ShowPropertyUses();
+    return Game().IsCanUseProperty();
 }
 
 void GameUIManager::OnHammerButtonClick() {
@@ -184,7 +185,7 @@ void GameUIManager::OnRefreshButtonClick() {
         GlobalManager::Instance()->SaveRecord();
     }
     UpdatePropertyNumberUI();
-    Tip(std::to_string(Game().nowPropertyUseNumberCurrentLevel) + " props left in this game");
+    ShowPropertyUses();
 }
 
 void GameUIManager::UsePropOn(int piece) {
@@ -357,7 +358,7 @@ REFLECT(GameUIManager, Component) {
         .field("hammerNumberText", &GameUIManager::hammerNumberText, Content)
         .field("refreshNumberText", &GameUIManager::refreshNumberText, Content)
         .field("diamondsText", &GameUIManager::diamondsText, Content)
-        .field("propertyNumberText", &GameUIManager::propertyNumberText, Content)
+        .field("gameUIPropertyTipsPanel", &GameUIManager::gameUIPropertyTipsPanel, Content)
         .field("hammerEffect", &GameUIManager::hammerEffect, Content)
         .field("bombEffect", &GameUIManager::bombEffect, Content)
         .field("gameOverTip", &GameUIManager::gameOverTip, Content)

@@ -14,6 +14,8 @@ class Text;
 
 namespace helvon::brisko {
 
+class GameUIPropertyTipsPanel;
+
 class GameUIManager : public Component {
 public:
     static GameUIManager* Instance();
@@ -55,7 +57,7 @@ public:
     Ref<Text> hammerNumberText;
     Ref<Text> refreshNumberText;
     Ref<Text> diamondsText;
-    Ref<Text> propertyNumberText;
+    Ref<GameUIPropertyTipsPanel> gameUIPropertyTipsPanel;
     Ref<SceneObject> hammerEffect;
     Ref<SceneObject> bombEffect;
     Ref<SceneObject> gameOverTip;
@@ -80,6 +82,7 @@ private:
 
     void Tip(const std::string& text) const;
     bool ArmProp(int itemId);
+    void ShowPropertyUses() const;
     void ShowSettlement();
     void LeaveFor(const char* scene, bool finished);
     Task GameOverSequence();

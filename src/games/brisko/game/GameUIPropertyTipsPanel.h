@@ -1,0 +1,28 @@
+#pragma once
+
+// The tip that tells how many props this game may still use. A number asked for while it shows takes the place of
+// the last one, and the tip still goes at the end of its first showing.
+
+#include "engine/scene/Component.h"
+
+namespace helvon {
+class Text;
+}
+
+namespace helvon::brisko {
+
+class GameUIPropertyTipsPanel : public Component {
+public:
+    static constexpr double kShowTime = 1.5;
+
+    void ShowPropertyNumber(int number);
+
+    Ref<Text> propertyNumberText;
+    Ref<SceneObject> box;
+    int currentNumber = -1;  // The number shown last.
+
+private:
+    Task HideSoon();
+};
+
+}  // namespace helvon::brisko
