@@ -5,7 +5,7 @@ local play = look.play
 
 local function prop_button(name, icon, method)
   return ui.button(name) { icon = icon, text = "", w = 150, h = 140, radius = 36, color = "card", image = { size = 78, y = 8 },
-    label = false, on_click = { play "ui_positive", call("Game", method) },
+    label = false, on_click = { play "ui_positive", call("Props", method) },
     ui.badge "Count" { text = "0", right = -6, top = -6 },
   }
 end
@@ -38,16 +38,16 @@ local revive = ui.popup "Revive" { title = "Out of room!", height = 680, active 
 }
 
 local settle = ui.popup "Settle" { title = "Game over", height = 700, active = false,
-  on_close = call("Game", "OnHomeButtonClick"),
+  on_close = call("SettleHolder", "OnReturnButtonClick"),
   ui.image "Rays" { sprite = skin.rays(), color = "accent", size = 380, y = 120 },
   ui.icon "Cup" { sprite = "trophy", size = 140, y = 120 },
   ui.title "Score" { text = "0", color = "accent", size = 84, y = -30 },
   ui.label "Best" { text = "Best 0", size = 32, y = -95 },
   ui.ribbon "NewBest" { text = "New best!", color = "danger", size = 30, w = 280, h = 64, y = -160, active = false },
   ui.button "Home" { text = "Home", w = 230, x = -140, bottom = 50, color = "secondary",
-    on_click = { play "ui_positive", call("Game", "OnHomeButtonClick") } },
+    on_click = { play "ui_positive", call("SettleHolder", "OnReturnButtonClick") } },
   ui.button "Again" { text = "Play again", w = 260, x = 130, bottom = 50,
-    on_click = { play "ui_positive", call("Game", "OnRestartButtonClick") } },
+    on_click = { play "ui_positive", call("SettleHolder", "OnRestartButtonClick") } },
 }
 
 local reward_slot = function(name, x)
@@ -66,42 +66,41 @@ local reward = ui.popup "Reward" { title = "You won!", height = 600, active = fa
     on_click = { play "ui_positive", call("Game", "OnRewardCloseButtonClick") } },
 }
 
-local new_hand = look.rules(call("Game", "OnNewHandCloseButtonClick"))
+local new_hand = look.rules(call("NewHandHolder", "OnCancelButtonClick"))
 
 local pause = ui.popup "Pause" { title = "Paused", height = 720, active = false,
-  on_close = call("Game", "OnResumeButtonClick"),
+  on_close = call("PauseHolder", "OnResumeButtonClick"),
   ui.label "BestCaption" { text = "Best score", size = 30, top = 120 },
   ui.title "Best" { text = "0", color = "accent", size = 64, top = 160 },
   look.music_button { size = 90, x = 230, top = 140 },
-  ui.button "Resume" { text = "Resume", w = 380, y = -20, on_click = { play "ui_positive", call("Game", "OnResumeButtonClick") } },
+  ui.button "Resume" { text = "Resume", w = 380, y = -20, on_click = { play "ui_positive", call("PauseHolder", "OnResumeButtonClick") } },
   ui.button "Restart" { text = "Restart", w = 380, y = -140, color = "secondary",
-    on_click = { play "ui_positive", call("Game", "OnRestartButtonClick") } },
+    on_click = { play "ui_positive", call("PauseHolder", "OnRestartButtonClick") } },
   ui.button "Home" { text = "Save & home", w = 380, y = -260, color = "accent",
-    on_click = { play "ui_positive", call("Game", "OnHomeButtonClick") } },
+    on_click = { play "ui_positive", call("PauseHolder", "OnReturnMainSceneButtonClick") } },
 }
 
 scene "BKGame" {
   look.audio(ref "Pause/Window/MusicButton/NoMusic"),
   ui.stage { ui.group "Game" {
     with = { GameUIManager = {
-      currentScoreText = ref "Score/Value", historyScoreText = ref "BestScore/Text", diamondsText = ref "Diamonds/Text",
-      hammerNumberText = ref "Hammer/Count/Text", bombNumberText = ref "BombProp/Count/Text",
-      refreshNumberText = ref "Refresh/Count/Text", gameUIPropertyTipsPanel = ref "PropertyTips",
+      gameUIScorePanel = ref "Score", gameUIPropertyPanel = ref "Props", gameUIPropertyTipsPanel = ref "PropertyTips",
+      gameUIPausePanel = ref "PauseHolder", gameUISettleAccountPanel = ref "SettleHolder",
+      gameUINewHandPanel = ref "NewHandHolder",
       hammerEffect = ref "HammerMode", bombEffect = ref "BombMode", gameOverTip = ref "GameOverTip",
       backLifePanel = revive, backLifeNumberText = ref "Revive/Window/Owned/Text", backLifeButtonText = ref "Revive/Window/Use/Text",
       backLifeTimesNumber = ref "Revive/Window/Times", backLifeHistoryScoreText = ref "Revive/Window/Best/Text",
-      settleAccount = settle, nowScoreText = ref "Settle/Window/Score", historyMostScoreText = ref "Settle/Window/Best",
-      newRecordMark = ref "Settle/Window/NewBest", pause = pause, historyMostScoreNumberText = ref "Pause/Window/Best",
-      rewardWindow = reward, newHand = new_hand, itemsList = { ref "Reward/Window/Item0", ref "Reward/Window/Item1" },
+      rewardWindow = reward, itemsList = { ref "Reward/Window/Item0", ref "Reward/Window/Item1" },
     } },
     ui.backdrop "Backdrop" { pattern = "stars" },
     ui.icon_button "PauseButton" { icon = glyph "pause", size = 84, left = 24, top = 30,
-      on_click = { play "ui_positive", call("Game", "OnPauseButtonClick") } },
+      on_click = { play "ui_positive", call("PauseHolder", "ShowOrHidePause", true) } },
     ui.button "Diamonds" { icon = "diamonds", text = "0", w = 190, h = 80, right = 24, top = 34, color = "card",
       on_click = { play "ui_positive", call("ShopHolder", "ShowOrHideShop", true), call("ShopHolder", "OnRechargeButtonClick") },
       ui.badge "Plus" { text = "+", right = -8, top = -8 },
     },
     ui.group "Score" { w = 360, h = 150, top = 20,
+      with = { GameUIScorePanel = { currentScoreText = ref "Value", historyScoreText = ref "BestScore/Text" } },
       ui.label "Caption" { text = "Score", size = 28, outline = true, top = 4, h = 36 },
       ui.title "Value" { text = "0", size = 76, top = 36, h = 90 },
     },
@@ -134,6 +133,8 @@ scene "BKGame" {
       },
     },
     ui.row "Props" { w = 520, h = 150, x = 60, bottom = 40, spacing = 26, align = "center",
+      with = { GameUIPropertyPanel = { hammerNumberText = ref "Hammer/Count/Text", bombNumberText = ref "BombProp/Count/Text",
+        refreshNumberText = ref "Refresh/Count/Text", diamondsText = ref "Diamonds/Text" } },
       prop_button("Hammer", "hammer", "OnHammerButtonClick"),
       prop_button("BombProp", "bomb", "OnBombButtonClick"),
       prop_button("Refresh", "refresh", "OnRefreshButtonClick"),
@@ -143,7 +144,17 @@ scene "BKGame" {
     ui.panel "GameOverTip" { w = 520, h = 140, y = -70, radius = 50, color = "danger", active = false,
       ui.title "Text" { text = "No room left!", size = 50 },
     },
-    revive, settle, pause, reward, new_hand,
+    revive, reward,
+    ui.group "SettleHolder" {
+      with = { GameUISettleAccountPanel = { settleAccount = settle, nowScoreText = ref "Settle/Window/Score",
+        historyMostScoreText = ref "Settle/Window/Best", newRecordMark = ref "Settle/Window/NewBest" } },
+      settle,
+    },
+    ui.group "PauseHolder" {
+      with = { GameUIPausePanel = { pause = pause, historyMostScoreNumberText = ref "Pause/Window/Best" } },
+      pause,
+    },
+    ui.group "NewHandHolder" { with = { GameUINewHandPanel = { newHand = new_hand } }, new_hand },
     look.shop("GameUIShopPanel", "GameUIShoppingBuyWindowPanel"),
     look.got("GameUIPropertyWindowPanel"),
     look.tip_line(180),

@@ -10,7 +10,12 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "games/brisko/game/GameUINewHandPanel.h"
+#include "games/brisko/game/GameUIPausePanel.h"
+#include "games/brisko/game/GameUIPropertyPanel.h"
 #include "games/brisko/game/GameUIPropertyTipsPanel.h"
+#include "games/brisko/game/GameUIScorePanel.h"
+#include "games/brisko/game/GameUISettleAccountPanel.h"
 #include "games/brisko/game/TGameManager.h"
 #include "games/brisko/hub/GlobalManager.h"
 #include "games/brisko/records/KeepFiles.h"
@@ -61,13 +66,9 @@ void GameUIManager::OnDestroy() {
 }
 
 void GameUIManager::GameStarted() {
-    for (const Ref<SceneObject>& panel :
-         {hammerEffect, bombEffect, gameOverTip, backLifePanel, settleAccount, pause, rewardWindow, newHand})
+    for (const Ref<SceneObject>& panel : {hammerEffect, bombEffect, gameOverTip, backLifePanel, rewardWindow})
         SetShown(panel, false);
-    if (Record().isFirstGame == 1 && newHand) {
-        GlobalManager::Instance()->IsStartOrPause = false;
-        newHand->SetActive(true);
-    }
+    if (gameUINewHandPanel) gameUINewHandPanel->ShowOnFirstGame();
     UpdateScore();
     UpdatePropertyNumberUI();
     // A game saved on its way to the shop for a revive is lost as it stands: it comes back at the revive window.
@@ -76,11 +77,7 @@ void GameUIManager::GameStarted() {
 }
 
 void GameUIManager::UpdateScore() {
-    PlayerRecord& record = Record();
-    const int score = record.currentGamingData.currentScore;
-    record.historyMostHighScore = std::max(record.historyMostHighScore, score);
-    SetText(currentScoreText, std::to_string(score));
-    SetText(historyScoreText, std::to_string(record.historyMostHighScore));
+    if (gameUIScorePanel) gameUIScorePanel->ShowScore();
 }
 
 void GameUIManager::ScoreReached(int score) {
@@ -124,25 +121,13 @@ void GameUIManager::Reward(const std::vector<Grant>& grants) {
     rewardWindow->SetActive(true);
 }
 
-void GameUIManager::OnNewHandCloseButtonClick() {
-    SetShown(newHand, false);
-    GlobalManager::Instance()->IsStartOrPause = true;
-    if (Record().isFirstGame == 0) return;
-    Record().isFirstGame = 0;
-    GlobalManager::Instance()->SaveRecord();
-}
-
 void GameUIManager::OnRewardCloseButtonClick() {
     SetShown(rewardWindow, false);
     GlobalManager::Instance()->IsStartOrPause = true;
 }
 
 void GameUIManager::UpdatePropertyNumberUI() {
-    const PlayerRecord& record = Record();
-    SetText(hammerNumberText, std::to_string(record.hammerPropertyNumber));
-    SetText(bombNumberText, std::to_string(record.bombPropertyNumber));
-    SetText(refreshNumberText, std::to_string(record.refreshPropertyNumber));
-    SetText(diamondsText, std::to_string(record.diamondsNumber));
+    if (gameUIPropertyPanel) gameUIPropertyPanel->UpdatePropertyNumberUI();
 }
 
 void GameUIManager::Tip(const std::string& text) const {
@@ -249,7 +234,7 @@ Task GameUIManager::GameOverSequence() {
     co_await Seconds(kGameOverTipTime);
     SetShown(gameOverTip, false);
     if (Game().nowBackLifeUseNumberCurrentLevel <= 0) {
-        ShowSettlement();
+        if (gameUISettleAccountPanel) gameUISettleAccountPanel->ShowOrHideSettleAccount(true);
         co_return;
     }
     ShowRevive();
@@ -302,39 +287,7 @@ void GameUIManager::OnReviveButtonClick() {
 void GameUIManager::OnGiveUpButtonClick() {
     Game().IsBuyBackLifeInGaming = 0;
     SetShown(backLifePanel, false);
-    ShowSettlement();
-}
-
-void GameUIManager::ShowSettlement() {
-    PlayerRecord& record = Record();
-    const int score = record.currentGamingData.currentScore;
-    const bool best = score > 0 && score >= record.historyMostHighScore;
-    UpdateScore();
-    KeepFiles::SetResumable(false);
-    GlobalManager::Instance()->SaveRecord();
-    SetText(nowScoreText, std::to_string(score));
-    SetText(historyMostScoreText, "Best " + std::to_string(record.historyMostHighScore));
-    SetShown(newRecordMark, best);
-    SetShown(settleAccount, true);
-}
-
-void GameUIManager::OnPauseButtonClick() {
-    GlobalManager::Instance()->IsStartOrPause = false;
-    SetText(historyMostScoreNumberText, std::to_string(Record().historyMostHighScore));
-    SetShown(pause, true);
-}
-
-void GameUIManager::OnResumeButtonClick() {
-    GlobalManager::Instance()->IsStartOrPause = true;
-    SetShown(pause, false);
-}
-
-void GameUIManager::OnRestartButtonClick() {
-    LeaveFor(GlobalManager::kGame, true);
-}
-
-void GameUIManager::OnHomeButtonClick() {
-    LeaveFor(GlobalManager::kMain, Game().isGameOver);
+    if (gameUISettleAccountPanel) gameUISettleAccountPanel->ShowOrHideSettleAccount(true);
 }
 
 void GameUIManager::LeaveFor(const char* scene, bool finished) {
@@ -352,13 +305,12 @@ void GameUIManager::LeaveFor(const char* scene, bool finished) {
 }
 
 REFLECT(GameUIManager, Component) {
-    type.field("currentScoreText", &GameUIManager::currentScoreText, Content)
-        .field("historyScoreText", &GameUIManager::historyScoreText, Content)
-        .field("bombNumberText", &GameUIManager::bombNumberText, Content)
-        .field("hammerNumberText", &GameUIManager::hammerNumberText, Content)
-        .field("refreshNumberText", &GameUIManager::refreshNumberText, Content)
-        .field("diamondsText", &GameUIManager::diamondsText, Content)
+    type.field("gameUIScorePanel", &GameUIManager::gameUIScorePanel, Content)
+        .field("gameUIPropertyPanel", &GameUIManager::gameUIPropertyPanel, Content)
         .field("gameUIPropertyTipsPanel", &GameUIManager::gameUIPropertyTipsPanel, Content)
+        .field("gameUIPausePanel", &GameUIManager::gameUIPausePanel, Content)
+        .field("gameUISettleAccountPanel", &GameUIManager::gameUISettleAccountPanel, Content)
+        .field("gameUINewHandPanel", &GameUIManager::gameUINewHandPanel, Content)
         .field("hammerEffect", &GameUIManager::hammerEffect, Content)
         .field("bombEffect", &GameUIManager::bombEffect, Content)
         .field("gameOverTip", &GameUIManager::gameOverTip, Content)
@@ -367,15 +319,7 @@ REFLECT(GameUIManager, Component) {
         .field("backLifeButtonText", &GameUIManager::backLifeButtonText, Content)
         .field("backLifeTimesNumber", &GameUIManager::backLifeTimesNumber, Content)
         .field("backLifeHistoryScoreText", &GameUIManager::backLifeHistoryScoreText, Content)
-        .field("settleAccount", &GameUIManager::settleAccount, Content)
-        .field("nowScoreText", &GameUIManager::nowScoreText, Content)
-        .field("historyMostScoreText", &GameUIManager::historyMostScoreText, Content)
-        .field("newRecordMark", &GameUIManager::newRecordMark, Content)
-        .field("pause", &GameUIManager::pause, Content)
-        .field("historyMostScoreNumberText", &GameUIManager::historyMostScoreNumberText, Content)
         .field("rewardWindow", &GameUIManager::rewardWindow, Content)
-        .field("newHand", &GameUIManager::newHand, Content)
-        .method("OnNewHandCloseButtonClick", &GameUIManager::OnNewHandCloseButtonClick, Content)
         .field("itemsList", &GameUIManager::itemsList, Content)
         .method("OnRewardCloseButtonClick", &GameUIManager::OnRewardCloseButtonClick, Content)
         .method("OnHammerButtonClick", &GameUIManager::OnHammerButtonClick, Content)
@@ -383,10 +327,6 @@ REFLECT(GameUIManager, Component) {
         .method("OnRefreshButtonClick", &GameUIManager::OnRefreshButtonClick, Content)
         .method("OnCancelHammerButtonClick", &GameUIManager::OnCancelHammerButtonClick, Content)
         .method("OnCancelBombButtonClick", &GameUIManager::OnCancelBombButtonClick, Content)
-        .method("OnPauseButtonClick", &GameUIManager::OnPauseButtonClick, Content)
-        .method("OnResumeButtonClick", &GameUIManager::OnResumeButtonClick, Content)
-        .method("OnRestartButtonClick", &GameUIManager::OnRestartButtonClick, Content)
-        .method("OnHomeButtonClick", &GameUIManager::OnHomeButtonClick, Content)
         .method("OnReviveButtonClick", &GameUIManager::OnReviveButtonClick, Content)
         .method("OnGiveUpButtonClick", &GameUIManager::OnGiveUpButtonClick, Content);
 }

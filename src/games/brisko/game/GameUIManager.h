@@ -14,7 +14,12 @@ class Text;
 
 namespace helvon::brisko {
 
+class GameUINewHandPanel;
+class GameUIPausePanel;
+class GameUIPropertyPanel;
 class GameUIPropertyTipsPanel;
+class GameUIScorePanel;
+class GameUISettleAccountPanel;
 
 class GameUIManager : public Component {
 public:
@@ -33,6 +38,8 @@ public:
     void UsePropOn(int piece);
     void CancelProps();
     void UpdatePropertyNumberUI();
+    // Leaves the board for a scene; a finished game is not resumable, a running one is saved to come back.
+    void LeaveFor(const char* scene, bool finished);
     // The shop is closing: a player who went there for a revive comes back to the revive window.
     void OnShopClosed();
 
@@ -42,22 +49,16 @@ public:
     void OnRefreshButtonClick();
     void OnCancelHammerButtonClick();
     void OnCancelBombButtonClick();
-    void OnPauseButtonClick();
-    void OnResumeButtonClick();
-    void OnRestartButtonClick();
-    void OnHomeButtonClick();
     void OnReviveButtonClick();
     void OnGiveUpButtonClick();
     void OnRewardCloseButtonClick();
-    void OnNewHandCloseButtonClick();
 
-    Ref<Text> currentScoreText;
-    Ref<Text> historyScoreText;
-    Ref<Text> bombNumberText;
-    Ref<Text> hammerNumberText;
-    Ref<Text> refreshNumberText;
-    Ref<Text> diamondsText;
+    Ref<GameUIScorePanel> gameUIScorePanel;
+    Ref<GameUIPropertyPanel> gameUIPropertyPanel;
     Ref<GameUIPropertyTipsPanel> gameUIPropertyTipsPanel;
+    Ref<GameUIPausePanel> gameUIPausePanel;
+    Ref<GameUISettleAccountPanel> gameUISettleAccountPanel;
+    Ref<GameUINewHandPanel> gameUINewHandPanel;
     Ref<SceneObject> hammerEffect;
     Ref<SceneObject> bombEffect;
     Ref<SceneObject> gameOverTip;
@@ -66,14 +67,7 @@ public:
     Ref<Text> backLifeButtonText;
     Ref<Text> backLifeTimesNumber;  // Revives that this game may still use.
     Ref<Text> backLifeHistoryScoreText;
-    Ref<SceneObject> settleAccount;
-    Ref<Text> nowScoreText;
-    Ref<Text> historyMostScoreText;
-    Ref<SceneObject> newRecordMark;
-    Ref<SceneObject> pause;
-    Ref<Text> historyMostScoreNumberText;
     Ref<SceneObject> rewardWindow;
-    Ref<SceneObject> newHand;
     std::vector<Ref<SceneObject>> itemsList;
 
 private:
@@ -83,8 +77,6 @@ private:
     void Tip(const std::string& text) const;
     bool ArmProp(int itemId);
     void ShowPropertyUses() const;
-    void ShowSettlement();
-    void LeaveFor(const char* scene, bool finished);
     Task GameOverSequence();
     void ShowRevive();
     Task GoBuyRevive();

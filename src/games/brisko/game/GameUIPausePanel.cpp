@@ -1,0 +1,43 @@
+#include "games/brisko/game/GameUIPausePanel.h"
+
+#include <string>
+
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Text.h"
+#include "games/brisko/game/GameUIManager.h"
+#include "games/brisko/hub/GlobalManager.h"
+
+namespace helvon::brisko {
+
+void GameUIPausePanel::ShowOrHidePause(bool show) {
+    GlobalManager* hub = GlobalManager::Instance();
+    hub->IsStartOrPause = !show;
+    if (show && historyMostScoreNumberText)
+        historyMostScoreNumberText->SetText(std::to_string(hub->Record().historyMostHighScore));
+    if (pause) pause->SetActive(show);
+}
+
+void GameUIPausePanel::OnResumeButtonClick() {
+    ShowOrHidePause(false);
+}
+
+void GameUIPausePanel::OnRestartButtonClick() {
+    GameUIManager::Instance()->LeaveFor(GlobalManager::kGame, true);
+}
+
+void GameUIPausePanel::OnReturnMainSceneButtonClick() {
+    GameUIManager* screens = GameUIManager::Instance();
+    screens->LeaveFor(GlobalManager::kMain, GlobalManager::Instance()->Record().currentGamingData.isGameOver);
+}
+
+REFLECT(GameUIPausePanel, Component) {
+    type.field("pause", &GameUIPausePanel::pause, Content)
+        .field("historyMostScoreNumberText", &GameUIPausePanel::historyMostScoreNumberText, Content)
+        .method("ShowOrHidePause", &GameUIPausePanel::ShowOrHidePause, Content)
+        .method("OnResumeButtonClick", &GameUIPausePanel::OnResumeButtonClick, Content)
+        .method("OnRestartButtonClick", &GameUIPausePanel::OnRestartButtonClick, Content)
+        .method("OnReturnMainSceneButtonClick", &GameUIPausePanel::OnReturnMainSceneButtonClick, Content);
+}
+
+}  // namespace helvon::brisko

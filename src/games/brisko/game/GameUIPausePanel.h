@@ -1,0 +1,24 @@
+#pragma once
+
+// The pause window: the best score, the music switch, and the ways on from a paused game.
+
+#include "engine/scene/Component.h"
+
+namespace helvon {
+class Text;
+}
+
+namespace helvon::brisko {
+
+class GameUIPausePanel : public Component {
+public:
+    void ShowOrHidePause(bool show);
+    void OnResumeButtonClick();
+    void OnRestartButtonClick();
+    void OnReturnMainSceneButtonClick();
+
+    Ref<SceneObject> pause;
+    Ref<Text> historyMostScoreNumberText;
+};
+
+}  // namespace helvon::brisko

@@ -1,0 +1,53 @@
+#include "games/brisko/game/GameUIPropertyPanel.h"
+
+#include <string>
+
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/graphics/Text.h"
+#include "games/brisko/game/GameUIManager.h"
+#include "games/brisko/hub/GlobalManager.h"
+
+namespace helvon::brisko {
+namespace {
+
+void SetCount(const Ref<Text>& label, int count) {
+    if (label) label->SetText(std::to_string(count));
+}
+
+const PlayerRecord& Record() {
+    return GlobalManager::Instance()->Record();
+}
+
+}  // namespace
+
+void GameUIPropertyPanel::UpdatePropertyNumberUI() {
+    const PlayerRecord& record = Record();
+    SetCount(hammerNumberText, record.hammerPropertyNumber);
+    SetCount(bombNumberText, record.bombPropertyNumber);
+    SetCount(refreshNumberText, record.refreshPropertyNumber);
+    SetCount(diamondsText, record.diamondsNumber);
+}
+
+void GameUIPropertyPanel::OnHammerButtonClick() {
+    if (Record().hammerPropertyNumber > 0) GameUIManager::Instance()->OnHammerButtonClick();
+}
+
+void GameUIPropertyPanel::OnBombButtonClick() {
+    if (Record().bombPropertyNumber > 0) GameUIManager::Instance()->OnBombButtonClick();
+}
+
+void GameUIPropertyPanel::OnRefreshButtonClick() {
+    if (Record().refreshPropertyNumber > 0) GameUIManager::Instance()->OnRefreshButtonClick();
+}
+
+REFLECT(GameUIPropertyPanel, Component) {
+    type.field("bombNumberText", &GameUIPropertyPanel::bombNumberText, Content)
+        .field("hammerNumberText", &GameUIPropertyPanel::hammerNumberText, Content)
+        .field("refreshNumberText", &GameUIPropertyPanel::refreshNumberText, Content)
+        .field("diamondsText", &GameUIPropertyPanel::diamondsText, Content)
+        .method("OnHammerButtonClick", &GameUIPropertyPanel::OnHammerButtonClick, Content)
+        .method("OnBombButtonClick", &GameUIPropertyPanel::OnBombButtonClick, Content)
+        .method("OnRefreshButtonClick", &GameUIPropertyPanel::OnRefreshButtonClick, Content);
+}
+
+}  // namespace helvon::brisko

@@ -1,0 +1,26 @@
+#include "games/brisko/game/GameUIScorePanel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/graphics/Text.h"
+#include "games/brisko/hub/GlobalManager.h"
+
+namespace helvon::brisko {
+
+void GameUIScorePanel::ShowScore() {
+    PlayerRecord& record = GlobalManager::Instance()->Record();
+    const int score = record.currentGamingData.currentScore;
+    // Kept with the record's next save.
+    record.historyMostHighScore = std::max(record.historyMostHighScore, score);
+    if (currentScoreText) currentScoreText->SetText(std::to_string(score));
+    if (historyScoreText) historyScoreText->SetText(std::to_string(record.historyMostHighScore));
+}
+
+REFLECT(GameUIScorePanel, Component) {
+    type.field("currentScoreText", &GameUIScorePanel::currentScoreText, Content)
+        .field("historyScoreText", &GameUIScorePanel::historyScoreText, Content);
+}
+
+}  // namespace helvon::brisko

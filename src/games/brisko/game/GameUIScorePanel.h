@@ -1,0 +1,22 @@
+#pragma once
+
+// The score of the running game and the best score above the board.
+
+#include "engine/scene/Component.h"
+
+namespace helvon {
+class Text;
+}
+
+namespace helvon::brisko {
+
+class GameUIScorePanel : public Component {
+public:
+    // Shows the running game's score, which becomes the best score when it passes it.
+    void ShowScore();
+
+    Ref<Text> currentScoreText;
+    Ref<Text> historyScoreText;
+};
+
+}  // namespace helvon::brisko
