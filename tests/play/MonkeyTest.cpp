@@ -67,6 +67,13 @@ TEST_F(DriveTest, AuditMonkeyLeavesAFightDuringAShot) {
     unsetenv("MONKEY_MINUTES");
 }
 
+// This seed taps a round of the tower while a fight is showing, which once started a second fight under it.
+TEST_F(DriveTest, AuditMonkeyTapsTheTowerDuringAFight) {
+    setenv("MONKEY_MINUTES", "7", 1);
+    Drive("monkey.lua", {"--game", "audit", "--seed", "103"});
+    unsetenv("MONKEY_MINUTES");
+}
+
 TEST_F(DriveTest, TheMonkeyCallsAScreenWithNothingToHitStuck) {
     setenv("MONKEY_MINUTES", "2", 1);
     const Outcome outcome = Attempt("monkey_blank.lua", {"--game", "audit"});

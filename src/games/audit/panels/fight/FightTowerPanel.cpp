@@ -105,6 +105,10 @@ void FightTowerPanel::RefreshRightRoundInfo() {
 }
 
 void FightTowerPanel::OnClickChapterIcon(int round) {
+    // A tap that reaches the tower while a fight is showing starts no other, which would pull the fighters from under
+    // the running turn.
+    const Ref<CommonFightPanel> fighting = PanelOf<CommonFightPanel>(PanelEnum::CommonFightPopPanel);
+    if (fighting && fighting->GetObject().IsActiveInHierarchy()) return;
     const std::optional<RoundLook> look = TowerRules(Store()).Look(currentChapter, round);
     if (!look) return;
     if (*look == RoundLook::Cleared) return AuditFeedback::Tell(Store().feedback.tip, kAlreadyCleared);
