@@ -77,11 +77,13 @@ brisko.look "board"
 tap "Game/Props/Hammer"
 assert(visible "Game/HammerMode", "the hammer mode shows")
 assert(visible "Game/PropertyTips/Box" and text "Game/PropertyTips/Box/Number" == "10", "the uses before this one")
+wait(0.1)
+assert(not visible "Game/Props", "the hammer mode stands in the place of the prop bar")
 brisko.look "hammer"
 tap "Game/Board/Pieces/#1"
 wait(0.1)
 assert(brisko.pieces() == placed - 1, "the hammer removed a piece")
-assert(not visible "Game/HammerMode")
+assert(not visible "Game/HammerMode" and visible "Game/Props")
 
 -- Props not owned only click; the board's shop sells them.
 tap "Game/Props/BombProp"

@@ -148,17 +148,15 @@ bool GameUIManager::ArmProp(int itemId) {
 void GameUIManager::OnHammerButtonClick() {
     if (!ArmProp(kHammer)) return;
     bombArmed_ = false;
-    SetShown(bombEffect, false);
     hammerArmed_ = true;
-    SetShown(hammerEffect, true);
+    ShowModes();
 }
 
 void GameUIManager::OnBombButtonClick() {
     if (!ArmProp(kBomb)) return;
     hammerArmed_ = false;
-    SetShown(hammerEffect, false);
     bombArmed_ = true;
-    SetShown(bombEffect, true);
+    ShowModes();
 }
 
 void GameUIManager::OnRefreshButtonClick() {
@@ -211,21 +209,32 @@ void GameUIManager::CancelProps() {
     OnCancelHammerButtonClick();
 }
 
+void GameUIManager::ShowModes() {
+    SetShown(hammerEffect, hammerArmed_);
+    SetShown(bombEffect, bombArmed_);
+    StartTask(ShowPropBarAfterFrame());
+}
+
+Task GameUIManager::ShowPropBarAfterFrame() {
+    // A mode stands in the place of the prop bar, which comes back with the end of the mode.
+    co_await EndOfFrame();
+    if (gameUIPropertyPanel) gameUIPropertyPanel->GetObject().SetActive(!hammerArmed_ && !bombArmed_);
+}
+
 void GameUIManager::OnCancelHammerButtonClick() {
     hammerArmed_ = false;
-    SetShown(hammerEffect, false);
+    ShowModes();
 }
 
 void GameUIManager::OnCancelBombButtonClick() {
     if (bombPending_) return;
     bombArmed_ = false;
-    SetShown(bombEffect, false);
+    ShowModes();
 }
 
 void GameUIManager::ShowGameOver() {
     hammerArmed_ = bombArmed_ = false;
-    SetShown(hammerEffect, false);
-    SetShown(bombEffect, false);
+    ShowModes();
     StartTask(GameOverSequence());
 }
 

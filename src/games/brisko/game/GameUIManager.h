@@ -76,6 +76,8 @@ private:
 
     void Tip(const std::string& text) const;
     bool ArmProp(int itemId);
+    void ShowModes();
+    Task ShowPropBarAfterFrame();
     void ShowPropertyUses() const;
     Task GameOverSequence();
     void ShowRevive();
