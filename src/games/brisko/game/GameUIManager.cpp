@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "games/brisko/game/GameUIGameOverTipsPanel.h"
 #include "games/brisko/game/GameUINewHandPanel.h"
 #include "games/brisko/game/GameUIPausePanel.h"
 #include "games/brisko/game/GameUIPropertyPanel.h"
@@ -29,7 +30,6 @@ GameUIManager* theScreens = nullptr;
 
 constexpr int kHammer = 2;
 constexpr int kBomb = 4;
-constexpr double kGameOverTipTime = 1.2;
 
 void SetText(const Ref<Text>& label, const std::string& text) {
     if (label) label->SetText(text);
@@ -66,14 +66,14 @@ void GameUIManager::OnDestroy() {
 }
 
 void GameUIManager::GameStarted() {
-    for (const Ref<SceneObject>& panel : {hammerEffect, bombEffect, gameOverTip, backLifePanel, rewardWindow})
+    for (const Ref<SceneObject>& panel : {hammerEffect, bombEffect, backLifePanel, rewardWindow})
         SetShown(panel, false);
     if (gameUINewHandPanel) gameUINewHandPanel->ShowOnFirstGame();
     UpdateScore();
     UpdatePropertyNumberUI();
     // A game saved on its way to the shop for a revive is lost as it stands: it comes back at the revive window.
     if (Game().IsBuyBackLifeInGaming == 1) Game().isGameOver = true;
-    if (Game().isGameOver) StartTask(GameOverSequence());
+    if (Game().isGameOver && gameUIGameOverTipsPanel) gameUIGameOverTipsPanel->ShowGameOver();
 }
 
 void GameUIManager::UpdateScore() {
@@ -235,18 +235,7 @@ void GameUIManager::OnCancelBombButtonClick() {
 void GameUIManager::ShowGameOver() {
     hammerArmed_ = bombArmed_ = false;
     ShowModes();
-    StartTask(GameOverSequence());
-}
-
-Task GameUIManager::GameOverSequence() {
-    SetShown(gameOverTip, true);
-    co_await Seconds(kGameOverTipTime);
-    SetShown(gameOverTip, false);
-    if (Game().nowBackLifeUseNumberCurrentLevel <= 0) {
-        if (gameUISettleAccountPanel) gameUISettleAccountPanel->ShowOrHideSettleAccount(true);
-        co_return;
-    }
-    ShowRevive();
+    if (gameUIGameOverTipsPanel) gameUIGameOverTipsPanel->ShowGameOver();
 }
 
 void GameUIManager::ShowRevive() {
@@ -322,7 +311,7 @@ REFLECT(GameUIManager, Component) {
         .field("gameUINewHandPanel", &GameUIManager::gameUINewHandPanel, Content)
         .field("hammerEffect", &GameUIManager::hammerEffect, Content)
         .field("bombEffect", &GameUIManager::bombEffect, Content)
-        .field("gameOverTip", &GameUIManager::gameOverTip, Content)
+        .field("gameUIGameOverTipsPanel", &GameUIManager::gameUIGameOverTipsPanel, Content)
         .field("backLifePanel", &GameUIManager::backLifePanel, Content)
         .field("backLifeNumberText", &GameUIManager::backLifeNumberText, Content)
         .field("backLifeButtonText", &GameUIManager::backLifeButtonText, Content)

@@ -14,6 +14,7 @@ class Text;
 
 namespace helvon::brisko {
 
+class GameUIGameOverTipsPanel;
 class GameUINewHandPanel;
 class GameUIPausePanel;
 class GameUIPropertyPanel;
@@ -40,6 +41,8 @@ public:
     void UpdatePropertyNumberUI();
     // Leaves the board for a scene; a finished game is not resumable, a running one is saved to come back.
     void LeaveFor(const char* scene, bool finished);
+    // The revive window, after a lost game that may still revive.
+    void ShowRevive();
     // The shop is closing: a player who went there for a revive comes back to the revive window.
     void OnShopClosed();
 
@@ -61,7 +64,7 @@ public:
     Ref<GameUINewHandPanel> gameUINewHandPanel;
     Ref<SceneObject> hammerEffect;
     Ref<SceneObject> bombEffect;
-    Ref<SceneObject> gameOverTip;
+    Ref<GameUIGameOverTipsPanel> gameUIGameOverTipsPanel;
     Ref<SceneObject> backLifePanel;
     Ref<Text> backLifeNumberText;
     Ref<Text> backLifeButtonText;
@@ -79,8 +82,6 @@ private:
     void ShowModes();
     Task ShowPropBarAfterFrame();
     void ShowPropertyUses() const;
-    Task GameOverSequence();
-    void ShowRevive();
     Task GoBuyRevive();
     void Reward(const std::vector<Grant>& grants);
 

@@ -1,0 +1,31 @@
+#include "games/brisko/game/GameUIGameOverTipsPanel.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/SceneObject.h"
+#include "games/brisko/game/GameUIManager.h"
+#include "games/brisko/game/GameUISettleAccountPanel.h"
+#include "games/brisko/hub/GlobalManager.h"
+
+namespace helvon::brisko {
+
+void GameUIGameOverTipsPanel::ShowGameOver() {
+    StartTask(GameOverSequence());
+}
+
+Task GameUIGameOverTipsPanel::GameOverSequence() {
+    if (tip) tip->SetActive(true);
+    co_await Seconds(kShowTime);
+    if (tip) tip->SetActive(false);
+    GameUIManager* screens = GameUIManager::Instance();
+    if (GlobalManager::Instance()->Record().currentGamingData.nowBackLifeUseNumberCurrentLevel != 0) {
+        screens->ShowRevive();
+    } else if (screens->gameUISettleAccountPanel) {
+        screens->gameUISettleAccountPanel->ShowOrHideSettleAccount(true);
+    }
+}
+
+REFLECT(GameUIGameOverTipsPanel, Component) {
+    type.field("tip", &GameUIGameOverTipsPanel::tip, Content);
+}
+
+}  // namespace helvon::brisko

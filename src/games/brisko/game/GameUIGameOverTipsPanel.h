@@ -1,0 +1,22 @@
+#pragma once
+
+// The word that the board is full, for a moment; then the revive window while this game may still revive, else the
+// end of the game.
+
+#include "engine/scene/Component.h"
+
+namespace helvon::brisko {
+
+class GameUIGameOverTipsPanel : public Component {
+public:
+    static constexpr double kShowTime = 1.5;
+
+    void ShowGameOver();
+
+    Ref<SceneObject> tip;
+
+private:
+    Task GameOverSequence();
+};
+
+}  // namespace helvon::brisko
