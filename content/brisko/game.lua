@@ -26,15 +26,15 @@ local piece = template(look.piece_widget("Piece", { raycast = true }))
 local float = template(ui.group "ScoreFloat" { w = 120, h = 60, ui.title "Text" { text = "+0", size = 34, color = "accent" } })
 
 local revive = ui.popup "Revive" { title = "Out of room!", height = 680, active = false,
-  on_close = call("Game", "OnGiveUpButtonClick"),
+  on_close = call("ReviveHolder", "CloseBackLifeButtonClick"),
   ui.chip "Best" { icon = "trophy", text = "Best 0", w = 240, top = 100 },
   ui.icon "Heart" { sprite = "revive", size = 100, y = 95 },
   ui.label "Note" { text = "A revive clears the pieces around the frame.", size = 30, w = 520, h = 80, y = 0 },
   ui.label "Times" { text = "", size = 26, color = "accent", w = 520, h = 36, y = -62 },
   ui.chip "Owned" { icon = "revive", text = "0", w = 160, y = -125 },
-  ui.button "Use" { text = "Revive", w = 260, x = -140, bottom = 50, on_click = call("Game", "OnReviveButtonClick") },
+  ui.button "Use" { text = "Revive", w = 260, x = -140, bottom = 50, on_click = call("ReviveHolder", "OnUseBackLifeButtonClick") },
   ui.button "GiveUp" { text = "Give up", w = 220, x = 150, bottom = 50, color = "neutral",
-    on_click = { play "ui_positive", call("Game", "OnGiveUpButtonClick") } },
+    on_click = { play "ui_positive", call("ReviveHolder", "CloseBackLifeButtonClick") } },
 }
 
 local settle = ui.popup "Settle" { title = "Game over", height = 700, active = false,
@@ -87,9 +87,8 @@ scene "BKGame" {
       gameUIScorePanel = ref "Score", gameUIPropertyPanel = ref "Props", gameUIPropertyTipsPanel = ref "PropertyTips",
       gameUIPausePanel = ref "PauseHolder", gameUISettleAccountPanel = ref "SettleHolder",
       gameUINewHandPanel = ref "NewHandHolder", gameUIGameOverTipsPanel = ref ".",
+      gameUIBackLifePanelPanel = ref "ReviveHolder",
       hammerEffect = ref "HammerMode", bombEffect = ref "BombMode",
-      backLifePanel = revive, backLifeNumberText = ref "Revive/Window/Owned/Text", backLifeButtonText = ref "Revive/Window/Use/Text",
-      backLifeTimesNumber = ref "Revive/Window/Times", backLifeHistoryScoreText = ref "Revive/Window/Best/Text",
       rewardWindow = reward, itemsList = { ref "Reward/Window/Item0", ref "Reward/Window/Item1" },
     }, GameUIGameOverTipsPanel = { tip = ref "GameOverTip" } },
     ui.backdrop "Backdrop" { pattern = "stars" },
@@ -144,7 +143,13 @@ scene "BKGame" {
     ui.panel "GameOverTip" { w = 520, h = 140, y = -70, radius = 50, color = "danger", active = false,
       ui.title "Text" { text = "No room left!", size = 50 },
     },
-    revive, reward,
+    ui.group "ReviveHolder" {
+      with = { GameUIBackLifePanelPanel = { backPanel = revive, backLifePropertyNumber = ref "Revive/Window/Owned/Text",
+        useButtonText = ref "Revive/Window/Use/Text", backLifeTimesNumber = ref "Revive/Window/Times",
+        historyMostHighScore = ref "Revive/Window/Best/Text" } },
+      revive,
+    },
+    reward,
     ui.group "SettleHolder" {
       with = { GameUISettleAccountPanel = { settleAccount = settle, nowScoreText = ref "Settle/Window/Score",
         historyMostScoreText = ref "Settle/Window/Best", newRecordMark = ref "Settle/Window/NewBest" } },

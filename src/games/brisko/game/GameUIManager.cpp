@@ -1,7 +1,5 @@
 #include "games/brisko/game/GameUIManager.h"
 
-#include <fmt/format.h>
-
 #include "engine/assets/Assets.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Sprite.h"
@@ -10,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "games/brisko/game/GameUIBackLifePanelPanel.h"
 #include "games/brisko/game/GameUIGameOverTipsPanel.h"
 #include "games/brisko/game/GameUINewHandPanel.h"
 #include "games/brisko/game/GameUIPausePanel.h"
@@ -21,7 +20,6 @@
 #include "games/brisko/hub/GlobalManager.h"
 #include "games/brisko/records/KeepFiles.h"
 #include "games/brisko/shop/Economy.h"
-#include "games/brisko/shop/ShopPanel.h"
 
 namespace helvon::brisko {
 namespace {
@@ -30,10 +28,6 @@ GameUIManager* theScreens = nullptr;
 
 constexpr int kHammer = 2;
 constexpr int kBomb = 4;
-
-void SetText(const Ref<Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 
 void SetShown(const Ref<SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -66,8 +60,7 @@ void GameUIManager::OnDestroy() {
 }
 
 void GameUIManager::GameStarted() {
-    for (const Ref<SceneObject>& panel : {hammerEffect, bombEffect, backLifePanel, rewardWindow})
-        SetShown(panel, false);
+    for (const Ref<SceneObject>& panel : {hammerEffect, bombEffect, rewardWindow}) SetShown(panel, false);
     if (gameUINewHandPanel) gameUINewHandPanel->ShowOnFirstGame();
     UpdateScore();
     UpdatePropertyNumberUI();
@@ -239,53 +232,11 @@ void GameUIManager::ShowGameOver() {
 }
 
 void GameUIManager::ShowRevive() {
-    SetText(backLifeNumberText, std::to_string(Record().backLifePropertyNumber));
-    SetText(backLifeButtonText, Record().backLifePropertyNumber > 0 ? "Revive" : "Buy & revive");
-    SetText(backLifeTimesNumber, fmt::format("Revives left in this game: {}", Game().nowBackLifeUseNumberCurrentLevel));
-    SetText(backLifeHistoryScoreText, fmt::format("Best {}", Record().historyMostHighScore));
-    SetShown(backLifePanel, true);
+    if (gameUIBackLifePanelPanel) gameUIBackLifePanelPanel->OpenBackLifeButtonClick();
 }
 
 void GameUIManager::OnShopClosed() {
-    if (Game().IsBuyBackLifeInGaming == 1 && Game().isGameOver) ShowRevive();
-}
-
-Task GameUIManager::GoBuyRevive() {
-    // The game is saved as it stands, so that a player who leaves from the shop can come back to it.
-    Game().IsBuyBackLifeInGaming = 1;
-    TGameManager::Instance()->SaveGameDataInGaming();
-    constexpr double kToShop = 0.5;
-    co_await Seconds(kToShop);
-    if (Game().IsBuyBackLifeInGaming != 1) co_return;
-    SetShown(backLifePanel, false);
-    if (const Ref<ShopPanel> shop = SceneObject::FindOfType<ShopPanel>()) {
-        shop->ShowOrHideShop(true);
-        shop->OnPropertyButtonClick();
-    }
-}
-
-void GameUIManager::OnReviveButtonClick() {
-    PlayerRecord& record = Record();
-    if (Game().nowBackLifeUseNumberCurrentLevel <= 0) return Tip("The number of times has run out.");
-    if (record.backLifePropertyNumber <= 0) {
-        StartTask(GoBuyRevive());
-        return;
-    }
-    record.currentGamingData.IsBuyBackLifeInGaming = 0;
-    --record.backLifePropertyNumber;
-    --record.currentGamingData.nowBackLifeUseNumberCurrentLevel;
-    record.currentGamingData.isGameOver = false;
-    SetShown(backLifePanel, false);
-    TGameManager::Instance()->GetBoard().ClearAroundFrame();
-    GlobalManager::Instance()->SaveRecord();
-    UpdatePropertyNumberUI();
-    UpdateScore();
-}
-
-void GameUIManager::OnGiveUpButtonClick() {
-    Game().IsBuyBackLifeInGaming = 0;
-    SetShown(backLifePanel, false);
-    if (gameUISettleAccountPanel) gameUISettleAccountPanel->ShowOrHideSettleAccount(true);
+    if (gameUIBackLifePanelPanel) gameUIBackLifePanelPanel->OnShopClosed();
 }
 
 void GameUIManager::LeaveFor(const char* scene, bool finished) {
@@ -309,14 +260,10 @@ REFLECT(GameUIManager, Component) {
         .field("gameUIPausePanel", &GameUIManager::gameUIPausePanel, Content)
         .field("gameUISettleAccountPanel", &GameUIManager::gameUISettleAccountPanel, Content)
         .field("gameUINewHandPanel", &GameUIManager::gameUINewHandPanel, Content)
+        .field("gameUIBackLifePanelPanel", &GameUIManager::gameUIBackLifePanelPanel, Content)
         .field("hammerEffect", &GameUIManager::hammerEffect, Content)
         .field("bombEffect", &GameUIManager::bombEffect, Content)
         .field("gameUIGameOverTipsPanel", &GameUIManager::gameUIGameOverTipsPanel, Content)
-        .field("backLifePanel", &GameUIManager::backLifePanel, Content)
-        .field("backLifeNumberText", &GameUIManager::backLifeNumberText, Content)
-        .field("backLifeButtonText", &GameUIManager::backLifeButtonText, Content)
-        .field("backLifeTimesNumber", &GameUIManager::backLifeTimesNumber, Content)
-        .field("backLifeHistoryScoreText", &GameUIManager::backLifeHistoryScoreText, Content)
         .field("rewardWindow", &GameUIManager::rewardWindow, Content)
         .field("itemsList", &GameUIManager::itemsList, Content)
         .method("OnRewardCloseButtonClick", &GameUIManager::OnRewardCloseButtonClick, Content)
@@ -324,9 +271,7 @@ REFLECT(GameUIManager, Component) {
         .method("OnBombButtonClick", &GameUIManager::OnBombButtonClick, Content)
         .method("OnRefreshButtonClick", &GameUIManager::OnRefreshButtonClick, Content)
         .method("OnCancelHammerButtonClick", &GameUIManager::OnCancelHammerButtonClick, Content)
-        .method("OnCancelBombButtonClick", &GameUIManager::OnCancelBombButtonClick, Content)
-        .method("OnReviveButtonClick", &GameUIManager::OnReviveButtonClick, Content)
-        .method("OnGiveUpButtonClick", &GameUIManager::OnGiveUpButtonClick, Content);
+        .method("OnCancelBombButtonClick", &GameUIManager::OnCancelBombButtonClick, Content);
 }
 
 }  // namespace helvon::brisko

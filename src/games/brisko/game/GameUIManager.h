@@ -14,6 +14,7 @@ class Text;
 
 namespace helvon::brisko {
 
+class GameUIBackLifePanelPanel;
 class GameUIGameOverTipsPanel;
 class GameUINewHandPanel;
 class GameUIPausePanel;
@@ -52,8 +53,6 @@ public:
     void OnRefreshButtonClick();
     void OnCancelHammerButtonClick();
     void OnCancelBombButtonClick();
-    void OnReviveButtonClick();
-    void OnGiveUpButtonClick();
     void OnRewardCloseButtonClick();
 
     Ref<GameUIScorePanel> gameUIScorePanel;
@@ -62,14 +61,10 @@ public:
     Ref<GameUIPausePanel> gameUIPausePanel;
     Ref<GameUISettleAccountPanel> gameUISettleAccountPanel;
     Ref<GameUINewHandPanel> gameUINewHandPanel;
+    Ref<GameUIBackLifePanelPanel> gameUIBackLifePanelPanel;
     Ref<SceneObject> hammerEffect;
     Ref<SceneObject> bombEffect;
     Ref<GameUIGameOverTipsPanel> gameUIGameOverTipsPanel;
-    Ref<SceneObject> backLifePanel;
-    Ref<Text> backLifeNumberText;
-    Ref<Text> backLifeButtonText;
-    Ref<Text> backLifeTimesNumber;  // Revives that this game may still use.
-    Ref<Text> backLifeHistoryScoreText;
     Ref<SceneObject> rewardWindow;
     std::vector<Ref<SceneObject>> itemsList;
 
@@ -82,7 +77,6 @@ private:
     void ShowModes();
     Task ShowPropBarAfterFrame();
     void ShowPropertyUses() const;
-    Task GoBuyRevive();
     void Reward(const std::vector<Grant>& grants);
 
     bool hammerArmed_ = false;
