@@ -58,12 +58,12 @@ local reward_slot = function(name, x)
 end
 
 local reward = ui.popup "Reward" { title = "You won!", height = 600, active = false,
-  on_close = call("Game", "OnRewardCloseButtonClick"),
+  on_close = call("RewardHolder", "OnCloseButtonClick"),
   ui.image "Rays" { sprite = skin.rays(), color = "accent", size = 420, y = 0 },
   ui.label "Note" { text = "Props for your play:", size = 30, top = 110 },
   reward_slot("Item0", -120), reward_slot("Item1", 120),
   ui.button "Take" { text = "Great!", w = 300, bottom = 50,
-    on_click = { play "ui_positive", call("Game", "OnRewardCloseButtonClick") } },
+    on_click = { play "ui_positive", call("RewardHolder", "OnCloseButtonClick") } },
 }
 
 local new_hand = look.rules(call("NewHandHolder", "OnCancelButtonClick"))
@@ -89,7 +89,7 @@ scene "BKGame" {
       gameUINewHandPanel = ref "NewHandHolder", gameUIGameOverTipsPanel = ref ".",
       gameUIBackLifePanelPanel = ref "ReviveHolder",
       hammerEffect = ref "HammerMode", bombEffect = ref "BombMode",
-      rewardWindow = reward, itemsList = { ref "Reward/Window/Item0", ref "Reward/Window/Item1" },
+      gameUIScoreGivePropertyPanel = ref "RewardHolder",
     }, GameUIGameOverTipsPanel = { tip = ref "GameOverTip" } },
     ui.backdrop "Backdrop" { pattern = "stars" },
     ui.icon_button "PauseButton" { icon = glyph "pause", size = 84, left = 24, top = 30,
@@ -149,7 +149,11 @@ scene "BKGame" {
         historyMostHighScore = ref "Revive/Window/Best/Text" } },
       revive,
     },
-    reward,
+    ui.group "RewardHolder" {
+      with = { GameUIScoreGivePropertyPanel = { scoreGiveProperty = reward,
+        itemsList = { ref "Reward/Window/Item0", ref "Reward/Window/Item1" } } },
+      reward,
+    },
     ui.group "SettleHolder" {
       with = { GameUISettleAccountPanel = { settleAccount = settle, nowScoreText = ref "Settle/Window/Score",
         historyMostScoreText = ref "Settle/Window/Best", newRecordMark = ref "Settle/Window/NewBest" } },

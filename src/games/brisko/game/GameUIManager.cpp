@@ -14,6 +14,7 @@
 #include "games/brisko/game/GameUIPausePanel.h"
 #include "games/brisko/game/GameUIPropertyPanel.h"
 #include "games/brisko/game/GameUIPropertyTipsPanel.h"
+#include "games/brisko/game/GameUIScoreGivePropertyPanel.h"
 #include "games/brisko/game/GameUIScorePanel.h"
 #include "games/brisko/game/GameUISettleAccountPanel.h"
 #include "games/brisko/game/TGameManager.h"
@@ -60,7 +61,7 @@ void GameUIManager::OnDestroy() {
 }
 
 void GameUIManager::GameStarted() {
-    for (const Ref<SceneObject>& panel : {hammerEffect, bombEffect, rewardWindow}) SetShown(panel, false);
+    for (const Ref<SceneObject>& panel : {hammerEffect, bombEffect}) SetShown(panel, false);
     if (gameUINewHandPanel) gameUINewHandPanel->ShowOnFirstGame();
     UpdateScore();
     UpdatePropertyNumberUI();
@@ -92,31 +93,7 @@ void GameUIManager::Reward(const std::vector<Grant>& grants) {
     hub->SaveRecord();  // The reward is kept at once, not at the end of the chain.
     UpdatePropertyNumberUI();
     for (const int id : capped) Tip(hub->Tables().names[static_cast<size_t>(id)] + ",The limit has been reached");
-    if (!rewardWindow) return;
-    for (size_t slot = 0; slot < itemsList.size(); ++slot) {
-        const Ref<SceneObject>& item = itemsList[slot];
-        if (!item) continue;
-        item->SetActive(slot < props.size());
-        if (slot >= props.size()) continue;
-        const Grant& grant = props[slot];
-        constexpr float kSlotSpacing = 120;
-        const float middle = static_cast<float>(std::min(props.size(), itemsList.size()) - 1) / 2;
-        item->GetTransform().SetAnchoredPosition(
-            {(static_cast<float>(slot) - middle) * 2 * kSlotSpacing, item->GetTransform().AnchoredPosition().y});
-        if (const Ref<Transform> icon = item->GetTransform().Find("Icon"))
-            if (const auto sprite = GlobalManager::GetSpriteByPropertyId(grant.id))
-                icon->GetComponent<Image>()->SetSprite(sprite);
-        if (const Ref<Transform> count = item->GetTransform().Find("Count"))
-            count->GetComponent<Text>()->SetText(hub->Tables().names[static_cast<size_t>(grant.id)] + " ×" +
-                                                 std::to_string(grant.number));
-    }
-    hub->IsStartOrPause = false;  // The board waits while the window is open.
-    rewardWindow->SetActive(true);
-}
-
-void GameUIManager::OnRewardCloseButtonClick() {
-    SetShown(rewardWindow, false);
-    GlobalManager::Instance()->IsStartOrPause = true;
+    if (gameUIScoreGivePropertyPanel) gameUIScoreGivePropertyPanel->ShowOrHideScoreGiveProperty(true, props);
 }
 
 void GameUIManager::UpdatePropertyNumberUI() {
@@ -261,12 +238,10 @@ REFLECT(GameUIManager, Component) {
         .field("gameUISettleAccountPanel", &GameUIManager::gameUISettleAccountPanel, Content)
         .field("gameUINewHandPanel", &GameUIManager::gameUINewHandPanel, Content)
         .field("gameUIBackLifePanelPanel", &GameUIManager::gameUIBackLifePanelPanel, Content)
+        .field("gameUIScoreGivePropertyPanel", &GameUIManager::gameUIScoreGivePropertyPanel, Content)
         .field("hammerEffect", &GameUIManager::hammerEffect, Content)
         .field("bombEffect", &GameUIManager::bombEffect, Content)
         .field("gameUIGameOverTipsPanel", &GameUIManager::gameUIGameOverTipsPanel, Content)
-        .field("rewardWindow", &GameUIManager::rewardWindow, Content)
-        .field("itemsList", &GameUIManager::itemsList, Content)
-        .method("OnRewardCloseButtonClick", &GameUIManager::OnRewardCloseButtonClick, Content)
         .method("OnHammerButtonClick", &GameUIManager::OnHammerButtonClick, Content)
         .method("OnBombButtonClick", &GameUIManager::OnBombButtonClick, Content)
         .method("OnRefreshButtonClick", &GameUIManager::OnRefreshButtonClick, Content)

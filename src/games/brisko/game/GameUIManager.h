@@ -20,6 +20,7 @@ class GameUINewHandPanel;
 class GameUIPausePanel;
 class GameUIPropertyPanel;
 class GameUIPropertyTipsPanel;
+class GameUIScoreGivePropertyPanel;
 class GameUIScorePanel;
 class GameUISettleAccountPanel;
 
@@ -53,7 +54,6 @@ public:
     void OnRefreshButtonClick();
     void OnCancelHammerButtonClick();
     void OnCancelBombButtonClick();
-    void OnRewardCloseButtonClick();
 
     Ref<GameUIScorePanel> gameUIScorePanel;
     Ref<GameUIPropertyPanel> gameUIPropertyPanel;
@@ -62,11 +62,10 @@ public:
     Ref<GameUISettleAccountPanel> gameUISettleAccountPanel;
     Ref<GameUINewHandPanel> gameUINewHandPanel;
     Ref<GameUIBackLifePanelPanel> gameUIBackLifePanelPanel;
+    Ref<GameUIScoreGivePropertyPanel> gameUIScoreGivePropertyPanel;
     Ref<SceneObject> hammerEffect;
     Ref<SceneObject> bombEffect;
     Ref<GameUIGameOverTipsPanel> gameUIGameOverTipsPanel;
-    Ref<SceneObject> rewardWindow;
-    std::vector<Ref<SceneObject>> itemsList;
 
 private:
     void OnCreate() override;
