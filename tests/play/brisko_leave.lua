@@ -9,6 +9,12 @@ assert(brisko.pieces() > 1)
 tap "Game/PauseButton"
 wait_until("Pause/Window/Home", 5)
 brisko.look "pause"
+tap "Pause/Window/HelpButton"
+wait(0.1)
+assert(visible "NewHand/Window", "the rules open from the pause window")
+tap "NewHand/Window/Go"
+wait(0.1)
+assert(visible "Pause/Window" and not visible "NewHand/Window")
 tap "Pause/Window/MusicButton"
 wait(0.1)
 assert(visible "Pause/Window/MusicButton/NoMusic", "the music is off")

@@ -2,6 +2,8 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneObject.h"
+#include "games/brisko/game/GameUIManager.h"
+#include "games/brisko/game/GameUIPausePanel.h"
 #include "games/brisko/hub/GlobalManager.h"
 
 namespace helvon::brisko {
@@ -11,8 +13,12 @@ void GameUINewHandPanel::ShowOnFirstGame() {
 }
 
 void GameUINewHandPanel::ShowOrHideNewHand(bool show) {
-    GlobalManager::Instance()->IsStartOrPause = !show;
     if (newHand) newHand->SetActive(show);
+    // Rules read from the pause window go back to it, with the board still waiting.
+    const GameUIManager* screens = GameUIManager::Instance();
+    const bool paused = screens && screens->gameUIPausePanel && screens->gameUIPausePanel->pause &&
+                        screens->gameUIPausePanel->pause->IsActiveSelf();
+    GlobalManager::Instance()->IsStartOrPause = !show && !paused;
 }
 
 void GameUINewHandPanel::OnCancelButtonClick() {
