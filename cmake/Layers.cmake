@@ -1,3 +1,10 @@
+# The standard headers and fmt take most of a typical file's compile time; each layer parses them once.
+set(HELVON_PRECOMPILED <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <span> <string>
+                       <string_view> <unordered_map> <utility> <vector> <fmt/core.h> <fmt/format.h>)
+function(helvon_precompile target)
+    target_precompile_headers(${target} PRIVATE ${HELVON_PRECOMPILED})
+endfunction()
+
 # helvon_layer(<name> FOLDERS <folder>... [USES <layer>...] [LIBRARIES <library>...])
 #
 # A layer is an object library: classes register themselves, so the linker must not drop the files that nothing
@@ -18,6 +25,7 @@ function(helvon_layer name)
     endif()
 
     add_library(${name} OBJECT ${sources})
+    helvon_precompile(${name})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PRIVATE ${LAYER_USES} ${LAYER_LIBRARIES})
     target_sources(${name}_layer INTERFACE $<TARGET_OBJECTS:${name}>)
