@@ -1,10 +1,14 @@
+#include <algorithm>
+
 #include "engine/assets/BundleIndex.h"
 #include "engine/core/Files.h"
+#include "engine/core/Strings.h"
 #include "engine/reflect/Json.h"
 #include "script/LuaManual.h"
 #include "shell/config/AppConst.h"
 #include "shell/util/Util.h"
 #include "support/LuaManagerTest.h"
+#include "support/Process.h"
 #include "tools/pack/ZipWriter.h"
 
 namespace helvon {
@@ -103,6 +107,19 @@ TEST(LuaManual, ListsWhatLuaSeesAndNoMore) {
         LuaManual(),
         AllOf(HasSubstr("- `SceneObject.Destroy(SceneNode, [number])`\n"), HasSubstr("- `object:ReadLong()` → int64\n"),
               HasSubstr("- `Time.deltaTime`: number, read only\n"), Not(HasSubstr("## WiredCall"))));
+}
+
+// The reference in the docs is what the program prints from its registry, and must say what the program does.
+TEST(LuaManual, TheReferenceInTheDocsIsCurrent) {
+    Process reference({BuildFolder() + "/helvon", "reference"});
+    ASSERT_EQ(reference.Wait(), 0) << reference.Output();
+    const std::vector<std::string> printed = Split(reference.Output(), '\n');
+    const std::vector<std::string> kept = Split(ReadFile(SourceFolder() + "/docs/lua-reference.md"), '\n');
+    const auto [here, there] = std::mismatch(printed.begin(), printed.end(), kept.begin(), kept.end());
+    EXPECT_TRUE(here == printed.end() && there == kept.end())
+        << "docs/lua-reference.md is stale from line " << (here - printed.begin()) + 1
+        << "; run: build/helvon reference > docs/lua-reference.md\nprinted: " << (here == printed.end() ? "" : *here)
+        << "\nkept:    " << (there == kept.end() ? "" : *there);
 }
 
 }  // namespace
