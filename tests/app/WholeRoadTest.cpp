@@ -2,6 +2,7 @@
 #include "engine/core/Strings.h"
 #include "engine/net/Socket.h"
 #include "support/AppTest.h"
+#include "support/FirstScreens.h"
 #include "support/Nginx.h"
 #include "support/Process.h"
 #include "support/VirtualDisplay.h"
@@ -55,10 +56,7 @@ TEST_F(WholeRoadTest, AFreshHomeUpdatesFromAWebServerAndPlaysTheSampleAndEachGam
     EXPECT_TRUE(FileExists(home / "helvon/atlas/scenery.orrin3d"));
     EXPECT_FALSE(FileExists(BuildFolder() + "/content/packaged/atlas/scenery.orrin3d"));
 
-    for (const auto& [game, screen] : {std::pair{"audit", "CreateRolePanel/Card/Confirm"},
-                                       {"brisko", "Menu/Play"},
-                                       {"nibbet", "LoginPanel/Play"},
-                                       {"jovara", "GuildPanel"}}) {
+    for (const auto& [game, screen] : kFirstScreens) {
         PlayUntil(screen, game, {"--game", game});
     }
 }

@@ -3,16 +3,11 @@
 #include "bench/Bench.h"
 #include "engine/core/Error.h"
 #include "support/AppTest.h"
+#include "support/FirstScreens.h"
 #include "support/Process.h"
 
 namespace helvon {
 namespace {
-
-// The screen that each built-in game shows a new player first.
-constexpr std::pair<const char*, const char*> kGames[] = {{"audit", "CreateRolePanel/Card/Confirm"},
-                                                          {"brisko", "Menu/Play"},
-                                                          {"nibbet", "LoginPanel/Play"},
-                                                          {"jovara", "GuildPanel"}};
 
 void PlayToFirstScreen(const std::string& game, const std::string& screen) {
     const TemporaryFolder home;
@@ -27,7 +22,7 @@ void PlayToFirstScreen(const std::string& game, const std::string& screen) {
 
 // The most memory that any built-in game takes, drawing with software GL, as the largest of the finished children.
 BENCH(PeakMemory) {
-    for (const auto& [game, screen] : kGames) PlayToFirstScreen(game, screen);
+    for (const auto& [game, screen] : kFirstScreens) PlayToFirstScreen(game, screen);
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);
     Report("peak_rss_mib", double(usage.ru_maxrss) / 1024, "MiB");
