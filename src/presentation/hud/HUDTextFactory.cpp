@@ -97,7 +97,9 @@ REFLECT(HUDTextFactory, Component) {
     using Self = HUDTextFactory;
     type.field("mPrefab", &Self::mPrefab, Content)
         .method("InitFactory", &Self::InitFactory, Content)
+        // Messages and clip events carry one argument: the text keeps the template's own style.
         .method("CreateGoldHUD", &Self::CreateGoldHUD, Content)
+        .defaults(KeFontColorType::None)
         .method("AllUp", &Self::AllUp, Content)
         .method("Release", &Self::Release, Content);
 }
