@@ -19,6 +19,7 @@ template(ui.group "HomePanel" { with = { ScreenAdaptation = { mAdaptationMode = 
   },
   ui.button "Tale" { icon = "📖", text = "A tale", left = 30, top = 236, w = 230, h = 92, color = "accent", image = { size = 52 } },
   ui.button "Town" { icon = "🏘", text = "Town", left = 30, top = 344, w = 230, h = 92, color = "primary", image = { size = 52 } },
+  ui.button "Battle" { icon = "⚔", text = "Battle", left = 30, top = 452, w = 230, h = 92, color = "danger", image = { size = 52 } },
   ui.icon "Tent" { sprite = "⛺", size = 190, x = -130, y = -60 },
   ui.icon "Fire" { sprite = "🔥", size = 110, x = 90, y = -105 },
   ui.panel "Card" { left = 28, right = 28, bottom = 40, h = 390,

@@ -22,6 +22,7 @@ function Game.OnApplicationPause(paused) end
 function Game.OnApplicationBack()
   if AnimJuQingManager.IsPlaying() then return end
   if MainSceneManager.IsOpen() then return MainSceneManager.Close() end
+  if BattleManager.IsOpen() then return BattleManager.Close() end
   if UIManager.Get("Lineup") then return UIManager.Close("Lineup") end
   if UIManager.Get("Lists") then return UIManager.Close("Lists") end
   if UIManager.Get("Chat") then return UIManager.Close("Chat") end

@@ -9,21 +9,6 @@ local OFFSET = Vector3.New(-15, -17, -15)  -- The follow camera's place behind t
 local BUILDINGS = { "inn", "smithy", "well" }
 
 local walker, smith, panel
-local ui_camera, ui_clear, ui_mask
-local WORLD = { "Default", "Role", "Surface", "GuildBuilding", "OcclusionTran" }
-local hidden = {} -- The camp's interface, which the town's takes the place of.
-
--- Hides or shows the camp's home panel and the launcher's backdrop behind it.
-local function show_camp(on)
-  if not on then
-    local root = SceneObject.FindWithTag("GuiCamera")
-    local launcher = root and root.transform:Find("Launcher")
-    hidden = { UIManager.Get("Home"), launcher and launcher.gameObject }
-  end
-  for i = 1, 2 do
-    if hidden[i] then hidden[i]:SetActive(on) end
-  end
-end
 
 local function note(line)
   if panel then TownPanel.Say(line) end
@@ -37,14 +22,8 @@ end
 
 function MainSceneManager.Open()
   if MainSceneManager.IsOpen() then return end
-  show_camp(false)
-  resMgr:LoadLevelAdd(SCENE, function(logic)
-    -- The panels' camera draws over the town, and stays out of the follow camera's way while the walker loads.
-    ui_camera = SceneObject.Find("Main Camera"):GetComponent("Camera")
-    ui_clear, ui_mask = ui_camera.clearFlags, ui_camera.cullingMask
-    ui_camera.clearFlags = "Depth"
-    ui_camera.cullingMask = Layers.GetMask({ "UI" })
-    SceneObject.Find("Town Camera"):GetComponent("Camera").cullingMask = Layers.GetMask(WORLD)
+  WorldScene.Open(SCENE, "Town Camera", function(logic, ui_camera)
+    -- The panels' camera stays out of the follow camera's way while the walker loads.
     ui_camera.gameObject.tag = "Untagged"
     resMgr:LoadMainSceneMyRole({ "Walker" }, { "me" }, function(copies)
       ui_camera.gameObject.tag = "MainCamera"
@@ -68,7 +47,7 @@ function MainSceneManager.Open()
       nav:Stand(-5, 0, -1, 0, 200, 0)
     end)
     UIManager.Open("Town", UIManager.FULL, function(opened) panel = opened end)
-  end, 1)
+  end)
 end
 
 function MainSceneManager.Close()
@@ -78,8 +57,7 @@ function MainSceneManager.Close()
   if walker then SceneObject.Destroy(walker) end
   if smith then SceneObject.Destroy(smith) end
   walker, smith = nil, nil
-  if ui_camera then ui_camera.clearFlags, ui_camera.cullingMask = ui_clear, ui_mask end
-  resMgr:UnLoadScene(SCENE, function() show_camp(true) end)
+  WorldScene.Close(SCENE)
 end
 
 -- The client calls these.

@@ -25,6 +25,7 @@ function HomePanel.Awake(obj)
   behaviour:SetText(find "Hint/Bubble/Text", Texts.Get "hint")
   behaviour:SetText(find "Tale/Text", Texts.Get "tale")
   behaviour:SetText(find "Town/Text", Texts.Get "town")
+  behaviour:SetText(find "Battle/Text", Texts.Get "battle")
   show_warmth()
   -- The guide marks its button before the button is bound, so that the binding reports the step.
   GuideManager.Start(behaviour, find "Card/Menu/Styles", find "Hint")
@@ -34,6 +35,7 @@ function HomePanel.Awake(obj)
   behaviour:AddClick(find "Card/Menu/Chat", function() UIManager.Open("Chat", UIManager.POPUP) end, true)
   behaviour:AddClick(find "Tale", function() AnimJuQingManager.Play() end, true)
   behaviour:AddClick(find "Town", function() MainSceneManager.Open() end, true)
+  behaviour:AddClick(find "Battle", function() BattleManager.Open() end, true)
   behaviour:AddClick(find "Corner/Restart", function() gameMgr:RestartApp() end, true)
   behaviour:AddPressClick(find "Card/Menu/Stoke",
     function() soundMgr:PlayEffect("stoke") end,

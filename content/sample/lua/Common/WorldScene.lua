@@ -1,0 +1,38 @@
+-- A scene of the world that opens over the camp, as the town and the battle do. The camp's home panel and the
+-- launcher's backdrop hide meanwhile, and the panels' camera only draws the interface over the scene's own camera.
+
+WorldScene = {}
+
+local WORLD = { "Default", "Role", "Surface", "GuildBuilding", "OcclusionTran" }
+
+local hidden = {} -- The camp's interface, which the scene's takes the place of.
+local ui_camera, ui_clear, ui_mask
+
+function WorldScene.Open(scene, camera, opened)
+  local root = SceneObject.FindWithTag("GuiCamera")
+  local launcher = root and root.transform:Find("Launcher")
+  hidden = { UIManager.Get("Home"), launcher and launcher.gameObject }
+  for i = 1, 2 do
+    if hidden[i] then hidden[i]:SetActive(false) end
+  end
+  resMgr:LoadLevelAdd(scene, function(logic)
+    ui_camera = SceneObject.Find("Main Camera"):GetComponent("Camera")
+    ui_clear, ui_mask = ui_camera.clearFlags, ui_camera.cullingMask
+    ui_camera.clearFlags = "Depth"
+    ui_camera.cullingMask = Layers.GetMask({ "UI" })
+    SceneObject.Find(camera):GetComponent("Camera").cullingMask = Layers.GetMask(WORLD)
+    opened(logic, ui_camera)
+  end, 1)
+end
+
+function WorldScene.Close(scene, closed)
+  if ui_camera then ui_camera.clearFlags, ui_camera.cullingMask = ui_clear, ui_mask end
+  ui_camera = nil
+  resMgr:UnLoadScene(scene, function()
+    for i = 1, 2 do
+      if hidden[i] then hidden[i]:SetActive(true) end
+    end
+    hidden = {}
+    if closed then closed() end
+  end)
+end
