@@ -143,6 +143,7 @@ void AddScriptCommands(LuaState& lua) {
     Add(lua, "path_of", +[](const Value& target) { return ObjectOf(target).Path(); });
     Add(lua, "screen_size", +[] { return Screen::Size(); });
     Add(lua, "resident_mib", &ResidentMib);
+    Add(lua, "frame_ms", +[](int frames) { return MedianFrameSeconds(frames) * 1e3; });
     lua.SetFunction("drag", &Drag);
     lua.SetFunction("wait_until", &WaitUntil);
 }

@@ -1,7 +1,9 @@
 #include "support/Stepping.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "engine/math/Scalars.h"
 #include "engine/scene/World.h"
@@ -26,6 +28,20 @@ void StepFrames(int frames) {
         AwaitBackgroundWork(World::Current());
         World::Current().Step(kFrameSeconds);
     }
+}
+
+double MedianFrameSeconds(int frames) {
+    std::vector<double> seconds;
+    for (int i = 0; i < frames; ++i) {
+        AwaitBackgroundWork(World::Current());
+        const auto start = std::chrono::steady_clock::now();
+        World::Current().Step(kFrameSeconds);
+        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    if (seconds.empty()) return 0;
+    const auto middle = seconds.begin() + static_cast<std::ptrdiff_t>(seconds.size() / 2);
+    std::nth_element(seconds.begin(), middle, seconds.end());
+    return *middle;
 }
 
 void PassTime(double seconds) {
