@@ -1,4 +1,4 @@
-#include "games/brisko/game/TipLine.h"
+#include "games/brisko/tips/TipLine.h"
 
 #include "engine/scene/Transform.h"
 #include "engine/ui/graphics/Text.h"

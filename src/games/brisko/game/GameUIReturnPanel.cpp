@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "games/brisko/game/GameUIManager.h"
-#include "games/brisko/game/GameUIPausePanel.h"
+#include "games/brisko/game/windows/GameUIPausePanel.h"
 
 namespace helvon::brisko {
 

@@ -10,12 +10,12 @@
 #include "games/brisko/cards/MainUIMonthlyCardPanel.h"
 #include "games/brisko/cards/TimeManager.h"
 #include "games/brisko/game/GameUIManager.h"
-#include "games/brisko/game/TipLine.h"
 #include "games/brisko/menu/MainUIManager.h"
 #include "games/brisko/records/KeepFiles.h"
 #include "games/brisko/shop/Economy.h"
 #include "games/brisko/shop/PropertyWindowPanel.h"
 #include "games/brisko/tables/TextTable.h"
+#include "games/brisko/tips/TipLine.h"
 #include "games/common/StoreConnector.h"
 #include "shell/sdk/BuiltInGame.h"
 

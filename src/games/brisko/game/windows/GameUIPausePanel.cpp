@@ -1,4 +1,4 @@
-#include "games/brisko/game/GameUIPausePanel.h"
+#include "games/brisko/game/windows/GameUIPausePanel.h"
 
 #include <string>
 

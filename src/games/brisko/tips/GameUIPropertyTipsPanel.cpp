@@ -1,4 +1,4 @@
-#include "games/brisko/game/GameUIPropertyTipsPanel.h"
+#include "games/brisko/tips/GameUIPropertyTipsPanel.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
-#include "games/brisko/game/GameUIGameOverTipsPanel.h"
+#include "games/brisko/tips/GameUIGameOverTipsPanel.h"
 
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneObject.h"
 #include "games/brisko/game/GameUIManager.h"
-#include "games/brisko/game/GameUISettleAccountPanel.h"
+#include "games/brisko/game/windows/GameUISettleAccountPanel.h"
 #include "games/brisko/hub/GlobalManager.h"
 
 namespace helvon::brisko {

@@ -1,4 +1,4 @@
-#include "games/brisko/game/GameUISettleAccountPanel.h"
+#include "games/brisko/game/windows/GameUISettleAccountPanel.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "games/brisko/game/TipLine.h"
+#include "games/brisko/tips/TipLine.h"
 
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneObject.h"

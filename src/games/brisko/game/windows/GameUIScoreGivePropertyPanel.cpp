@@ -1,4 +1,4 @@
-#include "games/brisko/game/GameUIScoreGivePropertyPanel.h"
+#include "games/brisko/game/windows/GameUIScoreGivePropertyPanel.h"
 
 #include <algorithm>
 #include <string>

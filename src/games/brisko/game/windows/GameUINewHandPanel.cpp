@@ -1,9 +1,9 @@
-#include "games/brisko/game/GameUINewHandPanel.h"
+#include "games/brisko/game/windows/GameUINewHandPanel.h"
 
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneObject.h"
 #include "games/brisko/game/GameUIManager.h"
-#include "games/brisko/game/GameUIPausePanel.h"
+#include "games/brisko/game/windows/GameUIPausePanel.h"
 #include "games/brisko/hub/GlobalManager.h"
 
 namespace helvon::brisko {

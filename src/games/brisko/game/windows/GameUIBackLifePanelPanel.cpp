@@ -1,4 +1,4 @@
-#include "games/brisko/game/GameUIBackLifePanelPanel.h"
+#include "games/brisko/game/windows/GameUIBackLifePanelPanel.h"
 
 #include <fmt/format.h>
 
@@ -6,8 +6,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Text.h"
 #include "games/brisko/game/GameUIManager.h"
-#include "games/brisko/game/GameUISettleAccountPanel.h"
 #include "games/brisko/game/TGameManager.h"
+#include "games/brisko/game/windows/GameUISettleAccountPanel.h"
 #include "games/brisko/hub/GlobalManager.h"
 #include "games/brisko/shop/ShopPanel.h"
 
