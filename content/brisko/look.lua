@@ -61,11 +61,12 @@ function look.piece_widget(name, settings)
   }
 end
 
--- The line of text that a tip shows for a moment.
-function look.tip_line(y)
-  return ui.group "Tips" { h = 0, y = y, with = { TipLine = { nameText = ref "Box/Text", box = ref "Box" } },
-    ui.panel "Box" { w = 600, h = 96, radius = 48, color = "#120d33e6", active = false, raycast = false,
-      ui.label "Text" { text = "", size = 32, color = "white", fill = 12 },
+-- The line of text that a tip of the class `class` shows for a moment, its middle `bottom` pixels above the foot of the
+-- screen: below the windows, whose lines it must not cover.
+function look.tip_line(name, class, bottom)
+  return ui.group(name) { h = 0, bottom = bottom, with = { [class] = { nameText = ref "Box/Text", box = ref "Box" } },
+    ui.panel "Box" { w = 640, h = 96, radius = 48, color = "#120d33f0", active = false, raycast = false,
+      ui.label "Text" { text = "", size = 30, color = "white", fill = 12 },
     },
   }
 end

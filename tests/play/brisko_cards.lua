@@ -49,8 +49,8 @@ brisko.look "welfare"
 tap "Welfare/Window/List/Viewport/Content/Package1/Claim"
 wait_until("Welfare/Window/List/Viewport/Content/Package1/Claimed", 5)
 assert(text "Menu/Props/Hammers/Count" == "2")
-assert(not visible "Menu/Tips/Box", "a claim shows itself on its package, with no tip")
+assert(not visible "Menu/Tips/TextTips/Box", "a claim shows itself on its package, with no tip")
 tap "Welfare/Window/List/Viewport/Content/Package3/Claim"
 wait(1)
 assert(visible "Welfare/Window/List/Viewport/Content/Package3/Claim", "too few recharged diamonds")
-assert(text "Menu/Tips/Box/Text" == "Not up to the quantity of recharged diamonds", text "Menu/Tips/Box/Text")
+assert(text "Menu/Tips/TextTips/Box/Text" == "Not up to the quantity of recharged diamonds", text "Menu/Tips/TextTips/Box/Text")

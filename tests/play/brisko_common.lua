@@ -36,10 +36,10 @@ end
 -- Swipes at random until the board says no room is left, or `limit` placements.
 function brisko.play_until_over(limit)
   for _ = 1, limit do
-    if visible "Game/GameOverTip" or visible "Revive/Window" or visible "Settle/Window" then return true end
+    if visible "GameOverTip" or visible "Revive/Window" or visible "Settle/Window" then return true end
     brisko.place(math.random(1, 6))
   end
-  return visible "Game/GameOverTip" or visible "Revive/Window" or visible "Settle/Window"
+  return visible "GameOverTip" or visible "Revive/Window" or visible "Settle/Window"
 end
 
 -- Enters the board from the menu, reading the rules on a first game.

@@ -33,6 +33,8 @@ assert(text "Buy/Window/Count" == "1" and text "Buy/Window/Total/Text" == "30")
 brisko.look "buy"
 tap "Buy/Window/Add10"  -- 11 hammers cost more than 120 diamonds.
 assert(text "Buy/Window/Count" == "1")
+assert(visible "Tips/TextTips/Box" and text "Tips/TextTips/Box/Text" == "Quantity of diamonds insufficient")
+brisko.look "buy-tip"
 tap "Buy/Window/Sub1"
 tap "Buy/Window/Ok"  -- None chosen: nothing is bought.
 assert(text "Menu/Diamonds/Text" == "120")
@@ -76,7 +78,7 @@ brisko.look "board"
 -- The hammer takes one piece at once.
 tap "Game/Props/Hammer"
 assert(visible "Game/HammerMode", "the hammer mode shows")
-assert(visible "Game/PropertyTips/Box" and text "Game/PropertyTips/Box/Number" == "10", "the uses before this one")
+assert(visible "Game/Tips/PropertyTips/Box" and text "Game/Tips/PropertyTips/Box/Number" == "10", "the uses before this one")
 wait(0.1)
 assert(not visible "Game/Props", "the hammer mode stands in the place of the prop bar")
 brisko.look "hammer"
@@ -90,7 +92,7 @@ tap "Game/Props/BombProp"
 tap "Game/Props/Refresh"
 assert(not visible "Game/BombMode")
 wait(1.6)
-assert(not visible "Game/PropertyTips/Box", "the tip of the uses has gone")
+assert(not visible "Game/Tips/PropertyTips/Box", "the tip of the uses has gone")
 tap "Game/Diamonds"
 wait_until("Shop/Window/Recharge/Viewport/Content/Item4/Buy", 5)
 tap "Shop/Window/PropsTab"
@@ -98,6 +100,12 @@ for _, item in ipairs { "Item1", "Item2" } do
   wait_until("Shop/Window/Props/Viewport/Content/" .. item .. "/Buy", 5)
   tap("Shop/Window/Props/Viewport/Content/" .. item .. "/Buy")
   wait_until("Buy/Window/Ok", 5)
+  if item == "Item2" then
+    wait(1.6)
+    tap "Buy/Window/Add10"  -- 11 refreshes cost more than the diamonds left.
+    assert(visible "Tips2/TextTips/Box" and text "Tips2/TextTips/Box/Text" == "Quantity of diamonds insufficient")
+    brisko.look "game-buy-tip"
+  end
   tap "Buy/Window/Ok"
   wait_until("Got/Window/Ok", 5)
   tap "Got/Window/Ok"
@@ -111,7 +119,7 @@ assert(text "Game/Diamonds/Text" == "25" and text "Game/Props/BombProp/Count/Tex
 local before = brisko.pieces()
 tap "Game/Props/BombProp"
 assert(visible "Game/BombMode", "the bomb mode shows")
-assert(text "Game/PropertyTips/Box/Number" == "9", "the hammer used one: " .. text "Game/PropertyTips/Box/Number")
+assert(text "Game/Tips/PropertyTips/Box/Number" == "9", "the hammer used one: " .. text "Game/Tips/PropertyTips/Box/Number")
 tap "Game/Board/Pieces/#1"
 wait(1.6)
 assert(brisko.pieces() < before, "the bomb blasted")
@@ -120,7 +128,7 @@ assert(brisko.score() > 0, "the blast scored")
 -- The refresh drops the first number of the queue.
 tap "Game/Props/Refresh"
 wait(0.6)
-assert(text "Game/PropertyTips/Box/Number" == "7", "three props were used: " .. text "Game/PropertyTips/Box/Number")
+assert(text "Game/Tips/PropertyTips/Box/Number" == "7", "three props were used: " .. text "Game/Tips/PropertyTips/Box/Number")
 assert(text "Game/Diamonds/Text" == "25")
 
 assert(brisko.play_until_over(300), "the board fills up")

@@ -21,13 +21,13 @@ protected:
 };
 
 TEST_F(TipLineTest, ShowsOneTipForItsWholeTimeAndDropsTheOthers) {
-    tips->Show("Gift claimed!");
+    tips->ShowTips("Gift claimed!");
     StepSeconds(1);
-    tips->Show("Not within the time limit of activity.");
+    tips->ShowTips("Not within the time limit of activity.");
     EXPECT_EQ(Shown(), "Gift claimed!");
     StepSeconds(0.6);
     EXPECT_EQ(Shown(), "");
-    tips->Show("Hammer,number reach the limit.");
+    tips->ShowTips("Hammer,number reach the limit.");
     EXPECT_EQ(Shown(), "Hammer,number reach the limit.");
 }
 

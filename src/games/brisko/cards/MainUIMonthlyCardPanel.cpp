@@ -124,9 +124,9 @@ Task MainUIMonthlyCardPanel::Claim(int cardId) {
             if (const Ref<PropertyWindowPanel> got = PropertyWindowPanel::Open())
                 got->ShowOrHideRewardWindow(true, card->rewards);
             else
-                hub->ShowTip("Claimed the rewards of the " + card->name);
+                hub->ShowTextTip("Claimed the rewards of the " + card->name);
             break;
-        case ClaimResult::Overflow: hub->ShowTip(LimitTip(overflowing, hub->Tables())); break;
+        case ClaimResult::Overflow: hub->ShowTextTip(LimitTip(overflowing, hub->Tables())); break;
         case ClaimResult::AlreadyClaimed:
         case ClaimResult::NoDays: break;
     }

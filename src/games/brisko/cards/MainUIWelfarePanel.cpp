@@ -88,7 +88,7 @@ void MainUIWelfarePanel::ShowPackages() {
 
 void MainUIWelfarePanel::ShowOrHideWelfare(bool show) {
     if (welfare) welfare->SetActive(show);
-    if (show && isCurrentTimeOutOfWelfareTime) GlobalManager::Instance()->ShowTip(kClosedTip);
+    if (show && isCurrentTimeOutOfWelfareTime) GlobalManager::Instance()->ShowTextTip(kClosedTip);
     if (show) ShowPackages();
 }
 
@@ -103,9 +103,9 @@ Task MainUIWelfarePanel::Claim(int packageId) {
             if (MainUIManager* menu = MainUIManager::Instance()) menu->UpdateAllUINumber();
             // The package shows itself claimed, with no tip.
             break;
-        case WelfareClaim::Closed: hub->ShowTip(kClosedTip); break;
-        case WelfareClaim::Overflow: hub->ShowTip(LimitTip(overflowing, hub->Tables())); break;
-        case WelfareClaim::TooFewDiamonds: hub->ShowTip("Not up to the quantity of recharged diamonds"); break;
+        case WelfareClaim::Closed: hub->ShowTextTip(kClosedTip); break;
+        case WelfareClaim::Overflow: hub->ShowTextTip(LimitTip(overflowing, hub->Tables())); break;
+        case WelfareClaim::TooFewDiamonds: hub->ShowTextTip("Not up to the quantity of recharged diamonds"); break;
         case WelfareClaim::AlreadyClaimed:
         case WelfareClaim::NotClaimable: break;
     }

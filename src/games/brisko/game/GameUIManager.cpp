@@ -21,6 +21,10 @@
 #include "games/brisko/shop/Economy.h"
 #include "games/brisko/tips/GameUIGameOverTipsPanel.h"
 #include "games/brisko/tips/GameUIPropertyTipsPanel.h"
+#include "games/brisko/tips/GameUIRewardPropertyTipsPanel.h"
+#include "games/brisko/tips/GameUITextTips2Panel.h"
+#include "games/brisko/tips/GameUITips2Panel.h"
+#include "games/brisko/tips/GameUITipsPanel.h"
 
 namespace helvon::brisko {
 namespace {
@@ -67,7 +71,8 @@ void GameUIManager::GameStarted() {
     UpdatePropertyNumberUI();
     // A game saved on its way to the shop for a revive is lost as it stands: it comes back at the revive window.
     if (Game().IsBuyBackLifeInGaming == 1) Game().isGameOver = true;
-    if (Game().isGameOver && gameUIGameOverTipsPanel) gameUIGameOverTipsPanel->ShowGameOver();
+    if (Game().isGameOver && gameUITipsPanel && gameUITipsPanel->gameUIGameOverTipsPanel)
+        gameUITipsPanel->gameUIGameOverTipsPanel->ShowGameOver();
 }
 
 void GameUIManager::UpdateScore() {
@@ -80,7 +85,6 @@ void GameUIManager::ScoreReached(int score) {
 }
 
 void GameUIManager::ChainReached(int merges) {
-    if (merges >= 3) Tip(merges >= 5 ? "Unbelievable!" : merges == 4 ? "Perfect!" : "Great!");
     Reward(GlobalManager::Instance()->Tables().chainRewards->ForChain(merges, Today()));
 }
 
@@ -92,7 +96,8 @@ void GameUIManager::Reward(const std::vector<Grant>& grants) {
     const std::vector<int> capped = GrantProps(Record(), props, hub->Tables());
     hub->SaveRecord();  // The reward is kept at once, not at the end of the chain.
     UpdatePropertyNumberUI();
-    for (const int id : capped) Tip(hub->Tables().names[static_cast<size_t>(id)] + ",The limit has been reached");
+    for (const int id : capped)
+        ShowRewardTip(hub->Tables().names[static_cast<size_t>(id)] + ",The limit has been reached");
     if (gameUIScoreGivePropertyPanel) gameUIScoreGivePropertyPanel->ShowOrHideScoreGiveProperty(true, props);
 }
 
@@ -100,12 +105,19 @@ void GameUIManager::UpdatePropertyNumberUI() {
     if (gameUIPropertyPanel) gameUIPropertyPanel->UpdatePropertyNumberUI();
 }
 
-void GameUIManager::Tip(const std::string& text) const {
-    GlobalManager::Instance()->ShowTip(text);
+void GameUIManager::ShowRewardTip(const std::string& name) const {
+    if (gameUITipsPanel && gameUITipsPanel->gameUIRewardPropertyTipsPanel)
+        gameUITipsPanel->gameUIRewardPropertyTipsPanel->ShowTips(name);
+}
+
+void GameUIManager::ShowTextTip(const std::string& content) const {
+    if (gameUITips2Panel && gameUITips2Panel->gameUITextTips2Panel)
+        gameUITips2Panel->gameUITextTips2Panel->ShowTips(content);
 }
 
 void GameUIManager::ShowPropertyUses() const {
-    if (gameUIPropertyTipsPanel) gameUIPropertyTipsPanel->ShowPropertyNumber(Game().nowPropertyUseNumberCurrentLevel);
+    if (gameUITipsPanel && gameUITipsPanel->gameUIPropertyTipsPanel)
+        gameUITipsPanel->gameUIPropertyTipsPanel->ShowPropertyNumber(Game().nowPropertyUseNumberCurrentLevel);
 }
 
 bool GameUIManager::ArmProp(int itemId) {
@@ -205,7 +217,8 @@ void GameUIManager::OnCancelBombButtonClick() {
 void GameUIManager::ShowGameOver() {
     hammerArmed_ = bombArmed_ = false;
     ShowModes();
-    if (gameUIGameOverTipsPanel) gameUIGameOverTipsPanel->ShowGameOver();
+    if (gameUITipsPanel && gameUITipsPanel->gameUIGameOverTipsPanel)
+        gameUITipsPanel->gameUIGameOverTipsPanel->ShowGameOver();
 }
 
 void GameUIManager::ShowRevive() {
@@ -233,15 +246,15 @@ void GameUIManager::LeaveFor(const char* scene, bool finished) {
 REFLECT(GameUIManager, Component) {
     type.field("gameUIScorePanel", &GameUIManager::gameUIScorePanel, Content)
         .field("gameUIPropertyPanel", &GameUIManager::gameUIPropertyPanel, Content)
-        .field("gameUIPropertyTipsPanel", &GameUIManager::gameUIPropertyTipsPanel, Content)
         .field("gameUIPausePanel", &GameUIManager::gameUIPausePanel, Content)
         .field("gameUISettleAccountPanel", &GameUIManager::gameUISettleAccountPanel, Content)
         .field("gameUINewHandPanel", &GameUIManager::gameUINewHandPanel, Content)
         .field("gameUIBackLifePanelPanel", &GameUIManager::gameUIBackLifePanelPanel, Content)
         .field("gameUIScoreGivePropertyPanel", &GameUIManager::gameUIScoreGivePropertyPanel, Content)
+        .field("gameUITipsPanel", &GameUIManager::gameUITipsPanel)
+        .field("gameUITips2Panel", &GameUIManager::gameUITips2Panel)
         .field("hammerEffect", &GameUIManager::hammerEffect, Content)
         .field("bombEffect", &GameUIManager::bombEffect, Content)
-        .field("gameUIGameOverTipsPanel", &GameUIManager::gameUIGameOverTipsPanel, Content)
         .method("OnHammerButtonClick", &GameUIManager::OnHammerButtonClick, Content)
         .method("OnBombButtonClick", &GameUIManager::OnBombButtonClick, Content)
         .method("OnRefreshButtonClick", &GameUIManager::OnRefreshButtonClick, Content)

@@ -15,14 +15,14 @@ class Text;
 namespace helvon::brisko {
 
 class GameUIBackLifePanelPanel;
-class GameUIGameOverTipsPanel;
 class GameUINewHandPanel;
 class GameUIPausePanel;
 class GameUIPropertyPanel;
-class GameUIPropertyTipsPanel;
 class GameUIScoreGivePropertyPanel;
 class GameUIScorePanel;
 class GameUISettleAccountPanel;
+class GameUITips2Panel;
+class GameUITipsPanel;
 
 class GameUIManager : public Component {
 public:
@@ -47,6 +47,9 @@ public:
     void ShowRevive();
     // The shop is closing: a player who went there for a revive comes back to the revive window.
     void OnShopClosed();
+    // The reward tip, for props at their limit and a game out of revives; the text tip, for the buy window.
+    void ShowRewardTip(const std::string& name) const;
+    void ShowTextTip(const std::string& content) const;
 
     // From the buttons.
     void OnHammerButtonClick();
@@ -57,7 +60,8 @@ public:
 
     Ref<GameUIScorePanel> gameUIScorePanel;
     Ref<GameUIPropertyPanel> gameUIPropertyPanel;
-    Ref<GameUIPropertyTipsPanel> gameUIPropertyTipsPanel;
+    Ref<GameUITipsPanel> gameUITipsPanel;
+    Ref<GameUITips2Panel> gameUITips2Panel;
     Ref<GameUIPausePanel> gameUIPausePanel;
     Ref<GameUISettleAccountPanel> gameUISettleAccountPanel;
     Ref<GameUINewHandPanel> gameUINewHandPanel;
@@ -65,13 +69,11 @@ public:
     Ref<GameUIScoreGivePropertyPanel> gameUIScoreGivePropertyPanel;
     Ref<SceneObject> hammerEffect;
     Ref<SceneObject> bombEffect;
-    Ref<GameUIGameOverTipsPanel> gameUIGameOverTipsPanel;
 
 private:
     void OnCreate() override;
     void OnDestroy() override;
 
-    void Tip(const std::string& text) const;
     bool ArmProp(int itemId);
     void ShowModes();
     Task ShowPropBarAfterFrame();

@@ -246,12 +246,16 @@ void TGameManager::Sound(std::string_view name) {
 }
 
 void TGameManager::FloatingScore(Vector3 at, int points) {
-    if (!scoreNumberEffect) return;
-    const Ref<SceneObject> effect = scoreNumberEffect->Instantiate(pieces);
-    effect->SetActive(true);
-    effect->GetTransform().SetAnchoredPosition(Pixels(at));
-    if (const Ref<Text> label = effect->GetComponentInChildren<Text>()) label->SetText("+" + std::to_string(points));
-    StartTask(FloatAway(effect));
+    Float(scoreNumberEffect, at, "+" + std::to_string(points));
+}
+
+void TGameManager::Float(const Ref<SceneObject>& effect, Vector3 at, const std::string& text) {
+    if (!effect) return;
+    const Ref<SceneObject> made = effect->Instantiate(pieces);
+    made->SetActive(true);
+    made->GetTransform().SetAnchoredPosition(Pixels(at));
+    if (const Ref<Text> label = made->GetComponentInChildren<Text>()) label->SetText(text);
+    StartTask(FloatAway(made));
 }
 
 Task TGameManager::FloatAway(Ref<SceneObject> effect) {
@@ -266,6 +270,14 @@ void TGameManager::MergeScored(int score) {
 }
 
 void TGameManager::ChainEnded(int merges) {
+    // The praise that the chain's sound plays, in words; a window of props won covers it.
+    constexpr int kGreat = 3;
+    constexpr int kPerfect = 4;
+    if (merges >= kGreat)
+        Float(praiseEffect, board_->FrameTarget(),
+              merges > kPerfect    ? "Unbelievable!"
+              : merges == kPerfect ? "Perfect!"
+                                   : "Great!");
     if (GameUIManager* screens = GameUIManager::Instance()) screens->ChainReached(merges);
 }
 
@@ -299,6 +311,7 @@ REFLECT(TGameManager, Component) {
         .field("FiveCornerPrefab2", &TGameManager::FiveCornerPrefab2, Content)
         .field("FiveCornerPrefab3", &TGameManager::FiveCornerPrefab3, Content)
         .field("scoreNumberEffect", &TGameManager::scoreNumberEffect, Content)
+        .field("praiseEffect", &TGameManager::praiseEffect, Content)
         .field("numberColors", &TGameManager::numberColors, Content);
 }
 

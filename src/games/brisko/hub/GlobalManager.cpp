@@ -15,7 +15,6 @@
 #include "games/brisko/shop/Economy.h"
 #include "games/brisko/shop/PropertyWindowPanel.h"
 #include "games/brisko/tables/TextTable.h"
-#include "games/brisko/tips/TipLine.h"
 #include "games/common/StoreConnector.h"
 #include "shell/sdk/BuiltInGame.h"
 
@@ -123,7 +122,7 @@ void GlobalManager::Credit(const ShopRow& row) {
     if (const Ref<PropertyWindowPanel> window = PropertyWindowPanel::Open())
         window->ShowOrHideRewardWindow(true, {got});
     else
-        ShowTip("Purchase complete: " + row.name);
+        ShowTextTip("Purchase complete: " + row.name);
     ShowCappedTipSoon(capped);
     if (GameUIManager* screens = GameUIManager::Instance()) screens->UpdatePropertyNumberUI();
     if (MainUIManager* menu = MainUIManager::Instance()) menu->UpdateAllUINumber();
@@ -155,11 +154,17 @@ void GlobalManager::ShowCappedTipSoon(const std::vector<int>& capped) {
 
 Task GlobalManager::ShowTipAfter(double seconds, std::string tip) {
     co_await Seconds(seconds);
-    ShowTip(tip);  // In whichever scene is open by then.
+    ShowRewardTip(tip);  // In whichever scene is open by then.
 }
 
-void GlobalManager::ShowTip(const std::string& tip) const {
-    if (const Ref<TipLine> line = SceneObject::FindOfType<TipLine>()) line->Show(tip);
+void GlobalManager::ShowTextTip(const std::string& content) const {
+    if (const MainUIManager* menu = MainUIManager::Instance()) return menu->ShowTips(content);
+    if (const GameUIManager* screens = GameUIManager::Instance()) screens->ShowTextTip(content);
+}
+
+void GlobalManager::ShowRewardTip(const std::string& content) const {
+    if (const MainUIManager* menu = MainUIManager::Instance()) return menu->ShowTips(content);
+    if (const GameUIManager* screens = GameUIManager::Instance()) screens->ShowRewardTip(content);
 }
 
 REFLECT(GlobalManager, Component) {

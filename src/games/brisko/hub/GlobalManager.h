@@ -41,8 +41,10 @@ public:
     // The picture of item 1 to 8; null for any other id.
     static std::shared_ptr<Sprite> GetSpriteByPropertyId(int id);
 
-    // Tells the open scene's tip line, if it has one.
-    void ShowTip(const std::string& tip) const;
+    // The open scene's text tip: the menu's, or the board's over its shop. The reward tip: the menu's text tip, or
+    // the board's reward tip. Nothing in a scene without one.
+    void ShowTextTip(const std::string& content) const;
+    void ShowRewardTip(const std::string& content) const;
     std::string CappedTip(const std::vector<int>& capped) const;
     // The limit tip of a grant that reached a cap comes half a second later, after what the grant itself shows.
     void ShowCappedTipSoon(const std::vector<int>& capped);

@@ -39,7 +39,7 @@ void MainUIBackLifePanel::EverydayGetBackLife(const std::string& time) {
         const std::vector<int> capped = GrantProps(record, {{kRevive, 1}}, hub->Tables());
         hub->SaveRecord();
         if (MainUIManager* menu = MainUIManager::Instance()) menu->UpdateAllUINumber();
-        if (capped.empty()) hub->ShowTip("Daily gift: a free revive!");
+        if (capped.empty()) hub->ShowTextTip("Daily gift: a free revive!");
         hub->ShowCappedTipSoon(capped);
     }
     UpdateNumberData();

@@ -12,6 +12,8 @@
 #include "engine/ui/graphics/Text.h"
 #include "games/brisko/hub/GlobalManager.h"
 #include "games/brisko/records/KeepFiles.h"
+#include "games/brisko/tips/MainUITextTipsPanel.h"
+#include "games/brisko/tips/MainUITipsPanel.h"
 
 namespace helvon::brisko {
 namespace {
@@ -61,6 +63,11 @@ void MainUIManager::UpdateAllUINumber() {
     SetText(refreshNumberText, std::to_string(record.refreshPropertyNumber));
 }
 
+void MainUIManager::ShowTips(const std::string& content) const {
+    if (mainUITipsPanel && mainUITipsPanel->mainUITextTipsPanel)
+        mainUITipsPanel->mainUITextTipsPanel->ShowTips(content);
+}
+
 void MainUIManager::OnStartButtonClick() {
     starting_.Stop();  // A second tap starts the wait again.
     starting_ = StartTask(StartGame());
@@ -84,6 +91,7 @@ REFLECT(MainUIManager, Component) {
         .field("bombNumberText", &MainUIManager::bombNumberText, Content)
         .field("refreshNumberText", &MainUIManager::refreshNumberText, Content)
         .field("startButtonText", &MainUIManager::startButtonText, Content)
+        .field("mainUITipsPanel", &MainUIManager::mainUITipsPanel)
         .method("OnStartButtonClick", &MainUIManager::OnStartButtonClick, Content);
 }
 

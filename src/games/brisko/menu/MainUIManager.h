@@ -14,6 +14,8 @@ class Transform;
 
 namespace helvon::brisko {
 
+class MainUITipsPanel;
+
 class MainUIManager : public Component {
 public:
     static MainUIManager* Instance();
@@ -21,6 +23,8 @@ public:
     // Writes the counters from the record; after purchases and grants.
     void UpdateAllUINumber();
     void OnStartButtonClick();
+    // The menu's text tip.
+    void ShowTips(const std::string& content) const;
 
     Ref<Text> backLifeNumberText;
     Ref<Text> historyScoreText;
@@ -29,6 +33,7 @@ public:
     Ref<Text> bombNumberText;
     Ref<Text> refreshNumberText;
     Ref<Text> startButtonText;
+    Ref<MainUITipsPanel> mainUITipsPanel;
 
 private:
     void OnCreate() override;

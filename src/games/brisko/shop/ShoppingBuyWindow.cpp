@@ -32,14 +32,14 @@ void ShoppingBuyWindow::Hide() {
 bool ShoppingBuyWindow::TestingPropertyNumberIsCanBuy(int count) const {
     GlobalManager* hub = GlobalManager::Instance();
     if (WithinCap(hub->Record(), currentProperty->id, count, hub->Tables())) return true;
-    hub->ShowTip("The number of " + currentProperty->name + " exceeds the limit");
+    hub->ShowTextTip("The number of " + currentProperty->name + " exceeds the limit");
     return false;
 }
 
 bool ShoppingBuyWindow::TestingIsDiamondsCanBuy(int count) const {
     GlobalManager* hub = GlobalManager::Instance();
     if (static_cast<double>(count) * currentProperty->unitPrice <= hub->Record().diamondsNumber) return true;
-    hub->ShowTip("Quantity of diamonds insufficient");
+    hub->ShowTextTip("Quantity of diamonds insufficient");
     return false;
 }
 
@@ -60,11 +60,11 @@ void ShoppingBuyWindow::ShowCount() const {
 void ShoppingBuyWindow::OnOkButtonClick() {
     if (!currentProperty) return;
     GlobalManager* hub = GlobalManager::Instance();
-    if (count_ == 0) return hub->ShowTip("The number of " + currentProperty->name + " exceeds the limit");
+    if (count_ == 0) return hub->ShowTextTip("The number of " + currentProperty->name + " exceeds the limit");
     if (!TestingPropertyNumberIsCanBuy(count_)) return;
     std::vector<int> capped;
     if (!BuyWithDiamonds(hub->Record(), *currentProperty, count_, hub->Tables(), capped))
-        return hub->ShowTip("Insufficient quantities of diamonds.");
+        return hub->ShowTextTip("Insufficient quantities of diamonds.");
     hub->SaveRecord();
     // The buy window stays behind the "you got" window, which closes both.
     if (const Ref<PropertyWindowPanel> got = PropertyWindowPanel::Open())

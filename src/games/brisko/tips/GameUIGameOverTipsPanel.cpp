@@ -5,8 +5,15 @@
 #include "games/brisko/game/GameUIManager.h"
 #include "games/brisko/game/windows/GameUISettleAccountPanel.h"
 #include "games/brisko/hub/GlobalManager.h"
+#include "games/brisko/tips/GameUITipsPanel.h"
 
 namespace helvon::brisko {
+
+void GameUIGameOverTipsPanel::OnCreate() {
+    const GameUIManager* screens = GameUIManager::Instance();
+    if (screens && screens->gameUITipsPanel)
+        screens->gameUITipsPanel->gameUIGameOverTipsPanel = Ref<GameUIGameOverTipsPanel>(this);
+}
 
 void GameUIGameOverTipsPanel::ShowGameOver() {
     StartTask(GameOverSequence());

@@ -16,6 +16,7 @@ public:
     Ref<SceneObject> tip;
 
 private:
+    void OnCreate() override;
     Task GameOverSequence();
 };
 

@@ -5,8 +5,16 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Text.h"
+#include "games/brisko/game/GameUIManager.h"
+#include "games/brisko/tips/GameUITipsPanel.h"
 
 namespace helvon::brisko {
+
+void GameUIPropertyTipsPanel::OnCreate() {
+    const GameUIManager* screens = GameUIManager::Instance();
+    if (screens && screens->gameUITipsPanel)
+        screens->gameUITipsPanel->gameUIPropertyTipsPanel = Ref<GameUIPropertyTipsPanel>(this);
+}
 
 void GameUIPropertyTipsPanel::ShowPropertyNumber(int number) {
     if (!propertyNumberText || !box) return;

@@ -22,6 +22,7 @@ public:
     int currentNumber = -1;  // The number shown last.
 
 private:
+    void OnCreate() override;
     Task HideSoon();
 };
 

@@ -6,12 +6,16 @@
 
 namespace helvon::brisko {
 
-void TipLine::Show(const std::string& tip) {
+void TipLine::ShowTips(const std::string& content) {
     // One tip at a time, for its whole time: a tip that comes while another shows is dropped.
     if (!nameText || !box || box->IsActiveSelf()) return;
-    nameText->SetText(tip);
+    nameText->SetText(content);
     box->SetActive(true);
     StartTask(HideSoon());
+}
+
+bool TipLine::IsShowing() const {
+    return box && box->IsActiveSelf();
 }
 
 Task TipLine::HideSoon() {

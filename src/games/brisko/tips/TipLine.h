@@ -1,6 +1,7 @@
 #pragma once
 
-// A line of text that shows for a moment over a scene of the puzzle, one at a time.
+// A line of text that shows for a moment over a scene of the puzzle, one at a time. The scenes' text tips are thin
+// types over it, each registering with its scene's screens.
 
 #include <string>
 
@@ -16,7 +17,9 @@ class TipLine : public Component {
 public:
     static constexpr double kShowTime = 1.5;
 
-    void Show(const std::string& tip);
+    // A tip asked for while this one shows is dropped.
+    void ShowTips(const std::string& content);
+    bool IsShowing() const;
 
     Ref<Text> nameText;
     Ref<SceneObject> box;

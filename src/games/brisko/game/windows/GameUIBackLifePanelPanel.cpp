@@ -56,7 +56,7 @@ Task GameUIBackLifePanelPanel::OnBuyBackLifeEvent() {
 
 void GameUIBackLifePanelPanel::OnUseBackLifeButtonClick() {
     if (Game().nowBackLifeUseNumberCurrentLevel <= 0)
-        return GlobalManager::Instance()->ShowTip("The number of times has run out.");
+        return GlobalManager::Instance()->ShowRewardTip("The number of times has run out.");
     if (Record().backLifePropertyNumber <= 0) {
         StartTask(OnBuyBackLifeEvent());
         return;
