@@ -51,18 +51,19 @@ local settle = ui.popup "Settle" { title = "Game over", height = 700, active = f
     on_click = { play "ui_positive", call("SettleHolder", "OnRestartButtonClick") } },
 }
 
-local reward_slot = function(name, x)
-  return ui.card(name) { w = 220, h = 200, x = x, y = -10, radius = 30,
-    ui.icon "Icon" { sprite = "hammer", size = 96, y = 22 },
-    ui.label "Count" { text = "", size = 28, w = 200, h = 44, y = -62 },
-  }
-end
+local reward_item = template(ui.card "RewardItem" { w = 210, h = 220, radius = 30,
+  with = { GameUIRewardItem = { hammerSprite = sprite "hammer", refreshSprite = sprite "refresh", bombSprite = sprite "bomb",
+    btnIcon = ref "Icon", nameText = ref "Name", numberText = ref "Count" } },
+  ui.icon "Icon" { sprite = "hammer", size = 96, y = 38 },
+  ui.label "Name" { text = "", size = 28, y = -34, w = 190, h = 38 },
+  ui.label "Count" { text = "", size = 34, color = "accent", y = -76, w = 190, h = 44 },
+})
 
 local reward = ui.popup "Reward" { title = "You won!", height = 600, active = false,
   on_close = call("RewardHolder", "OnCloseButtonClick"),
   ui.image "Rays" { sprite = skin.rays(), color = "accent", size = 420, y = 0 },
   ui.label "Note" { text = "Props for your play:", size = 30, top = 110 },
-  reward_slot("Item0", -120), reward_slot("Item1", 120),
+  ui.row "Items" { w = 580, h = 220, y = -10, spacing = 24, align = "center" },
   ui.button "Take" { text = "Great!", w = 300, bottom = 50,
     on_click = { play "ui_positive", call("RewardHolder", "OnCloseButtonClick") } },
 }
@@ -92,7 +93,6 @@ scene "BKGame" {
       gameUINewHandPanel = ref "NewHandHolder",
       gameUIBackLifePanelPanel = ref "ReviveHolder",
       hammerEffect = ref "HammerMode", bombEffect = ref "BombMode",
-      gameUIScoreGivePropertyPanel = ref "RewardHolder",
     } },
     ui.backdrop "Backdrop" { pattern = "stars" },
     ui.icon_button "PauseButton" { icon = glyph "pause", size = 84, left = 24, top = 30,
@@ -143,8 +143,9 @@ scene "BKGame" {
       revive,
     },
     ui.group "RewardHolder" {
-      with = { GameUIScoreGivePropertyPanel = { scoreGiveProperty = reward,
-        itemsList = { ref "Reward/Window/Item0", ref "Reward/Window/Item1" } } },
+      with = { GameUIScoreGivePropertyPanel = { scoreGiveProperty = reward },
+        GameUIRewardWindowPanel = { rewardWindow = ref "Reward/Window/Items", Item0 = reward_item,
+          parent = ref "Reward/Window/Items" } },
       reward,
     },
     ui.group "SettleHolder" {

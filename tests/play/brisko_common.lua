@@ -19,6 +19,12 @@ end
 function brisko.take_rewards()
   if visible "Reward/Window" then
     brisko.rewards = (brisko.rewards or 0) + 1
+    local items = children "Reward/Window/Items"
+    assert(#items == 1 or #items == 2, "one item for each prop won: " .. table.concat(items, ", "))
+    for _, item in ipairs(items) do
+      local name = text("Reward/Window/Items/" .. item .. "/Name")
+      assert(name == "Hammer" or name == "Refresh" or name == "Bomb", "a prop won: " .. name)
+    end
     if brisko.rewards == 1 then brisko.look "reward" end
     tap "Reward/Window/Take"
     wait(0.3)

@@ -14,6 +14,7 @@
 #include "games/brisko/game/windows/GameUIBackLifePanelPanel.h"
 #include "games/brisko/game/windows/GameUINewHandPanel.h"
 #include "games/brisko/game/windows/GameUIPausePanel.h"
+#include "games/brisko/game/windows/GameUIRewardWindowPanel.h"
 #include "games/brisko/game/windows/GameUIScoreGivePropertyPanel.h"
 #include "games/brisko/game/windows/GameUISettleAccountPanel.h"
 #include "games/brisko/hub/GlobalManager.h"
@@ -250,7 +251,8 @@ REFLECT(GameUIManager, Component) {
         .field("gameUISettleAccountPanel", &GameUIManager::gameUISettleAccountPanel, Content)
         .field("gameUINewHandPanel", &GameUIManager::gameUINewHandPanel, Content)
         .field("gameUIBackLifePanelPanel", &GameUIManager::gameUIBackLifePanelPanel, Content)
-        .field("gameUIScoreGivePropertyPanel", &GameUIManager::gameUIScoreGivePropertyPanel, Content)
+        .field("gameUIScoreGivePropertyPanel", &GameUIManager::gameUIScoreGivePropertyPanel)
+        .field("gameUIRewardWindowPanel", &GameUIManager::gameUIRewardWindowPanel)
         .field("gameUITipsPanel", &GameUIManager::gameUITipsPanel)
         .field("gameUITips2Panel", &GameUIManager::gameUITips2Panel)
         .field("hammerEffect", &GameUIManager::hammerEffect, Content)

@@ -18,6 +18,7 @@ class GameUIBackLifePanelPanel;
 class GameUINewHandPanel;
 class GameUIPausePanel;
 class GameUIPropertyPanel;
+class GameUIRewardWindowPanel;
 class GameUIScoreGivePropertyPanel;
 class GameUIScorePanel;
 class GameUISettleAccountPanel;
@@ -67,6 +68,7 @@ public:
     Ref<GameUINewHandPanel> gameUINewHandPanel;
     Ref<GameUIBackLifePanelPanel> gameUIBackLifePanelPanel;
     Ref<GameUIScoreGivePropertyPanel> gameUIScoreGivePropertyPanel;
+    Ref<GameUIRewardWindowPanel> gameUIRewardWindowPanel;
     Ref<SceneObject> hammerEffect;
     Ref<SceneObject> bombEffect;
 

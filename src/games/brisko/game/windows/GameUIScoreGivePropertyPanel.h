@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "games/brisko/records/Grant.h"
 
 namespace helvon::brisko {
+
+struct Grant;
 
 class GameUIScoreGivePropertyPanel : public Component {
 public:
@@ -15,10 +16,9 @@ public:
     void OnCloseButtonClick();
 
     Ref<SceneObject> scoreGiveProperty;
-    std::vector<Ref<SceneObject>> itemsList;  // One slot for each prop shown.
 
 private:
-    void Fill(const std::vector<Grant>& propertys) const;
+    void OnCreate() override;
 };
 
 }  // namespace helvon::brisko
