@@ -87,13 +87,7 @@ local pause = ui.popup "Pause" { title = "Paused", height = 720, active = false,
 scene "BKGame" {
   look.audio(ref "Pause/Window/MusicButton/NoMusic"),
   ui.stage { ui.group "Game" {
-    with = { GameUIManager = {
-      gameUIScorePanel = ref "Score", gameUIPropertyPanel = ref "Props",
-      gameUIPausePanel = ref "PauseHolder", gameUISettleAccountPanel = ref "SettleHolder",
-      gameUINewHandPanel = ref "NewHandHolder",
-      gameUIBackLifePanelPanel = ref "ReviveHolder",
-      hammerEffect = ref "HammerMode", bombEffect = ref "BombMode",
-    } },
+    with = { GameUIManager = { hammerEffect = ref "HammerMode", bombEffect = ref "BombMode" } },
     ui.backdrop "Backdrop" { pattern = "stars" },
     ui.icon_button "PauseButton" { icon = glyph "pause", size = 84, left = 24, top = 30,
       with = { "GameUIReturnPanel" },

@@ -36,6 +36,11 @@ std::string Price(const CardRow& card) {
 
 }  // namespace
 
+void MainUIMonthlyCardPanel::OnCreate() {
+    if (MainUIManager* menu = MainUIManager::Instance())
+        menu->mainUIMonthlyCardPanel = Ref<MainUIMonthlyCardPanel>(this);
+}
+
 void MainUIMonthlyCardPanel::OnStart() {
     if (monthlyCard) monthlyCard->SetActive(false);
     Show(TimeManager::DeviceDate());

@@ -23,6 +23,7 @@ public:
     std::vector<Ref<SceneObject>> monthlyCardLists;
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     Task CountAndShow();
     Task Claim(int cardId);

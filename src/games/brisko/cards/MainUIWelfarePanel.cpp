@@ -27,6 +27,10 @@ const WelfareCampaign& Campaign() {
 
 }  // namespace
 
+void MainUIWelfarePanel::OnCreate() {
+    if (MainUIManager* menu = MainUIManager::Instance()) menu->mainUIWelfarePanel = Ref<MainUIWelfarePanel>(this);
+}
+
 void MainUIWelfarePanel::OnStart() {
     if (welfare) welfare->SetActive(false);
     const WelfareCampaign& campaign = Campaign();

@@ -28,6 +28,7 @@ public:
     std::vector<Ref<SceneObject>> welfareRewardItemList;
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void MakePackages();
     void ShowPackages();

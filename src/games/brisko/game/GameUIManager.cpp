@@ -20,6 +20,8 @@
 #include "games/brisko/hub/GlobalManager.h"
 #include "games/brisko/records/KeepFiles.h"
 #include "games/brisko/shop/Economy.h"
+#include "games/brisko/shop/GameUIPropertyWindowPanel.h"
+#include "games/brisko/shop/GameUIShopPanel.h"
 #include "games/brisko/tips/GameUIGameOverTipsPanel.h"
 #include "games/brisko/tips/GameUIPropertyTipsPanel.h"
 #include "games/brisko/tips/GameUIRewardPropertyTipsPanel.h"
@@ -245,16 +247,18 @@ void GameUIManager::LeaveFor(const char* scene, bool finished) {
 }
 
 REFLECT(GameUIManager, Component) {
-    type.field("gameUIScorePanel", &GameUIManager::gameUIScorePanel, Content)
-        .field("gameUIPropertyPanel", &GameUIManager::gameUIPropertyPanel, Content)
-        .field("gameUIPausePanel", &GameUIManager::gameUIPausePanel, Content)
-        .field("gameUISettleAccountPanel", &GameUIManager::gameUISettleAccountPanel, Content)
-        .field("gameUINewHandPanel", &GameUIManager::gameUINewHandPanel, Content)
-        .field("gameUIBackLifePanelPanel", &GameUIManager::gameUIBackLifePanelPanel, Content)
+    type.field("gameUIScorePanel", &GameUIManager::gameUIScorePanel)
+        .field("gameUIPropertyPanel", &GameUIManager::gameUIPropertyPanel)
+        .field("gameUIPausePanel", &GameUIManager::gameUIPausePanel)
+        .field("gameUISettleAccountPanel", &GameUIManager::gameUISettleAccountPanel)
+        .field("gameUINewHandPanel", &GameUIManager::gameUINewHandPanel)
+        .field("gameUIBackLifePanelPanel", &GameUIManager::gameUIBackLifePanelPanel)
         .field("gameUIScoreGivePropertyPanel", &GameUIManager::gameUIScoreGivePropertyPanel)
         .field("gameUIRewardWindowPanel", &GameUIManager::gameUIRewardWindowPanel)
         .field("gameUITipsPanel", &GameUIManager::gameUITipsPanel)
         .field("gameUITips2Panel", &GameUIManager::gameUITips2Panel)
+        .field("gameUIShopPanel", &GameUIManager::gameUIShopPanel)
+        .field("gameUIPropertyWindowPanel", &GameUIManager::gameUIPropertyWindowPanel)
         .field("hammerEffect", &GameUIManager::hammerEffect, Content)
         .field("bombEffect", &GameUIManager::bombEffect, Content)
         .method("OnHammerButtonClick", &GameUIManager::OnHammerButtonClick, Content)

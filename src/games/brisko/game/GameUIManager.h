@@ -18,10 +18,12 @@ class GameUIBackLifePanelPanel;
 class GameUINewHandPanel;
 class GameUIPausePanel;
 class GameUIPropertyPanel;
+class GameUIPropertyWindowPanel;
 class GameUIRewardWindowPanel;
 class GameUIScoreGivePropertyPanel;
 class GameUIScorePanel;
 class GameUISettleAccountPanel;
+class GameUIShopPanel;
 class GameUITips2Panel;
 class GameUITipsPanel;
 
@@ -59,6 +61,7 @@ public:
     void OnCancelHammerButtonClick();
     void OnCancelBombButtonClick();
 
+    // Each panel puts itself here when it is made.
     Ref<GameUIScorePanel> gameUIScorePanel;
     Ref<GameUIPropertyPanel> gameUIPropertyPanel;
     Ref<GameUITipsPanel> gameUITipsPanel;
@@ -69,6 +72,8 @@ public:
     Ref<GameUIBackLifePanelPanel> gameUIBackLifePanelPanel;
     Ref<GameUIScoreGivePropertyPanel> gameUIScoreGivePropertyPanel;
     Ref<GameUIRewardWindowPanel> gameUIRewardWindowPanel;
+    Ref<GameUIShopPanel> gameUIShopPanel;
+    Ref<GameUIPropertyWindowPanel> gameUIPropertyWindowPanel;
     Ref<SceneObject> hammerEffect;
     Ref<SceneObject> bombEffect;
 

@@ -20,6 +20,11 @@ const PlayerRecord& Record() {
 
 }  // namespace
 
+void GameUIPropertyPanel::OnCreate() {
+    if (GameUIManager* screens = GameUIManager::Instance())
+        screens->gameUIPropertyPanel = Ref<GameUIPropertyPanel>(this);
+}
+
 void GameUIPropertyPanel::UpdatePropertyNumberUI() {
     const PlayerRecord& record = Record();
     SetCount(hammerNumberText, record.hammerPropertyNumber);

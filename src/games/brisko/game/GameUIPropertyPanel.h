@@ -22,6 +22,9 @@ public:
     Ref<Text> hammerNumberText;
     Ref<Text> refreshNumberText;
     Ref<Text> diamondsText;
+
+private:
+    void OnCreate() override;
 };
 
 }  // namespace helvon::brisko

@@ -5,9 +5,14 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/graphics/Text.h"
+#include "games/brisko/game/GameUIManager.h"
 #include "games/brisko/hub/GlobalManager.h"
 
 namespace helvon::brisko {
+
+void GameUIScorePanel::OnCreate() {
+    if (GameUIManager* screens = GameUIManager::Instance()) screens->gameUIScorePanel = Ref<GameUIScorePanel>(this);
+}
 
 void GameUIScorePanel::ShowScore() {
     PlayerRecord& record = GlobalManager::Instance()->Record();

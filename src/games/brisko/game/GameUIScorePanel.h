@@ -17,6 +17,9 @@ public:
 
     Ref<Text> currentScoreText;
     Ref<Text> historyScoreText;
+
+private:
+    void OnCreate() override;
 };
 
 }  // namespace helvon::brisko

@@ -125,8 +125,10 @@ void GlobalManager::Credit(const ShopRow& row) {
         ShowTextTip("Purchase complete: " + row.name);
     ShowCappedTipSoon(capped);
     if (GameUIManager* screens = GameUIManager::Instance()) screens->UpdatePropertyNumberUI();
-    if (MainUIManager* menu = MainUIManager::Instance()) menu->UpdateAllUINumber();
-    if (const Ref<MainUIMonthlyCardPanel> cards = SceneObject::FindOfType<MainUIMonthlyCardPanel>()) cards->Refresh();
+    if (MainUIManager* menu = MainUIManager::Instance()) {
+        menu->UpdateAllUINumber();
+        if (menu->mainUIMonthlyCardPanel) menu->mainUIMonthlyCardPanel->Refresh();
+    }
 }
 
 Task GlobalManager::CorrectCardStart(int cardId, std::string deviceDate) {

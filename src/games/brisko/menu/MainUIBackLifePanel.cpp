@@ -7,6 +7,7 @@
 #include "games/brisko/hub/GlobalManager.h"
 #include "games/brisko/menu/MainUIManager.h"
 #include "games/brisko/shop/Economy.h"
+#include "games/brisko/shop/MainUIShopPanel.h"
 #include "games/brisko/shop/ShopPanel.h"
 
 namespace helvon::brisko {
@@ -16,6 +17,10 @@ constexpr int kRevive = 1;
 constexpr int kFramesBeforeTheGift = 4;
 
 }  // namespace
+
+void MainUIBackLifePanel::OnCreate() {
+    if (MainUIManager* menu = MainUIManager::Instance()) menu->mainUIBackLifePanel = Ref<MainUIBackLifePanel>(this);
+}
 
 void MainUIBackLifePanel::OnStart() {
     if (backLife) backLife->SetActive(false);
@@ -58,7 +63,7 @@ void MainUIBackLifePanel::UpdateNumberData() {
 }
 
 void MainUIBackLifePanel::OnOkButtonClick() {
-    if (const Ref<ShopPanel> shop = SceneObject::FindOfType<ShopPanel>()) {
+    if (const Ref<MainUIShopPanel> shop = MainUIManager::Instance()->mainUIShopPanel) {
         shop->ShowOrHideShop(true);
         shop->OnPropertyButtonClick();
     }

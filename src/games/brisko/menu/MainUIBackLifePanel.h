@@ -27,6 +27,7 @@ public:
     Ref<Text> maxNumberText;
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     Task AskForTheDay();
 };

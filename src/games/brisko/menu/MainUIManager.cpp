@@ -10,8 +10,14 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "games/brisko/cards/MainUIMonthlyCardPanel.h"
+#include "games/brisko/cards/MainUIWelfarePanel.h"
 #include "games/brisko/hub/GlobalManager.h"
+#include "games/brisko/menu/MainUIBackLifePanel.h"
+#include "games/brisko/menu/MainUINewHandPanel.h"
 #include "games/brisko/records/KeepFiles.h"
+#include "games/brisko/shop/MainUIPropertyWindowPanel.h"
+#include "games/brisko/shop/MainUIShopPanel.h"
 #include "games/brisko/tips/MainUITextTipsPanel.h"
 #include "games/brisko/tips/MainUITipsPanel.h"
 
@@ -91,7 +97,13 @@ REFLECT(MainUIManager, Component) {
         .field("bombNumberText", &MainUIManager::bombNumberText, Content)
         .field("refreshNumberText", &MainUIManager::refreshNumberText, Content)
         .field("startButtonText", &MainUIManager::startButtonText, Content)
+        .field("mainUIShopPanel", &MainUIManager::mainUIShopPanel)
         .field("mainUITipsPanel", &MainUIManager::mainUITipsPanel)
+        .field("mainUIPropertyWindowPanel", &MainUIManager::mainUIPropertyWindowPanel)
+        .field("mainUIMonthlyCardPanel", &MainUIManager::mainUIMonthlyCardPanel)
+        .field("mainUIWelfarePanel", &MainUIManager::mainUIWelfarePanel)
+        .field("mainUIBackLifePanel", &MainUIManager::mainUIBackLifePanel)
+        .field("mainUINewHandPanel", &MainUIManager::mainUINewHandPanel)
         .method("OnStartButtonClick", &MainUIManager::OnStartButtonClick, Content);
 }
 

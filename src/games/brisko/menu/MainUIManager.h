@@ -14,7 +14,14 @@ class Transform;
 
 namespace helvon::brisko {
 
+class MainStartUIPanel;
+class MainUIBackLifePanel;
+class MainUIMonthlyCardPanel;
+class MainUINewHandPanel;
+class MainUIPropertyWindowPanel;
+class MainUIShopPanel;
 class MainUITipsPanel;
+class MainUIWelfarePanel;
 
 class MainUIManager : public Component {
 public:
@@ -33,7 +40,15 @@ public:
     Ref<Text> bombNumberText;
     Ref<Text> refreshNumberText;
     Ref<Text> startButtonText;
+    // Each panel puts itself here when it is made.
+    Ref<MainStartUIPanel> mainStartUIPanel;
+    Ref<MainUIShopPanel> mainUIShopPanel;
     Ref<MainUITipsPanel> mainUITipsPanel;
+    Ref<MainUIPropertyWindowPanel> mainUIPropertyWindowPanel;
+    Ref<MainUIMonthlyCardPanel> mainUIMonthlyCardPanel;
+    Ref<MainUIWelfarePanel> mainUIWelfarePanel;
+    Ref<MainUIBackLifePanel> mainUIBackLifePanel;
+    Ref<MainUINewHandPanel> mainUINewHandPanel;
 
 private:
     void OnCreate() override;

@@ -13,6 +13,7 @@ public:
     Ref<SceneObject> newHand;
 
 private:
+    void OnCreate() override;
     void OnStart() override { ShowOrHideNewHand(false); }
 };
 

@@ -5,6 +5,9 @@
 namespace helvon::brisko {
 
 // The "you got" window of the board scene.
-class GameUIPropertyWindowPanel : public PropertyWindowPanel {};
+class GameUIPropertyWindowPanel : public PropertyWindowPanel {
+private:
+    void OnCreate() override;
+};
 
 }  // namespace helvon::brisko

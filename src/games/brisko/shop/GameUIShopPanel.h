@@ -5,6 +5,9 @@
 namespace helvon::brisko {
 
 // The shop of the board scene.
-class GameUIShopPanel : public ShopPanel {};
+class GameUIShopPanel : public ShopPanel {
+private:
+    void OnCreate() override;
+};
 
 }  // namespace helvon::brisko

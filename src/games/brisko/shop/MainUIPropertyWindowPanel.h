@@ -5,6 +5,9 @@
 namespace helvon::brisko {
 
 // The "you got" window of the menu scene.
-class MainUIPropertyWindowPanel : public PropertyWindowPanel {};
+class MainUIPropertyWindowPanel : public PropertyWindowPanel {
+private:
+    void OnCreate() override;
+};
 
 }  // namespace helvon::brisko

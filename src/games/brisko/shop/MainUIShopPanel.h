@@ -5,6 +5,9 @@
 namespace helvon::brisko {
 
 // The shop of the menu scene.
-class MainUIShopPanel : public ShopPanel {};
+class MainUIShopPanel : public ShopPanel {
+private:
+    void OnCreate() override;
+};
 
 }  // namespace helvon::brisko

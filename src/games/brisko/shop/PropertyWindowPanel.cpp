@@ -7,7 +7,11 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "games/brisko/cards/MonthlyCards.h"
+#include "games/brisko/game/GameUIManager.h"
 #include "games/brisko/hub/GlobalManager.h"
+#include "games/brisko/menu/MainUIManager.h"
+#include "games/brisko/shop/GameUIPropertyWindowPanel.h"
+#include "games/brisko/shop/MainUIPropertyWindowPanel.h"
 #include "games/brisko/shop/ShoppingBuyWindow.h"
 
 namespace helvon::brisko {
@@ -27,7 +31,9 @@ std::string ItemName(int id) {
 }  // namespace
 
 Ref<PropertyWindowPanel> PropertyWindowPanel::Open() {
-    return SceneObject::FindOfType<PropertyWindowPanel>();
+    if (const GameUIManager* screens = GameUIManager::Instance()) return screens->gameUIPropertyWindowPanel;
+    if (const MainUIManager* menu = MainUIManager::Instance()) return menu->mainUIPropertyWindowPanel;
+    return nullptr;
 }
 
 void PropertyWindowPanel::OnStart() {

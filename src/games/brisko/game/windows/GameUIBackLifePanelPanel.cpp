@@ -9,6 +9,7 @@
 #include "games/brisko/game/TGameManager.h"
 #include "games/brisko/game/windows/GameUISettleAccountPanel.h"
 #include "games/brisko/hub/GlobalManager.h"
+#include "games/brisko/shop/GameUIShopPanel.h"
 #include "games/brisko/shop/ShopPanel.h"
 
 namespace helvon::brisko {
@@ -27,6 +28,11 @@ RunningGame& Game() {
 }
 
 }  // namespace
+
+void GameUIBackLifePanelPanel::OnCreate() {
+    if (GameUIManager* screens = GameUIManager::Instance())
+        screens->gameUIBackLifePanelPanel = Ref<GameUIBackLifePanelPanel>(this);
+}
 
 void GameUIBackLifePanelPanel::OpenBackLifeButtonClick() {
     SetText(backLifePropertyNumber, std::to_string(Record().backLifePropertyNumber));
@@ -48,7 +54,7 @@ Task GameUIBackLifePanelPanel::OnBuyBackLifeEvent() {
     co_await Seconds(kToShop);
     if (Game().IsBuyBackLifeInGaming != 1) co_return;
     if (backPanel) backPanel->SetActive(false);
-    if (const Ref<ShopPanel> shop = SceneObject::FindOfType<ShopPanel>()) {
+    if (const Ref<GameUIShopPanel> shop = GameUIManager::Instance()->gameUIShopPanel) {
         shop->ShowOrHideShop(true);
         shop->OnPropertyButtonClick();
     }

@@ -28,6 +28,7 @@ public:
     Ref<Text> useButtonText;
 
 private:
+    void OnCreate() override;
     Task OnBuyBackLifeEvent();
 };
 

@@ -8,6 +8,10 @@
 
 namespace helvon::brisko {
 
+void GameUINewHandPanel::OnCreate() {
+    if (GameUIManager* screens = GameUIManager::Instance()) screens->gameUINewHandPanel = Ref<GameUINewHandPanel>(this);
+}
+
 void GameUINewHandPanel::ShowOnFirstGame() {
     if (GlobalManager::Instance()->Record().isFirstGame == 1) ShowOrHideNewHand(true);
 }

@@ -18,6 +18,9 @@ public:
     void OnCancelButtonClick();
 
     Ref<SceneObject> newHand;
+
+private:
+    void OnCreate() override;
 };
 
 }  // namespace helvon::brisko

@@ -10,6 +10,10 @@
 
 namespace helvon::brisko {
 
+void GameUIPausePanel::OnCreate() {
+    if (GameUIManager* screens = GameUIManager::Instance()) screens->gameUIPausePanel = Ref<GameUIPausePanel>(this);
+}
+
 void GameUIPausePanel::ShowOrHidePause(bool show) {
     GlobalManager* hub = GlobalManager::Instance();
     hub->IsStartOrPause = !show;

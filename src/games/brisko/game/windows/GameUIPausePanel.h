@@ -19,6 +19,9 @@ public:
 
     Ref<SceneObject> pause;
     Ref<Text> historyMostScoreNumberText;
+
+private:
+    void OnCreate() override;
 };
 
 }  // namespace helvon::brisko

@@ -11,6 +11,11 @@
 
 namespace helvon::brisko {
 
+void GameUISettleAccountPanel::OnCreate() {
+    if (GameUIManager* screens = GameUIManager::Instance())
+        screens->gameUISettleAccountPanel = Ref<GameUISettleAccountPanel>(this);
+}
+
 void GameUISettleAccountPanel::ShowOrHideSettleAccount(bool show) {
     if (settleAccount) settleAccount->SetActive(show);
     if (!show) return;

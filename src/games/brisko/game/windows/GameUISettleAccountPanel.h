@@ -21,6 +21,9 @@ public:
     Ref<Text> nowScoreText;
     Ref<Text> historyMostScoreText;
     Ref<SceneObject> newRecordMark;
+
+private:
+    void OnCreate() override;
 };
 
 }  // namespace helvon::brisko
