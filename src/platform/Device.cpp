@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -51,6 +52,21 @@ utsname SystemNames() {
 }
 
 }  // namespace
+
+std::string Device::Language() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) return LanguageOf(value);
+    }
+    return "";
+}
+
+// As in "zh_CN.UTF-8@pinyin".
+std::string Device::LanguageOf(std::string_view locale) {
+    const std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
+    if (language == "C" || language == "POSIX") return "";
+    return ToLower(language);
+}
 
 std::string Device::UniqueId() {
     const std::string file = Settings::Current().home + "/device-id";

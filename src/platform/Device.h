@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace helvon {
 
@@ -14,6 +15,10 @@ struct Device {
     static std::string NewToken();
     static std::string Model();
     static std::string OperatingSystem();
+    // The player's language as the locale names it ("zh", "en"), from LC_ALL, LC_MESSAGES or LANG, the first that is
+    // set; empty for the C locale or none.
+    static std::string Language();
+    static std::string LanguageOf(std::string_view locale);
     static int ProcessorCount();
     static int MemoryMegabytes();
     // An adapter that reports none of its own is taken to share half of the main memory.

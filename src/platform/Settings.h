@@ -25,7 +25,8 @@ struct ScreenSettings {
 struct SdkSettings {
     std::string packageName = "org.helvon.sample";
     std::string account = "player";
-    std::string language = "en";
+    // Empty: the system's.
+    std::string language;
     bool isAudit = false;
     SdkReply init = SdkReply::Accept;
     SdkReply login = SdkReply::Accept;

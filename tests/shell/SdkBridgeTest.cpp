@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "engine/assets/Asset.h"
 #include "engine/core/Files.h"
 #include "engine/reflect/Json.h"
@@ -104,6 +106,27 @@ TEST_F(SdkBridge, InAuditModeTheRunningGameIsServed) {
     EXPECT_FALSE(ConfigManager::FindConfig("Fonts"));
     EXPECT_THAT(purchases, ElementsAre(true, false));
     EXPECT_TRUE(LuaPasses("assert(#heard == 0)"));
+}
+
+TEST_F(SdkBridge, TheStandInSpeaksTheSystemsLanguageUnlessTheSettingsNameOne) {
+    const std::vector<std::pair<const char*, const char*>> cases{{"zh_CN.UTF-8", "cn"}, {"zh_TW", "cn"},
+                                                                 {"en_GB.UTF-8", "en"}, {"fr_FR@euro", "fr"},
+                                                                 {"C", "en"},           {"POSIX", "en"}};
+    for (const auto& [locale, language] : cases) {
+        setenv("LC_ALL", locale, 1);
+        settings.sdk.language = "";
+        Settings::Install(settings);
+        state.LoginResult = nullptr;
+        SDKManager::SendLogin();
+        Step();
+        ASSERT_TRUE(state.LoginResult);
+        EXPECT_EQ(state.LoginResult->language, language) << locale;
+    }
+    settings.sdk.language = "en";
+    Settings::Install(settings);
+    SDKManager::SendLogin();
+    Step();
+    EXPECT_EQ(state.LoginResult->language, "en");
 }
 
 TEST_F(SdkBridge, LooksALumetAccountUpAndNeverLogsTheSession) {

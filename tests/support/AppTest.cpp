@@ -11,6 +11,8 @@ Settings TestSettings(const std::string& home) {
     settings.home = home;
     settings.packagedContent = BuildFolder() + "/content/packaged";
     settings.centerServerPort = settings.packageConfigPort = "0";
+    // Not the machine's.
+    settings.sdk.language = "en";
     return settings;
 }
 

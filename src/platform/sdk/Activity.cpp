@@ -13,11 +13,20 @@ namespace {
 // The notch takes a third of the screen's width.
 constexpr int kScreenWidthsPerNotch = 3;
 
+// The SDK names a language as the language list does. The settings may leave it to the system.
+std::string SdkLanguage() {
+    const std::string& chosen = Settings::Current().sdk.language;
+    if (!chosen.empty()) return chosen;
+    const std::string system = Device::Language();
+    if (system == "zh") return "cn";
+    return system.empty() ? "en" : system;
+}
+
 Value::Map SignInDetails() {
     const SdkSettings& sdk = Settings::Current().sdk;
     return {{"userid", sdk.account},          {"accountid", sdk.account},        {"deviceId", Device::UniqueId()},
             {"packageName", sdk.packageName}, {"sessionid", Device::NewToken()}, {"isAudit", sdk.isAudit},
-            {"language", sdk.language}};
+            {"language", SdkLanguage()}};
 }
 
 // The SDK types spell the key differently.
