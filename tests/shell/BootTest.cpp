@@ -161,6 +161,21 @@ TEST_F(Boot, AuditModeHandsOverToABuiltInGame) {
                                      HasSubstr(R"("6","enSDKOperateResult":"1")")));
 }
 
+// A built-in game has no first choice of language.
+TEST_F(Boot, ABuiltInGameSpeaksTheSdkLanguageUntilOneIsChosen) {
+    setup.settings.sdk.isAudit = true;
+    setup.settings.sdk.language = "cn";
+    setup.settings.auditScene = "Puzzle";
+    for (const char* saved : {"", "1"}) {
+        if (*saved) WriteFile(home / "prefs.json", fmt::format(R"({{"ChooseLanguage": "{}"}})", saved));
+        Launch();
+        Player::Wait(0.03);
+        Scenes::Current().SetSource([](Scene& scene) { SceneObject::Create("Game of " + scene.Name(), scene); });
+        ASSERT_TRUE(Reaches("2/5"));
+        EXPECT_EQ(AppConst::GetLanguage(), *saved ? 1 : 2) << saved;
+        EXPECT_EQ(AppConst::GetChooseLanguage(), *saved ? 1 : -1) << saved;
+    }
+}
 TEST_F(Boot, WaitsForANetwork) {
     setup.settings.network = NetworkSetting::None;
     LaunchAgain();

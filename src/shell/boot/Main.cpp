@@ -18,6 +18,7 @@
 #include "shell/launcher/LauncherText.h"
 #include "shell/launcher/MainUIManager.h"
 #include "shell/sdk/SDKManager.h"
+#include "shell/text/ZuTranslator.h"
 #include "shell/util/Util.h"
 #include "uitoolkit/fitting/ScreenAdaptation.h"
 
@@ -72,6 +73,13 @@ bool DecideAuditMode() {
     MainUIManager::ShowBG(auditMode);
     Guard(CheckAudit);
     return auditMode;
+}
+
+// A built-in game offers no first choice of language, so until the player makes one it speaks the SDK's.
+void TakeTheSdkLanguage() {
+    const auto login = SDKManager::State().LoginResult;
+    if (login && AppConst::GetChooseLanguage() < 0)
+        AppConst::SetLanguage(ZuTranslator::GetLanguageByAddre(login->language));
 }
 
 Task ChooseFirstLanguage() {
@@ -141,6 +149,7 @@ Task Main::StartMain() {
 
     if (DecideAuditMode()) {
         RecordBootPoint(BootPoint::kAuditMode);
+        TakeTheSdkLanguage();
         Assets::Current().LoadScene(Settings::Current().auditScene);
         co_return;
     }
