@@ -111,6 +111,8 @@ TEST_F(UpdateTest, AFirstStartFetchesWhatDiffersAndTheNextNothing) {
                                                              "/lua.zip", "/data/1", "/data/2", "/data/4"));
     EXPECT_EQ(ReadFile(Data("Res.txt")), "2");
     EXPECT_FALSE(FileExists(Data("data/3")));
+    // An update that goes well is no error: each would end in the error log and as a crash report.
+    EXPECT_THAT(log.Messages(LogType::Error), testing::IsEmpty());
 
     setup.settings.luaBundleMode = false;
     Start(Bases({DeadUrl()}));

@@ -26,7 +26,8 @@ TaskOf<ServerManifest> DownloadFilesText() {
         const bool matches = config.FilesMD5.empty() || config.FilesMD5 == Util::md5(text);
         ServerManifest manifest = matches ? ResourceData::GetResourceDataByFile(text) : ServerManifest();
         if (!manifest.empty()) {
-            Log::Error("files.txt:{}", url);
+            // Which base served it. An error here would make a crash report of every update.
+            Log::Info("files.txt:{}", url);
             co_return manifest;
         }
         Log::Error("{}MD5不对", url);
