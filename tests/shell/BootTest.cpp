@@ -176,11 +176,12 @@ TEST_F(Boot, ABuiltInGameSpeaksTheSdkLanguageUntilOneIsChosen) {
         EXPECT_EQ(AppConst::GetChooseLanguage(), *saved ? 1 : -1) << saved;
     }
 }
+
 TEST_F(Boot, WaitsForANetwork) {
     setup.settings.network = NetworkSetting::None;
     LaunchAgain();
     ASSERT_TRUE(Shows(kPopup));
-    EXPECT_EQ(Player::TextOf(kPopupText), "\nNo connection");
+    EXPECT_EQ(Player::TextOf(kPopupText), "No connection");
     Player::Tap(kLeft);
     EXPECT_TRUE(Shows(kPopup));
     EXPECT_THAT(Points(), ElementsAre("2/1"));
@@ -232,6 +233,8 @@ TEST_F(Boot, FiveEmptyAnswersAskThePlayer) {
     LaunchAgain();
     Server().Override("versioncontrol", "");
     ASSERT_TRUE(Shows(kPopup, 7));
+    EXPECT_EQ(Player::TextOf(kPopupText),
+              "No connection\nThe download did not go through. Check your network and try again.");
     Player::Wait(3);
     EXPECT_EQ(Server().Requests("versioncontrol").size(), 5U);
 

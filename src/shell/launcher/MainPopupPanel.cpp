@@ -39,7 +39,8 @@ void MainPopupPanel::Listen(Ref<Button> button, const Choice& choice) {
 void MainPopupPanel::Open(const std::string& title, const std::string& content, bool hasOneButton) {
     SetShown(this, true);
     SetLabel(mTitle, "");
-    SetLabel(mContent, title + "\n" + content);
+    // An empty part makes no line, so that a lone line stays in the middle.
+    SetLabel(mContent, title.empty() || content.empty() ? title + content : title + "\n" + content);
     ShowButtons(hasOneButton);
 }
 
