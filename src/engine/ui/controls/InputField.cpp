@@ -115,14 +115,18 @@ void InputField::Replace(size_t from, size_t to, std::string_view with) {
 }
 
 size_t InputField::Before(size_t offset) const {
-    while (offset > 0 && IsContinuation(text_[--offset])) {
-    }
+    if (offset == 0) return 0;
+    do {
+        --offset;
+    } while (offset > 0 && IsContinuation(text_[offset]));
     return offset;
 }
 
 size_t InputField::After(size_t offset) const {
-    while (offset < text_.size() && IsContinuation(text_[++offset])) {
-    }
+    if (offset >= text_.size()) return text_.size();
+    do {
+        ++offset;
+    } while (offset < text_.size() && IsContinuation(text_[offset]));
     return offset;
 }
 
