@@ -90,6 +90,16 @@ TEST_F(ButtonBehaviours, ASoundIsPickedWhenItIsChosen) {
     late->SetTypeByIndex(40);
     EXPECT_EQ(late->playSoundName, "");
     EXPECT_EQ(log.Take(LogType::Error, "ButtonSoundPlay: the sound 40 has no name"), 1);
+
+    // Lua reads the names given so far and may replace them all.
+    EXPECT_TRUE(Passes(lua, R"lua(
+        same(ButtonSoundPlay.soundNameDic, { [17] = "cash" })
+        ButtonSoundPlay.soundNameDic = { [3] = "back" }
+    )lua"));
+    late->SetType(SoundName::Return);
+    EXPECT_EQ(late->playSoundName, "back");
+    late->SetType(SoundName::Sell);
+    EXPECT_EQ(late->playSoundName, "ui_sell");
 }
 
 TEST_F(ButtonBehaviours, TheSecondPressToolHoldsOnceAndCountsReleasesInASeries) {

@@ -1,10 +1,10 @@
 #include "uitoolkit/buttons/ButtonSoundPlay.h"
 
 #include <array>
-#include <map>
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/core/OrderedMap.h"
 #include "engine/reflect/Reflect.h"
 #include "resources/sound/SoundManager.h"
 #include "shell/lua/LuaHelper.h"
@@ -25,7 +25,7 @@ DefaultNames InitialNames() {
 
 struct ButtonSounds : Service {
     DefaultNames defaultSoundName = InitialNames();
-    std::map<int, std::string> soundNameDic;
+    OrderedMap<int, std::string> soundNameDic;
 };
 
 ButtonSounds& Sounds() {
@@ -35,7 +35,7 @@ ButtonSounds& Sounds() {
 }  // namespace
 
 void ButtonSoundPlay::AddSoundName(int enumIndex, const std::string& soundName) {
-    if (!Sounds().soundNameDic.emplace(enumIndex, soundName).second)
+    if (!Sounds().soundNameDic.Add(enumIndex, soundName))
         throw Error("ButtonSoundPlay.AddSoundName: the index {} has a name already", enumIndex);
 }
 
@@ -48,8 +48,8 @@ void ButtonSoundPlay::SetTypeByIndex(int type) {
     audioName = static_cast<SoundName>(type);
     scriptSetEnum = type;
     hasSet = true;
-    const auto registered = Sounds().soundNameDic.find(type);
-    playSoundName = registered != Sounds().soundNameDic.end() ? registered->second : DefaultSoundName(type);
+    const std::string* registered = Sounds().soundNameDic.Find(type);
+    playSoundName = registered ? *registered : DefaultSoundName(type);
     if (playSoundName.empty()) Log::Error("ButtonSoundPlay: the sound {} has no name", type);
 }
 
