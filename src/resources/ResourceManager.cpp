@@ -15,6 +15,14 @@ void ResourceManager::Initialize(const std::string& manifestName, std::function<
                               });
 }
 
+REFLECT(CommonPrefabData) {
+    type.exported("Helvon")
+        .constructor<>()
+        .field("abName", &CommonPrefabData::abName, Lua)
+        .field("assetName", &CommonPrefabData::assetName, Lua)
+        .field("asset", &CommonPrefabData::asset, Lua);
+}
+
 REFLECT(LoadSpriteData) {
     type.exported("Helvon")
         .constructor<>()
@@ -41,6 +49,7 @@ REFLECT(ResourceManager, Manager) {
             "m_UnloadAssetBundle", [](Self& self) { return self.bundles_.unloadQueue; },
             [](Self& self, decltype(BundleTable::unloadQueue) queue) { self.bundles_.unloadQueue = std::move(queue); },
             Lua)
+        .field("mTotalCommonPrefabs", &Self::mTotalCommonPrefabs, Lua)
         .field("gcTimeTick", &Self::gcTimeTick, Lua)
         .method("Initialize", &Self::Initialize, Lua)
         .method("GetRealAssetPath", &Self::GetRealAssetPath, Lua);

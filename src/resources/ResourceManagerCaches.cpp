@@ -84,8 +84,10 @@ void ResourceManager::LoadCommonPrefabs(std::function<void()> luaFunc) {
         if (luaFunc) luaFunc();
         return;
     }
-    for (const CommonPrefabData& entry : mTotalCommonPrefabs) {
-        if (entry.asset) continue;
+    // By index and by copy: the Lua game may replace the list from a callback that comes within the call.
+    for (size_t i = 0; i < mTotalCommonPrefabs.size(); ++i) {
+        if (mTotalCommonPrefabs[i].asset) continue;
+        const CommonPrefabData entry = mTotalCommonPrefabs[i];
         LoadPrefab(entry.abName, entry.assetName, [this, luaFunc](const Value::List& assets) {
             if (assets.empty() || assets.front().IsNil()) return;
             const Ref<SceneObject> loaded = Unbox<Ref<SceneObject>>(assets.front());

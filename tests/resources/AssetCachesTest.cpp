@@ -187,8 +187,17 @@ TEST_F(AssetCaches, CommonTemplatesAreFoundWhateverTheirCase) {
         assert(loaded == 2 and resMgr:GetCommonPrefab("tIP").name == "Tip")
         resMgr:LoadCommonPrefabs(function() loaded = loaded + 1 end)
         assert(loaded == 2, "nothing is left to load")
-        resMgr:ClearCommonPrefab()
+        local registry = resMgr.mTotalCommonPrefabs
+        assert(registry.n == 1 and registry[1].abName == "ui/common" and registry[1].asset.name == "Tip")
+        resMgr.mTotalCommonPrefabs = { { abName = "ui/common", assetName = "clickscreenclose" } }
         assert(resMgr:GetCommonPrefab("Tip") == nil)
+        resMgr:LoadCommonPrefabs(function() loaded = loaded + 1 end)
+    )lua"));
+    StepSeconds(0.5);
+    EXPECT_TRUE(Runs(R"lua(
+        assert(loaded == 3 and resMgr:GetCommonPrefab("clickscreenclose").name == "clickscreenclose")
+        resMgr:ClearCommonPrefab()
+        assert(resMgr:GetCommonPrefab("clickscreenclose") == nil)
     )lua"));
 }
 
