@@ -76,6 +76,21 @@ TEST_F(ButtonBehaviours, APressSquashesAndARelaseSpringsBackToTheSavedSize) {
     EXPECT_NEAR(button->GetTransform().LocalScale().x, 2, 1e-4);
 }
 
+TEST_F(ButtonBehaviours, LuaMayClickThePressScaleButtonItself) {
+    const Ref<SceneObject> button = SceneObject::Create("Button");
+    button->GetTransform().SetSizeDelta({100, 100});
+    EXPECT_TRUE(Passes(lua, R"lua(
+        heard = {}
+        local go = SceneObject.Find("Button")
+        squash = go:AddComponent("GroupScaleAnim")
+        squash:AddClick(go, true, function(main, t) heard[#heard + 1] = main.name .. t.n end, { n = 1 })
+        squash:OnPointerClick({ position = Vector2.New(10, 10) })
+        squash:OnPointerClick({ position = Vector2.New(10, 10), dragging = true })
+        squash:OnPointerClick({ position = Vector2.New(500, 500) })
+        same(heard, { "Button1" })
+    )lua"));
+}
+
 TEST_F(ButtonBehaviours, ASoundIsPickedWhenItIsChosen) {
     const Ref<ButtonSoundPlay> early = Make<ButtonSoundPlay>();
     const Ref<ButtonSoundPlay> late = Make<ButtonSoundPlay>();

@@ -174,7 +174,9 @@ REFLECT(GroupScaleAnim, Component) {
         .method("SetScale", &Self::SetScale, Lua)
         .extension(
             "OnPointerDown", [](Self& self) { self.OnPointerDown({}); }, Lua)
-        .extension("OnPointerUp", [](Self& self) { self.OnPointerUp({}); }, Lua);
+        .extension(
+            "OnPointerUp", [](Self& self) { self.OnPointerUp({}); }, Lua)
+        .method("OnPointerClick", &Self::OnPointerClick, Lua);
 }
 
 }  // namespace helvon
