@@ -4,6 +4,7 @@
 #include "shell/config/AppConst.h"
 #include "shell/sdk/BuiltInGame.h"
 #include "support/DrawingTest.h"
+#include "support/LuaTest.h"
 #include "uitoolkit/effects/CustomStencil.h"
 #include "uitoolkit/effects/Outlines.h"
 #include "uitoolkit/text/KeFontColor.h"
@@ -116,6 +117,26 @@ TEST(FontStyleListTest, EditingKeepsEachIdAtItsPlaceAndRefusesAPlaceOutside) {
     EXPECT_THAT(ErrorOf([&] { config.RemoveFontStyle(-1); }), testing::HasSubstr("no place -1"));
     EXPECT_THAT(ErrorOf([&] { config.InsertFontStyle(3); }), testing::HasSubstr("no place 3 among 3"));
     EXPECT_EQ(Count(config.m_Configs), 2);
+}
+
+class FontStyleListLua : public LuaTest {};
+
+TEST_F(FontStyleListLua, LuaReadsAndReplacesTheStylesByTheirShortNames) {
+    const auto config = std::make_shared<ZuFontConfig2>();
+    config->m_Configs = {{.m_Name = "gold", .m_HasOutline = true, .m_OutlineEffectDistance = {2, 3}}};
+    lua.SetGlobal("config", Box(std::static_pointer_cast<Asset>(config)));
+    EXPECT_TRUE(Passes(lua, R"lua(
+        local styles = config.Configs
+        local gold = styles[1]
+        assert(styles.n == 1 and gold.Name == "gold" and gold.ID == 0 and gold.HasOutline and not gold.HasGradient)
+        assert(gold.OutlineEffectDistance.x == 2 and gold.GradientColor2[1].r == 1)
+        gold.Name, gold.GradientDir = "ember", Gradient.DIRECTION.Horizontal
+        config.Configs = { gold, config.Configs[1] }
+    )lua"));
+    ASSERT_EQ(Count(config->m_Configs), 2);
+    EXPECT_EQ(config->m_Configs[0].m_Name, "ember");
+    EXPECT_EQ(config->m_Configs[0].m_GradientDir, Gradient::DIRECTION::Horizontal);
+    EXPECT_EQ(config->m_Configs[1].m_Name, "gold");
 }
 
 }  // namespace

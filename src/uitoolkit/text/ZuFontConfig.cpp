@@ -34,7 +34,31 @@ void FontStyleList::RefreshConfigs() {
     for (int id = 0; id < Count(m_Configs); ++id) m_Configs[id].m_ID = id;
 }
 
+namespace {
+
+// Lua knows each field under its name without "m_".
+template <auto kMember>
+void Property(TypeBuilder<ZuFontStyle2>& type, const char* name) {
+    using Member = std::remove_cvref_t<decltype(std::declval<ZuFontStyle2&>().*kMember)>;
+    type.property(
+        name, [](ZuFontStyle2& self) { return self.*kMember; },
+        [](ZuFontStyle2& self, Member value) { self.*kMember = std::move(value); }, Lua);
+}
+
+}  // namespace
+
 REFLECT(ZuFontStyle2) {
+    Property<&ZuFontStyle2::m_Name>(type, "Name");
+    Property<&ZuFontStyle2::m_ID>(type, "ID");
+    Property<&ZuFontStyle2::m_FontColor>(type, "FontColor");
+    Property<&ZuFontStyle2::m_OutlineColor>(type, "OutlineColor");
+    // The earlier kind named the colours without the 2.
+    Property<&ZuFontStyle2::m_GradientColor>(type, "GradientColor2");
+    Property<&ZuFontStyle2::m_GradientColor>(type, "GradientColor");
+    Property<&ZuFontStyle2::m_HasOutline>(type, "HasOutline");
+    Property<&ZuFontStyle2::m_HasGradient>(type, "HasGradient");
+    Property<&ZuFontStyle2::m_GradientDir>(type, "GradientDir");
+    Property<&ZuFontStyle2::m_OutlineEffectDistance>(type, "OutlineEffectDistance");
     type.alias("ZuFontStyle")
         .field("m_Name", &ZuFontStyle2::m_Name, Content)
         .field("m_ID", &ZuFontStyle2::m_ID, Content)
@@ -48,11 +72,19 @@ REFLECT(ZuFontStyle2) {
 }
 
 REFLECT(FontStyleList, Asset) {
-    type.field("Name", &FontStyleList::Name, Content).field("m_Configs", &FontStyleList::m_Configs, Content);
+    type.field("Name", &FontStyleList::Name, Content | Lua)
+        .field("m_Configs", &FontStyleList::m_Configs, Content)
+        .property(
+            "Configs", [](FontStyleList& self) { return self.m_Configs; },
+            [](FontStyleList& self, std::vector<ZuFontStyle2> configs) { self.m_Configs = std::move(configs); }, Lua);
 }
 
-REFLECT(ZuFontConfig2, FontStyleList) {}
+REFLECT(ZuFontConfig2, FontStyleList) {
+    type.exported();
+}
 
-REFLECT(ZuFontConfig, FontStyleList) {}
+REFLECT(ZuFontConfig, FontStyleList) {
+    type.exported();
+}
 
 }  // namespace helvon
