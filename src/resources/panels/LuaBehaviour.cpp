@@ -227,10 +227,10 @@ REFLECT(LuaBehaviour, View) {
         .method("AddOnDisableHandle", &Self::AddOnDisableHandle, Lua);
 
     const auto withoutTable = [](Self& self, Object go, LuaFunction luafunc, bool flag) {
-        self.AddClick(std::move(go), std::move(luafunc), nullptr, flag);
+        self.AddClick(go, std::move(luafunc), nullptr, flag);
     };
     const auto withTable = [](Self& self, Object go, LuaFunction luafunc, LuaTable table, bool flag) {
-        self.AddClick(std::move(go), std::move(luafunc), std::move(table), flag);
+        self.AddClick(go, std::move(luafunc), std::move(table), flag);
     };
     for (const char* name : {"AddClick", "AddClick_Old"}) {
         type.extension(name, withoutTable, Lua).extension(name, withTable, Lua);
