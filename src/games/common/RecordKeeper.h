@@ -15,7 +15,8 @@ namespace helvon {
 //     static constexpr const char* PLAYER_DATA_SAVE_DIR;   // the game's folder
 //     static const std::string& AccountOf(const Record&);
 //     static void StartOverIfEnded(Record&);               // a loaded record whose game has ended begins a new one
-//     void NewPlayer(const std::string& account);         // makes, keeps and saves the record of a new account
+//     void NewPlayer(const std::string& account);         // makes, keeps and saves the record of a new account,
+//                                                          // from StartRecord()
 template <class Self, class Record>
 class RecordKeeperOf : public Component {
 public:
@@ -52,7 +53,14 @@ public:
 
 protected:
     // An override calls this one first.
-    void OnCreate() override { s_instance = static_cast<Self*>(this); }
+    void OnCreate() override {
+        s_instance = static_cast<Self*>(this);
+        startRecord_ = currentPlayer;
+    }
+
+    // The record as the scene gives it, which a new account starts from: never the record of an account signed in
+    // before, whose goods it would take over.
+    const Record& StartRecord() const { return startRecord_; }
 
 private:
     friend Self;
@@ -61,6 +69,7 @@ private:
     void Write() const { file_.Save(Self::AccountOf(currentPlayer), currentPlayer); }
 
     static inline Ref<Self> s_instance;
+    Record startRecord_;
     SaveFile file_{Self::PLAYER_DATA_SAVE_DIR};
     RecordSaver saver_{[this] { Write(); }};
 };

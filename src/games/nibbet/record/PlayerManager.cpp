@@ -28,11 +28,6 @@ int64_t NowSeconds() {
 
 }  // namespace
 
-void PlayerManager::OnCreate() {
-    RecordKeeperOf::OnCreate();
-    startRecord_ = currentPlayer;
-}
-
 void PlayerManager::StartOverIfEnded(PlayerInfo& player) {
     if (player.ActionForce > 0) return;
     player.Score = 0;
@@ -43,7 +38,7 @@ void PlayerManager::StartOverIfEnded(PlayerInfo& player) {
 }
 
 void PlayerManager::NewPlayer(const std::string& account) {
-    currentPlayer = startRecord_;  // Not the record of an account signed in before.
+    currentPlayer = StartRecord();
     currentPlayer.PlayerAccount = account;
     currentPlayer.ActionForce = kFirstGameForce;
     currentPlayer.LeftPropCount = GameConfig::MaxPropUseCount;

@@ -55,13 +55,10 @@ public:
     Event<> OnPurchaseSuccessEvents;
 
 private:
-    void OnCreate() override;
     // The flags of a list field, made `initial` first when the field is empty or damaged.
     std::vector<int> Flags(std::string& field, const std::vector<int>& initial);
     bool Flag(std::string& field, const std::vector<int>& initial, int position);
     void SetFlag(std::string& field, const std::vector<int>& initial, int position, int value);
-
-    PlayerInfo startRecord_;  // As the scene gives it.
 };
 
 }  // namespace helvon::nibbet
