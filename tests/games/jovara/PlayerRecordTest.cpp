@@ -59,7 +59,7 @@ TEST_F(PlayerRecord, AFirstStartSavesTheGuestAtOnceAndStartsTheTutorial) {
                 testing::EndsWith(R"("IsGetReviveReward":0,"LoginDateString":"10000_2027-01-04","IsGuild":1})"));
 }
 
-TEST_F(PlayerRecord, AnEndedGameLoadsAsANewOneWithTheEconomyKept) {
+TEST_F(PlayerRecord, AnEndedGameLoadsAsANewOneWithTheEconomyKeptAndANewAccountTakesNoneOfIt) {
     MyPlayer ended;
     ended.account = "ann";
     ended.HP = 0;
@@ -78,6 +78,11 @@ TEST_F(PlayerRecord, AnEndedGameLoadsAsANewOneWithTheEconomyKept) {
     EXPECT_EQ(loaded.LeftPropCount, 20);
     EXPECT_EQ(loaded.HighScore, 900);
     EXPECT_EQ(loaded.hammer, 7);
+
+    // An account signed in next, without a file, starts from the scene's record, not from Ann's goods.
+    const MyPlayer& fresh = players->LoadPlayer("bob");
+    EXPECT_EQ(std::tuple(fresh.account, fresh.hammer, fresh.HighScore, fresh.life), std::tuple("bob", 0, 0, 5));
+    EXPECT_EQ(Saved("bob").hammer, 0);
 }
 
 TEST_F(PlayerRecord, APurchaseReachesTheFileWithItsCardDiamondsAndTotal) {

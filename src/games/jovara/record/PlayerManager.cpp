@@ -20,6 +20,7 @@ void PlayerManager::StartOverIfEnded(MyPlayer& player) {
 }
 
 void PlayerManager::NewPlayer(const std::string& account) {
+    currentPlayer = StartRecord();
     currentPlayer.account = account;
     currentPlayer.HP = GameConfig::MaxHP;
     currentPlayer.LeftPropCount = GameConfig::MaxPropUseCount;
