@@ -21,6 +21,10 @@ end
 bundle "role/Walker"
 template(folk("Walker", { robe = "#2f8f6f", belt = "#ffcf6b", skin = "#f5d2b0", hat = "#1f5f4a" }))
 
+-- Another player in the room walks the square in a coat of another colour.
+bundle "role/Visitor"
+template(folk("Visitor", { robe = "#6b4bb8", belt = "#ffcf6b", skin = "#f2c9a0", hat = "#3b2a7a" }))
+
 bundle "role/Smith"
 template(folk("Smith", { robe = "#a0522d", belt = "#3b2a1a", skin = "#e0b08a", hat = "#5a3b22", hat_size = { 0.5, 0.3, 0.5 } }))
 

@@ -34,7 +34,8 @@ function Network.Chat(text)
   send("Chat", text)
 end
 
--- A movement command of the town: its type, where it starts and ends, and the way the walker faces.
+-- A movement command of the town: the number of this game, the command's type, where it starts and ends, and the
+-- way the walker faces.
 function Network.Move(text)
   if player and not netMgr:IsDisconnect() then send("Move", text) end
 end
