@@ -79,7 +79,10 @@ void Painter::Draw(std::span<const Vertex> triangles, const Matrix4& toWorld, co
 
 void Painter::DrawMesh(MeshBuffer& mesh, const Matrix4& toWorld, const Brush& brush) {
     Flush();
-    if (Apply(brush, toWorld)) mesh.Draw();
+    if (!Apply(brush, toWorld)) return;
+    mesh.Draw();
+    if (!brush.material || brush.material->GetShader()->Source().nextPass.empty()) return;
+    if (Apply(brush, toWorld, Shader::Require(brush.material->GetShader()->Source().nextPass))) mesh.Draw();
 }
 
 Vector2 Painter::WorldToScreen(Vector3 point) const {
@@ -96,11 +99,11 @@ void Painter::Flush() {
     used_ = 0;
 }
 
-bool Painter::Apply(const Brush& brush, const Matrix4& toWorld) {
+bool Painter::Apply(const Brush& brush, const Matrix4& toWorld, const std::shared_ptr<Shader>& pass) {
     const Material& material = brush.isStencilOnly ? cutoutMaterial_
                                : brush.material    ? *brush.material
                                                    : usualMaterial_;
-    RenderState state = material.state;
+    RenderState state = pass ? pass->Source().state : material.state;
     if (brush.stencil != Stencil{}) state.stencil = brush.stencil;
     if (brush.isStencilOnly) state.colorWrite = false;
 
@@ -110,7 +113,8 @@ bool Painter::Apply(const Brush& brush, const Matrix4& toWorld) {
 
     uniforms_.model = toWorld;
     uniforms_.time = Time::GameTime();
-    if (!device_->Use(material, brush.texture, brush.usesMipmaps, uniforms_)) return false;
+    if (!device_->Use(material, pass ? pass : material.GetShader(), brush.texture, brush.usesMipmaps, uniforms_))
+        return false;
     device_->SetState(state);
     device_->SetScissor(brush.clip ? std::optional(ToTarget(*brush.clip)) : std::nullopt);
     ++drawCalls_;

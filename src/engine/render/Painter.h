@@ -63,7 +63,8 @@ private:
     };
 
     void Flush();
-    bool Apply(const Brush& brush, const Matrix4& toWorld);
+    // With the material's own shader, or the pass given.
+    bool Apply(const Brush& brush, const Matrix4& toWorld, const std::shared_ptr<Shader>& pass = nullptr);
     Rect ToTarget(const Rect& onScreen) const;
 
     std::unique_ptr<GlDevice> device_;

@@ -31,6 +31,8 @@ struct ShaderSource {
     RenderState state;
     int renderQueue = RenderQueue::kTransparent;
     std::vector<std::pair<std::string, Vector4>> defaults;  // A float is the x.
+    // A shader drawn over a mesh after this one, with the same material and its own state: an outline, say.
+    std::string nextPass;
 };
 
 class Shader : public Asset {

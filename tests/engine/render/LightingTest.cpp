@@ -63,5 +63,34 @@ TEST_F(Lit, TheOccluderShaderLetsTheBackgroundThrough) {
     EXPECT_NEAR(seen.b, 64 + 0.75 * 255, 3);
 }
 
+// A box of two units whose corners share their normals, so that its outline closes round the corners.
+TEST_F(Lit, TheOutlineIsADarkLineRoundTheModelOfTheWidthAsked) {
+    auto box = std::make_shared<Mesh>();
+    box->vertices = {{-1, -1, -1}, {-1, 1, -1}, {1, 1, -1}, {1, -1, -1},
+                     {-1, -1, 1},  {-1, 1, 1},  {1, 1, 1},  {1, -1, 1}};
+    box->triangles = {0, 1, 2, 2, 3, 0, 4, 6, 5, 6, 4, 7, 0, 4, 5, 5, 1, 0,
+                      3, 2, 6, 6, 7, 3, 1, 5, 6, 6, 2, 1, 0, 3, 7, 7, 4, 0};
+    box->RecalculateNormals();
+    wall->sharedMesh = box;
+    sun->intensity = 0;
+    Lighting::Current().ambientLight = Color::White();
+    const auto material = std::make_shared<Material>("Toon/Lit Outline");
+    material->SetColor("_OutlineColor", Color::FromBytes(255, 0, 0));
+    wall->SetSharedMaterial(material);
+
+    // The front face ends 277 pixels right of the middle.
+    const auto right = [&](int beyond) { return Pixel(360 + 277 + beyond, 640); };
+    material->SetFloat("_Outline", 0.01F);
+    Shoot();
+    EXPECT_EQ(Pixel(360, 640), Color32::White()) << "the model is lit as usual";
+    EXPECT_EQ(right(2), Color32(255, 0, 0, 255)) << "the line stands outside it";
+    EXPECT_EQ(right(12).b, 255) << "and is a few pixels wide";
+
+    material->SetFloat("_Outline", 0);
+    Shoot();
+    EXPECT_EQ(right(2).b, 255) << "no width, no line";
+    EXPECT_EQ(Pixel(360, 640), Color32::White());
+}
+
 }  // namespace
 }  // namespace helvon

@@ -89,8 +89,9 @@ GlProgram* GlDevice::ProgramFor(const std::shared_ptr<Shader>& shader) {
     return entry->second.get();
 }
 
-bool GlDevice::Use(const Material& material, Texture* mainTexture, bool usesMipmaps, const DrawUniforms& uniforms) {
-    GlProgram* program = ProgramFor(material.GetShader());
+bool GlDevice::Use(const Material& material, const std::shared_ptr<Shader>& shader, Texture* mainTexture,
+                   bool usesMipmaps, const DrawUniforms& uniforms) {
+    GlProgram* program = ProgramFor(shader);
     if (!program) return false;
     program->Use(material, uniforms);
     int unit = 0;

@@ -23,7 +23,9 @@ public:
     void ClearStencil();
 
     // False for a shader that does not compile, which is logged the first time.
-    bool Use(const Material& material, Texture* mainTexture, bool usesMipmaps, const DrawUniforms& uniforms);
+    // Draws with the material's properties through that shader, which is usually the material's own.
+    bool Use(const Material& material, const std::shared_ptr<Shader>& shader, Texture* mainTexture, bool usesMipmaps,
+             const DrawUniforms& uniforms);
 
     void Stream(std::span<const Vertex> vertices);
     void DrawStreamed(size_t first, size_t count);
