@@ -91,6 +91,41 @@ TEST_F(SceneLoads, AnAddedSceneWithoutLogicIsStillReportedAndTheLastOneUnloads) 
     log.Take(LogType::Error);
 }
 
+TEST_F(SceneLoads, TheActiveSceneCanBeChosenAndUnloaded) {
+    resources->LoadLevelAdd("town", lua.GetFunction("onOpen"));
+    resources->LoadLevelAdd("field", lua.GetFunction("onOpen"), 1);
+    ASSERT_TRUE(StepUntil([&] { return Count("opened") == 2; }));
+    log.Take(LogType::Error, "LoadLevelAdd:>> obj == null");
+    EXPECT_EQ(Scenes::Current().Active().Name(), "field");
+    resources->SetLevelSceneActive("town");
+    EXPECT_EQ(Scenes::Current().Active().Name(), "town");
+    resources->SetLevelSceneActive("nowhere");
+    EXPECT_EQ(Scenes::Current().Active().Name(), "town") << "a scene that is not open changes nothing";
+
+    resources->UnLoadCurrentScene(lua.GetFunction("onClose"));
+    ASSERT_TRUE(StepUntil([&] { return Count("closed") == 1; }));
+    EXPECT_EQ(lua.GetTable("closed").Get<std::string>(1), "town");
+    EXPECT_FALSE(SceneObject::Find("Well"));
+    EXPECT_TRUE(SceneObject::Find("Grass")) << "the other scene stays open";
+}
+
+TEST_F(SceneLoads, AReleasePassWaitsForASceneThatIsOpening) {
+    resources->LoadLevelAdd("town", lua.GetFunction("onOpen"));
+    // Its bundle is in, and the scene itself is still opening.
+    ASSERT_TRUE(StepUntil([&] {
+        const std::shared_ptr<AssetBundleInfo> bundle = resources->Bundles().GetLoaded("scenes/town.orrin3d");
+        return bundle && bundle->m_AssetBundle;
+    }));
+    ASSERT_EQ(Count("opened"), 0);
+    int openedWhenReleased = -1;
+    resources->UnloadResource([&] { openedWhenReleased = Count("opened"); });
+    ASSERT_TRUE(StepUntil([&] { return openedWhenReleased >= 0; }));
+    EXPECT_EQ(openedWhenReleased, 1) << "the pass ends only after the scene has opened";
+    EXPECT_FALSE(resources->Bundles().GetLoaded("scenes/town.orrin3d"))
+        << "and it unloads the bundle that the opened scene gave back";
+    EXPECT_TRUE(SceneObject::Find("Well")) << "while the scene stays open";
+}
+
 TEST_F(SceneLoads, OpeningAndClosingAHundredTimesLeavesTheCountsFlat) {
     struct Census {
         int objects;
