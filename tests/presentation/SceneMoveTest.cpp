@@ -2,8 +2,10 @@
 #include "presentation/scene/ChangJingMove.h"
 #include "presentation/scene/GameObjectAttr.h"
 #include "presentation/scene/SceneMove.h"
+#include "support/LuaManagerTest.h"
 #include "support/LuaTest.h"
 #include "support/Player.h"
+#include "uitoolkit/pointer/ZuGuideStep.h"
 
 namespace helvon {
 namespace {
@@ -111,6 +113,45 @@ TEST_F(DragPan, TheLocalVariantPansUpWithASidewaysDragInLocalSpace) {
     local->MoveToIndex(0);
     EXPECT_EQ(rig->GetTransform().LocalPosition(), (Vector3{0, 14, -8}));
     EXPECT_FLOAT_EQ(rig->GetTransform().Position().x, 100);
+}
+
+// The guide is told of a tap on its step before the tapped object's listener hears of it.
+class LocalPanGuide : public LuaManagerTest {};
+
+TEST_F(LocalPanGuide, ATapOnAGuideStepTellsTheGuideFirst) {
+    const Ref<SceneObject> rig = SceneObject::Create("Rig");
+    const Ref<Camera> camera = Make<Camera>("Camera", rig->GetTransform());
+    rig->GetTransform().SetPosition({0, 10, -20});
+    const Ref<ChangJingMove> move = rig->AddComponent<ChangJingMove>();
+    const Ref<BoxCollider> gate = Make<BoxCollider>("Gate");
+    gate->GetObject().SetLayer(9);
+    gate->size = {2, 2, 2};
+    gate->GetTransform().SetPosition({-2, 0, 0});
+    gate->GetObject().AddComponent<ZuGuideStep>()->stepID = 7;
+    const Ref<BoxCollider> fence = Make<BoxCollider>("Fence");
+    fence->GetObject().SetLayer(9);
+    fence->size = {2, 2, 2};
+    fence->GetTransform().SetPosition({2, 0, 0});
+    ASSERT_TRUE(Runs(R"lua(
+        heard = {}
+        GuideManager = { OnClick = function(step) heard[#heard + 1] = "guide " .. step end }
+        function tapped(object, table) heard[#heard + 1] = object.name .. " " .. table.tag end
+    )lua"));
+    LuaState& lua = manager->State();
+    const LuaTable gateTable = lua.NewTable();
+    gateTable.Set("tag", Box(std::string("gate")));
+    const LuaTable fenceTable = lua.NewTable();
+    fenceTable.Set("tag", Box(std::string("fence")));
+    move->AddListener("Gate", lua.GetFunction("tapped"), gateTable);
+    move->AddListener("Fence", lua.GetFunction("tapped"), fenceTable);
+
+    Player::Wait(0.6);
+    Player::Press(camera->WorldToScreenPoint({-2, 0, 0}).XY());
+    EXPECT_FALSE(move->IsClickUI()) << "a collider of the scene is no interface";
+    Player::Release();
+    Player::Wait(0.6);
+    Player::Tap(camera->WorldToScreenPoint({2, 0, 0}).XY());
+    EXPECT_TRUE(Runs("same(heard, { 'guide 7', 'Gate gate', 'Fence fence' })")) << "no step, no guide";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/events/EventSystem.h"
+#include "engine/ui/graphics/Canvas.h"
 #include "engine/world/physics/Physics.h"
 #include "presentation/scene/GameObjectAttr.h"
 
@@ -52,7 +53,10 @@ bool SceneMove::IsButtonDrag() {
 }
 
 bool SceneMove::IsClickUI() {
-    return First() && EventSystem::IsPointerOverObject();
+    // The event system also hears colliders, and the clickable objects of the scene are such.
+    if (!First()) return false;
+    const Ref<SceneObject> hit = EventSystem::Raycast(Input::MousePosition());
+    return hit && hit->GetComponentInParent<Canvas>();
 }
 
 void SceneMove::AddListener(const std::string& name, LuaFunction func, LuaTable table) {
