@@ -1,5 +1,7 @@
 -- A scene of the world that opens over the camp, as the town and the battle do. The camp's home panel and the
 -- launcher's backdrop hide meanwhile, and the panels' camera only draws the interface over the scene's own camera.
+-- The scene's camera stands below the panels' one, so it comes first as the main camera, which the client gives to
+-- the player's character.
 
 WorldScene = {}
 
@@ -21,7 +23,7 @@ function WorldScene.Open(scene, camera, opened)
     ui_camera.clearFlags = "Depth"
     ui_camera.cullingMask = Layers.GetMask({ "UI" })
     SceneObject.Find(camera):GetComponent("Camera").cullingMask = Layers.GetMask(WORLD)
-    opened(logic, ui_camera)
+    opened(logic)
   end, 1)
 end
 

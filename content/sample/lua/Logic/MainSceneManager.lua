@@ -69,11 +69,8 @@ end
 
 function MainSceneManager.Open()
   if MainSceneManager.IsOpen() then return end
-  WorldScene.Open(SCENE, "Town Camera", function(logic, ui_camera)
-    -- The panels' camera stays out of the follow camera's way while the walker loads.
-    ui_camera.gameObject.tag = "Untagged"
+  WorldScene.Open(SCENE, "Town Camera", function()
     resMgr:LoadMainSceneMyRole({ "Walker" }, { "me" }, function(copies)
-      ui_camera.gameObject.tag = "MainCamera"
       walker = copies[1]
       walker.transform.position = Vector3.New(-4, 0, -11)
       local nav = walker:GetComponent("NavBehaviour")
