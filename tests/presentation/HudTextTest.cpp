@@ -1,7 +1,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "presentation/hud/HUDText.h"
-#include "support/WorldTest.h"
+#include "support/LuaTest.h"
 
 namespace helvon {
 namespace {
@@ -12,7 +12,7 @@ std::shared_ptr<Sprite> Digit(const char* name, int width) {
     return sprite;
 }
 
-class FloatingText : public WorldTest {
+class FloatingText : public LuaTest {
 protected:
     FloatingText() {
         const Ref<SceneObject> image = SceneObject::Create("Digit");
@@ -87,6 +87,24 @@ TEST_F(FloatingText, WeakDevicesMergeRepeatsAndRunFaster) {
     HUDText::Shared().mIsClose = true;
     hud->HUDValueEdit("2", 0, 1);
     EXPECT_FALSE(hud->IsVisible());
+}
+
+TEST_F(FloatingText, LuaReplacesTheCurvesOfASet) {
+    lua.SetGlobal("hud", Box(hud));
+    ASSERT_TRUE(Passes(lua, R"lua(
+        local buff = HUDText.m_acScaleCurve_BuffValue
+        assert(buff.keys.n == 3 and buff:Evaluate(0.2) == 3, "the sets start as the rising one")
+        assert(HUDText.m_acPathCurve_y_Stay:Evaluate(1) == 0, "the staying one keeps its height")
+        HUDText.m_acScaleCurve_Default = Curve.Linear(0, 1, 1, 1)
+        hud:HUDValueEdit("1|2", 0, 9)
+        hud:HUDValueEdit("2", 0, 1)
+    )lua"));
+    StepSeconds(0.3);
+    ASSERT_EQ(hud->mFontList.size(), 2U);
+    for (const auto& entry : hud->mFontList) {
+        const float scale = entry->objHud->GetTransform().LocalScale().x;
+        EXPECT_FLOAT_EQ(scale, entry->content == "1|2" ? 1 : 3) << entry->content;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "presentation/hud/HUDText.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
 
 #include "engine/core/Error.h"
 #include "engine/reflect/Reflect.h"
@@ -13,9 +16,16 @@ namespace {
 constexpr float kFirstScale = 0.01F;
 constexpr float kLeastScale = 0.001F;
 
-struct HudSwitches : Service {
-    HUDText::Switches switches;
-};
+using Sets = HUDText::Sets;
+
+constexpr size_t kSets = static_cast<size_t>(Sets::Count);
+constexpr std::array<const char*, kSets> kSetNames{"Default",   "Restore", "NormalDamage", "CritDamage",
+                                                   "BuffValue", "Others",  "Stay"};
+constexpr std::array<std::pair<const char*, Curve HUDText::CurveSet::*>, 4> kKinds{
+    {{"AlphaCurve", &HUDText::CurveSet::alpha},
+     {"PathCurve_x", &HUDText::CurveSet::pathX},
+     {"PathCurve_y", &HUDText::CurveSet::pathY},
+     {"ScaleCurve", &HUDText::CurveSet::scale}}};
 
 // Flat at every key, as the pop and the rise want.
 Curve Keys(std::initializer_list<std::pair<float, float>> keys) {
@@ -29,14 +39,45 @@ const HUDText::CurveSet kRising{Keys({{0.2F, 1}, {1.5F, 0}}), Keys({{1, 0}, {1, 
 const HUDText::CurveSet kStaying{Keys({{0.2F, 1}, {1.5F, 0}}), Keys({{1, 0}, {1, 0}}), Keys({{1, 0}, {1, 0}}),
                                  Keys({{0, 1}, {0.1F, 2}, {0.5F, 1}})};
 
+struct HudSwitches : Service {
+    HUDText::Switches switches;
+    std::array<HUDText::CurveSet, kSets> sets{kRising, kRising, kRising, kRising, kRising, kRising, kStaying};
+};
+
+// A static property of Lua for each curve of each set.
+template <size_t Index>
+Curve& CurveAt() {
+    return HUDText::Set(static_cast<Sets>(Index / kKinds.size())).*kKinds[Index % kKinds.size()].second;
+}
+
+template <size_t... Index>
+void AddCurves(auto& type, std::index_sequence<Index...>) {
+    static const std::array<std::string, sizeof...(Index)> names{
+        (std::string("m_ac") + kKinds[Index % kKinds.size()].first + "_" + kSetNames[Index / kKinds.size()])...};
+    (type.property(
+         names[Index].c_str(), +[] { return CurveAt<Index>(); }, +[](Curve curve) { CurveAt<Index>() = curve; }, Lua),
+     ...);
+}
+
 }  // namespace
 
 HUDText::Switches& HUDText::Shared() {
     return World::Current().Get<HudSwitches>().switches;
 }
 
+HUDText::CurveSet& HUDText::Set(Sets set) {
+    return World::Current().Get<HudSwitches>().sets.at(static_cast<size_t>(set));
+}
+
 const HUDText::CurveSet& HUDText::SetOf(int valueType) {
-    return valueType == 5 ? kStaying : kRising;
+    switch (valueType) {
+        case 0: return Set(Sets::Restore);
+        case 1: return Set(Sets::NormalDamage);
+        case 3: return Set(Sets::CritDamage);
+        case 4: return Set(Sets::Others);
+        case 5: return Set(Sets::Stay);
+        default: return Set(Sets::Default);
+    }
 }
 
 bool HUDText::IsMerging() const {
@@ -126,6 +167,7 @@ void HUDText::Clear() {
 
 REFLECT(HUDText, View) {
     using Self = HUDText;
+    AddCurves(type, std::make_index_sequence<kSets * kKinds.size()>());
     type.property(
         "mIsLowerDevice", +[] { return HUDText::Shared().mIsLowerDevice; },
         +[](bool value) { HUDText::Shared().mIsLowerDevice = value; }, Lua);

@@ -34,7 +34,11 @@ public:
         bool mIsClose = false;
     };
 
+    // The sets of curves, which Lua may read and replace, as "m_acAlphaCurve_Default" and the like.
+    enum class Sets { Default, Restore, NormalDamage, CritDamage, BuffValue, Others, Stay, Count };
+
     static Switches& Shared();
+    static CurveSet& Set(Sets set);
     // By value type: 0 Restore, 1 NormalDamage, 3 CritDamage, 4 Others, 5 Stay, any other Default.
     static const CurveSet& SetOf(int valueType);
 
