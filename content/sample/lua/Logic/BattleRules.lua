@@ -7,13 +7,13 @@ BattleRules.HEROES, BattleRules.RAIDERS = 0, 1
 
 -- Kinds of fighter: how they fight, their strength and the blow's range; `missile` flies, `heals` mends allies.
 BattleRules.KINDS = {
-  Knight = { way = "attack", life = 200, blow = { 52, 70 } },
-  Archer = { way = "shoot", life = 140, blow = { 42, 60 }, missile = "Arrow" },
-  Mage = { way = "cast", life = 130, blow = { 62, 83 }, missile = "Fireball", glow = "FireGlow", burst = "Explosion" },
-  Cleric = { way = "cast", life = 150, blow = { 72, 98 }, glow = "HealGlow", heals = true },
-  Goblin = { way = "attack", life = 170, blow = { 39, 57 } },
-  Slinger = { way = "shoot", life = 130, blow = { 34, 52 }, missile = "Stone" },
-  Shaman = { way = "cast", life = 140, blow = { 52, 73 }, missile = "ShadowBolt", glow = "ShadowGlow", burst = "ShadowBurst" },
+  Knight = { way = "attack", life = 200, blow = { 73, 98 } },
+  Archer = { way = "shoot", life = 140, blow = { 59, 84 }, missile = "Arrow" },
+  Mage = { way = "cast", life = 130, blow = { 87, 116 }, missile = "Fireball", glow = "FireGlow", burst = "Explosion" },
+  Cleric = { way = "cast", life = 150, blow = { 101, 137 }, glow = "HealGlow", heals = true },
+  Goblin = { way = "attack", life = 170, blow = { 55, 80 } },
+  Slinger = { way = "shoot", life = 130, blow = { 48, 73 }, missile = "Stone" },
+  Shaman = { way = "cast", life = 140, blow = { 73, 102 }, missile = "ShadowBolt", glow = "ShadowGlow", burst = "ShadowBurst" },
 }
 
 -- Each side's front line of four and back line of three, top to bottom on the screen.
@@ -45,11 +45,11 @@ function BattleRules.Standing(all, side)
   return standing
 end
 
--- The side that has won, or nil while both stand.
+-- The side that has won, or nil while both stand. Heroes who all fall have lost, even if the last raider fell too.
 function BattleRules.Winner(all)
   local heroes, raiders = #BattleRules.Standing(all, 0), #BattleRules.Standing(all, 1)
-  if raiders == 0 then return BattleRules.HEROES end
   if heroes == 0 then return BattleRules.RAIDERS end
+  if raiders == 0 then return BattleRules.HEROES end
 end
 
 -- The order of a round: the two sides' standing fighters in pairs, one of each side at a time.
