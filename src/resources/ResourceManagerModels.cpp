@@ -65,9 +65,9 @@ void SetUpMainSceneRole(SceneObject& role, bool isMine) {
     nav->SetEnabled(true);
     nav->agent = agent;
     nav->ani = role.GetComponent<Animation>();
-    if (!isMine) return;
+    // Only the player's own character casts taps through a camera.
     nav->sceneCamera = camera;
-    nav->isMainRole = true;
+    if (isMine) nav->isMainRole = true;
 }
 
 }  // namespace
