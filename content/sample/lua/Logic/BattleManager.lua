@@ -205,8 +205,8 @@ local function follow()
     local plates = battle.plates
     local size = plates.rect
     local sx, sy = size.width / Screen.width, size.height / Screen.height
-    for _, fighter in ipairs(battle.all) do
-      if fighter.obj and fighter.life > 0 then
+    for _, fighter in ipairs(battle.all or {}) do
+      if fighter.obj and fighter.plate and fighter.life > 0 then
         local p = battle.camera:WorldToScreenPoint(fighter.obj.transform.position + HEAD)
         fighter.plate.transform.anchoredPosition = Vector2.New((p.x - Screen.width / 2) * sx, (p.y - Screen.height / 2) * sy)
       end
@@ -238,7 +238,6 @@ local function muster(field)
       BattlePanel.ShowLife(fighter)
     end
     battle.fighting = StartCoroutine(fight)
-    StartCoroutine(follow)
   end)
 end
 
@@ -266,6 +265,7 @@ function BattleManager.Open()
       battle.panel = panel
       battle.plates = panel.transform:Find("Plates")
       muster(SceneObject.Find("Field").transform)
+      StartCoroutine(follow)
     end)
   end)
 end
