@@ -74,9 +74,9 @@ local pause = ui.popup "Pause" { title = "Paused", height = 720, active = false,
   on_close = call("PauseHolder", "OnResumeButtonClick"),
   ui.label "BestCaption" { text = "Best score", size = 30, top = 120 },
   ui.title "Best" { text = "0", color = "accent", size = 64, top = 160 },
-  look.music_button { size = 90, x = 230, top = 140 },
+  look.music_button("PauseHolder", { size = 90, x = 230, top = 140 }),
   ui.icon_button "HelpButton" { icon = glyph "help", size = 90, x = -230, top = 140,
-    on_click = { play "ui_positive", call("NewHandHolder", "ShowOrHideNewHand", true) } },
+    on_click = { play "ui_positive", call("PauseHolder", "OnHelpButtonClick") } },
   ui.button "Resume" { text = "Resume", w = 380, y = -20, on_click = { play "ui_positive", call("PauseHolder", "OnResumeButtonClick") } },
   ui.button "Restart" { text = "Restart", w = 380, y = -140, color = "secondary",
     on_click = { play "ui_positive", call("PauseHolder", "OnRestartButtonClick") } },
@@ -85,7 +85,7 @@ local pause = ui.popup "Pause" { title = "Paused", height = 720, active = false,
 }
 
 scene "BKGame" {
-  look.audio(ref "Pause/Window/MusicButton/NoMusic"),
+  look.audio(),
   ui.stage { ui.group "Game" {
     with = { GameUIManager = { hammerEffect = ref "HammerMode", bombEffect = ref "BombMode" } },
     ui.backdrop "Backdrop" { pattern = "stars" },
@@ -148,7 +148,8 @@ scene "BKGame" {
       settle,
     },
     ui.group "PauseHolder" {
-      with = { GameUIPausePanel = { pause = pause, historyMostScoreNumberText = ref "Pause/Window/Best" } },
+      with = { GameUIPausePanel = { pause = pause, historyMostScoreNumberText = ref "Pause/Window/Best",
+        noMusic = ref "Pause/Window/MusicButton/NoMusic" } },
       pause,
     },
     ui.group "NewHandHolder" { with = { GameUINewHandPanel = { newHand = new_hand } }, new_hand },

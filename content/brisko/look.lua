@@ -157,12 +157,12 @@ end
 -- The nine effect sounds, in the order of their numbers, and the objects that play them and the music.
 local EFFECTS = { "select", "bomb", "hebing", "lianxu", "gameover", "ui_positive", "great", "perfect", "unbelievable" }
 
-function look.audio(no_music)
+function look.audio()
   return {
     object "Music" { with = { AudioSource = { clip = sound "music", loop = true, playOnAwake = true, volume = 0.45 } } },
     object "Effects" { with = { "AudioSource", "AudioSource", "AudioSource", "AudioSource" } },
     object "Audio" { with = { AudioSourceManager = {
-      bgAudioSource = ref "Music", audioEffect = ref "Effects", noMusic = no_music,
+      bgAudioSource = ref "Music", audioEffect = ref "Effects",
       audioClipLists = each(EFFECTS, function(name) return sound(name) end),
     } } },
   }
@@ -176,11 +176,11 @@ function look.play(name)
   error("no effect sound " .. name)
 end
 
--- Switches the music; the mark shows while it is off.
-function look.music_button(settings)
+-- Switches the music through `holder`, whose mark it carries: the mark shows while the music is off.
+function look.music_button(holder, settings)
   return ui.icon_button "MusicButton" { icon = glyph "music", size = settings.size or 76, right = settings.right,
     top = settings.top, x = settings.x, y = settings.y,
-    on_click = { look.play "ui_positive", call("Audio", "ToggleBgAudio") },
+    on_click = { look.play "ui_positive", call(holder, "OnMusicButtonClick") },
     ui.icon "NoMusic" { sprite = "🚫", size = 56, active = false },
   }
 end

@@ -82,7 +82,7 @@ local welfare = ui.popup "Welfare" { title = "Recharge gifts", width = 680, heig
 }
 
 scene "BKMain" {
-  look.audio(ref "MusicButton/NoMusic"),
+  look.audio(),
   ui.stage { ui.group "Menu" {
     with = { MainUIManager = {
       backLifeNumberText = ref "Revives/Text", historyScoreText = ref "Best/Score", diamondsnumberText = ref "Diamonds/Text",
@@ -90,11 +90,12 @@ scene "BKMain" {
       startButtonText = ref "Play/Text",
     } },
     ui.backdrop "Backdrop" { pattern = "stars" },
-    counter_button("Diamonds", "diamonds", -130, { call("ShopHolder", "ShowOrHideShop", true), call("ShopHolder", "OnRechargeButtonClick") }),
-    counter_button("Revives", "revive", 110, { call("ReviveHolder", "ShowOrHideBackLife", true) }),
-    look.music_button { right = 20, top = 40 },
+    ui.group "StartHolder" { w = 0, h = 0, with = { MainStartUIPanel = { noMusic = ref "MusicButton/NoMusic" } } },
+    counter_button("Diamonds", "diamonds", -130, { call("StartHolder", "OnAddDiamondsButtonClick") }),
+    counter_button("Revives", "revive", 110, { call("Options", "OnBackLifePanelButtonClick") }),
+    look.music_button("StartHolder", { right = 20, top = 40 }),
     ui.icon_button "HelpButton" { icon = glyph "help", size = 76, left = 20, top = 40,
-      on_click = { play "ui_positive", call("NewHandHolder", "ShowOrHideNewHand", true) } },
+      on_click = { play "ui_positive", call("Options", "OnNewHandPanelButtonClick") } },
     ui.group "Logo" { w = 600, h = 300, top = 150,
       ui.row "Pieces" { w = 560, h = 110, top = 0, spacing = 8, align = "center",
         each({ 1, 2, 3, 4, 5, 6 }, function(number)
@@ -115,14 +116,14 @@ scene "BKMain" {
     ui.row "Props" { w = 520, h = 150, y = -100, spacing = 20, align = "center",
       prop_count("Hammers", "hammer"), prop_count("Bombs", "bomb"), prop_count("Refreshes", "refresh"),
     },
-    ui.button "Play" { text = "Play", size = 56, w = 440, h = 130, y = -265, on_click = { play "ui_positive", call("Menu", "OnStartButtonClick") } },
-    ui.row "Options" { w = 680, h = 110, bottom = 150, spacing = 16, align = "center",
+    ui.button "Play" { text = "Play", size = 56, w = 440, h = 130, y = -265, on_click = { play "ui_positive", call("StartHolder", "OnStartButtonClick") } },
+    ui.row "Options" { w = 680, h = 110, bottom = 150, spacing = 16, align = "center", with = { "MainUIOptionsPanel" },
       ui.button "ShopButton" { icon = "diamonds", text = "Shop", w = 210, h = 100, color = "accent",
-        on_click = { play "ui_positive", call("ShopHolder", "ShowOrHideShop", true) } },
+        on_click = { play "ui_positive", call("Options", "OnShoppingPanelButtonClick") } },
       ui.button "CardsButton" { icon = "calendar", text = "Cards", w = 210, h = 100, color = "secondary",
-        on_click = { play "ui_positive", call("CardsHolder", "ShowOrHideMonthlyCard", true) } },
+        on_click = { play "ui_positive", call("Options", "OnMonthlyCardPanelButtonClick") } },
       ui.button "WelfareButton" { icon = "gift", text = "Gifts", w = 210, h = 100, color = "danger",
-        on_click = { play "ui_positive", call("WelfareHolder", "ShowOrHideWelfare", true) } },
+        on_click = { play "ui_positive", call("Options", "OnWelfarePanelButtonClick") } },
     },
     look.shop("MainUIShopPanel", "MainUIShoppingBuyWindowPanel"),
     ui.group "CardsHolder" {

@@ -21,6 +21,12 @@ assert(visible "Pause/Window/MusicButton/NoMusic", "the music is off")
 tap "Pause/Window/MusicButton"
 wait(0.1)
 assert(not visible "Pause/Window/MusicButton/NoMusic")
+tap "Pause/Window/MusicButton"  -- Off again, for the menu to show.
 tap "Pause/Window/Home"
 brisko.to_menu()
 assert(text "Menu/Play/Text" == "Continue", "the running game can be continued")
+wait(0.2)
+assert(visible "Menu/MusicButton/NoMusic", "the menu shows the music that the board switched off")
+tap "Menu/MusicButton"
+wait(0.1)
+assert(not visible "Menu/MusicButton/NoMusic", "the music is on again")

@@ -13,6 +13,7 @@
 #include "games/brisko/cards/MainUIMonthlyCardPanel.h"
 #include "games/brisko/cards/MainUIWelfarePanel.h"
 #include "games/brisko/hub/GlobalManager.h"
+#include "games/brisko/menu/MainStartUIPanel.h"
 #include "games/brisko/menu/MainUIBackLifePanel.h"
 #include "games/brisko/menu/MainUINewHandPanel.h"
 #include "games/brisko/records/KeepFiles.h"
@@ -74,21 +75,6 @@ void MainUIManager::ShowTips(const std::string& content) const {
         mainUITipsPanel->mainUITextTipsPanel->ShowTips(content);
 }
 
-void MainUIManager::OnStartButtonClick() {
-    starting_.Stop();  // A second tap starts the wait again.
-    starting_ = StartTask(StartGame());
-}
-
-Task MainUIManager::StartGame() {
-    // Time for the button's sound.
-    constexpr double kStartDelay = 0.5;
-    co_await Seconds(kStartDelay);
-    // A fresh game; the board replaces it with the saved one when the marker says that one is running.
-    GlobalManager* hub = GlobalManager::Instance();
-    hub->InitGameDataForNewStart();
-    hub->LoadScene(GlobalManager::kGame);
-}
-
 REFLECT(MainUIManager, Component) {
     type.field("backLifeNumberText", &MainUIManager::backLifeNumberText, Content)
         .field("historyScoreText", &MainUIManager::historyScoreText, Content)
@@ -97,14 +83,14 @@ REFLECT(MainUIManager, Component) {
         .field("bombNumberText", &MainUIManager::bombNumberText, Content)
         .field("refreshNumberText", &MainUIManager::refreshNumberText, Content)
         .field("startButtonText", &MainUIManager::startButtonText, Content)
+        .field("mainStartUIPanel", &MainUIManager::mainStartUIPanel)
         .field("mainUIShopPanel", &MainUIManager::mainUIShopPanel)
         .field("mainUITipsPanel", &MainUIManager::mainUITipsPanel)
         .field("mainUIPropertyWindowPanel", &MainUIManager::mainUIPropertyWindowPanel)
         .field("mainUIMonthlyCardPanel", &MainUIManager::mainUIMonthlyCardPanel)
         .field("mainUIWelfarePanel", &MainUIManager::mainUIWelfarePanel)
         .field("mainUIBackLifePanel", &MainUIManager::mainUIBackLifePanel)
-        .field("mainUINewHandPanel", &MainUIManager::mainUINewHandPanel)
-        .method("OnStartButtonClick", &MainUIManager::OnStartButtonClick, Content);
+        .field("mainUINewHandPanel", &MainUIManager::mainUINewHandPanel);
 }
 
 }  // namespace helvon::brisko

@@ -29,7 +29,6 @@ public:
 
     // Writes the counters from the record; after purchases and grants.
     void UpdateAllUINumber();
-    void OnStartButtonClick();
     // The menu's text tip.
     void ShowTips(const std::string& content) const;
 
@@ -55,9 +54,6 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     Task ShowCountersSoon();
-    Task StartGame();
-
-    TaskHandle starting_;
 };
 
 }  // namespace helvon::brisko

@@ -62,17 +62,25 @@ void AudioSourceManager::PlayEffectByName(std::string_view name) {
 void AudioSourceManager::PlayOrPauseBgAudio(bool b) {
     musicOn = b;
     if (bgAudioSource) bgAudioSource->SetEnabled(b);
-    if (noMusic) noMusic->SetActive(!b);
+}
+
+void AudioSourceManager::ShowMusicSwitch(const Ref<SceneObject>& noMusic) {
+    if (AudioSourceManager* speaker = Instance()) speaker->PlayOrPauseBgAudio(musicOn);
+    if (noMusic) noMusic->SetActive(!musicOn);
+}
+
+void AudioSourceManager::FlipMusicSwitch(const Ref<SceneObject>& noMusic) {
+    const bool on = noMusic && noMusic->IsActiveSelf();
+    if (AudioSourceManager* speaker = Instance()) speaker->PlayOrPauseBgAudio(on);
+    if (noMusic) noMusic->SetActive(!on);
 }
 
 REFLECT(AudioSourceManager, Component) {
     type.field("bgAudioSource", &AudioSourceManager::bgAudioSource, Content)
         .field("audioEffect", &AudioSourceManager::audioEffect, Content)
         .field("audioClipLists", &AudioSourceManager::audioClipLists, Content)
-        .field("noMusic", &AudioSourceManager::noMusic, Content)
         .method("PlayEffectAudio", &AudioSourceManager::PlayEffectAudio, Content)
-        .method("PlayOrPauseBgAudio", &AudioSourceManager::PlayOrPauseBgAudio, Content)
-        .method("ToggleBgAudio", &AudioSourceManager::ToggleBgAudio, Content);
+        .method("PlayOrPauseBgAudio", &AudioSourceManager::PlayOrPauseBgAudio, Content);
 }
 
 }  // namespace helvon::brisko

@@ -26,12 +26,15 @@ public:
     void PlayEffectAudio(int effectAudio);
     void PlayEffectByName(std::string_view name);
     void PlayOrPauseBgAudio(bool b);
-    void ToggleBgAudio() { PlayOrPauseBgAudio(!IsBgMusicPlay()); }
+
+    // The music buttons of the menu and the pause window, with their mark that shows while the music is off: the
+    // switch as it stands, and the switch turned the other way from what the mark shows.
+    static void ShowMusicSwitch(const Ref<SceneObject>& noMusic);
+    static void FlipMusicSwitch(const Ref<SceneObject>& noMusic);
 
     Ref<AudioSource> bgAudioSource;
     Ref<SceneObject> audioEffect;
     std::vector<std::shared_ptr<AudioClip>> audioClipLists;
-    Ref<SceneObject> noMusic;  // The mark of the switch being off.
 
 private:
     void OnCreate() override;

@@ -6,12 +6,31 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Text.h"
 #include "games/brisko/game/GameUIManager.h"
+#include "games/brisko/game/windows/GameUINewHandPanel.h"
 #include "games/brisko/hub/GlobalManager.h"
+#include "games/brisko/sound/AudioSourceManager.h"
 
 namespace helvon::brisko {
 
 void GameUIPausePanel::OnCreate() {
     if (GameUIManager* screens = GameUIManager::Instance()) screens->gameUIPausePanel = Ref<GameUIPausePanel>(this);
+    StartTask(ShowMusicSoon());
+}
+
+Task GameUIPausePanel::ShowMusicSoon() {
+    // The switch as the menu may have left it.
+    constexpr int kFrames = 4;
+    for (int frame = 0; frame < kFrames; ++frame) co_await EndOfFrame();
+    AudioSourceManager::ShowMusicSwitch(noMusic);
+}
+
+void GameUIPausePanel::OnMusicButtonClick() {
+    AudioSourceManager::FlipMusicSwitch(noMusic);
+}
+
+void GameUIPausePanel::OnHelpButtonClick() {
+    if (const GameUIManager* screens = GameUIManager::Instance(); screens && screens->gameUINewHandPanel)
+        screens->gameUINewHandPanel->ShowOrHideNewHand(true);
 }
 
 void GameUIPausePanel::ShowOrHidePause(bool show) {
@@ -38,6 +57,9 @@ void GameUIPausePanel::OnReturnMainSceneButtonClick() {
 REFLECT(GameUIPausePanel, Component) {
     type.field("pause", &GameUIPausePanel::pause, Content)
         .field("historyMostScoreNumberText", &GameUIPausePanel::historyMostScoreNumberText, Content)
+        .field("noMusic", &GameUIPausePanel::noMusic, Content)
+        .method("OnMusicButtonClick", &GameUIPausePanel::OnMusicButtonClick, Content)
+        .method("OnHelpButtonClick", &GameUIPausePanel::OnHelpButtonClick, Content)
         .method("ShowOrHidePause", &GameUIPausePanel::ShowOrHidePause, Content)
         .method("OnResumeButtonClick", &GameUIPausePanel::OnResumeButtonClick, Content)
         .method("OnRestartButtonClick", &GameUIPausePanel::OnRestartButtonClick, Content)

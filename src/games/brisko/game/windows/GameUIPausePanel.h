@@ -16,12 +16,16 @@ public:
     void OnResumeButtonClick();
     void OnRestartButtonClick();
     void OnReturnMainSceneButtonClick();
+    void OnMusicButtonClick();
+    void OnHelpButtonClick();
 
     Ref<SceneObject> pause;
+    Ref<SceneObject> noMusic;  // Shows while the music is off.
     Ref<Text> historyMostScoreNumberText;
 
 private:
     void OnCreate() override;
+    Task ShowMusicSoon();
 };
 
 }  // namespace helvon::brisko
