@@ -20,12 +20,16 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct Recorder : BoardEvents {
+    explicit Recorder(RunningGame& game) : game(game) {}
+
+    void Scored(int points) override { game.AddScore(points); }
     void Sound(std::string_view name) override { sounds.emplace_back(name); }
     void ChainEnded(int merges) override { chains.push_back(merges); }
     void GameOver() override { ++gameOvers; }
     void SavePoint() override { ++saves; }
     void FloatingScore(Vector3, int points) override { floats.push_back(points); }
 
+    RunningGame& game;
     std::vector<std::string> sounds;
     std::vector<int> chains;
     std::vector<int> floats;
@@ -71,7 +75,7 @@ protected:
     std::deque<int> draws;
     ScoreTable scores = ScoreTable::Read(TextTable(kScores), "score");
     RunningGame game;
-    Recorder events;
+    Recorder events{game};
     Board board{BoardLayout::Hexagon(3), scores,
                 [this](int) {
                     if (draws.empty()) return 1;

@@ -252,7 +252,7 @@ void Board::Merge(int centre, const char* sound) {
     if (newNumber <= 7) ++currentSeriesHitTimes_;
     After(kMergeTime, [this, centre, newNumber] { GrowCentre(centre, newNumber); });
 
-    game_.AddScore(scores_.MergePoints(size, currentSeriesHitTimes_));
+    events_.Scored(scores_.MergePoints(size, currentSeriesHitTimes_));
     events_.MergeScored(game_.currentScore);
     if (const int each = scores_.MergePiecePoints(currentSeriesHitTimes_); each != 0)
         for (const Vector3 at : positions) events_.FloatingScore(at, each);
@@ -281,7 +281,7 @@ void Board::Blast(Vector3 at, float radius) {
     for (const BoardPiece& piece : pieces_)
         if (Distance(piece.position, at) < radius) victims.push_back(piece.id);
     events_.Sound("bomb");
-    game_.AddScore(scores_.BlastPoints(static_cast<int>(victims.size())));
+    events_.Scored(scores_.BlastPoints(static_cast<int>(victims.size())));
     if (const int each = scores_.BlastPiecePoints(); each != 0)
         for (const int id : victims) events_.FloatingScore(Find(id)->position, each);
     After(kBlastTime, [this, victims] {

@@ -22,6 +22,8 @@ public:
     virtual void QueueAdvanced() {}
     virtual void Sound(std::string_view /*name*/) {}
     virtual void FloatingScore(Vector3 /*at*/, int /*points*/) {}
+    // Points of a merge or a blast, for the running game's score: the board only counts them.
+    virtual void Scored(int /*points*/) {}
     // After the points of a merge are added, with the running score: the score bands may reward it.
     virtual void MergeScored(int /*score*/) {}
     // A chain of merges has ended without a bomb; `merges` is its length.

@@ -78,12 +78,14 @@ void GameUIManager::GameStarted() {
         gameUITipsPanel->gameUIGameOverTipsPanel->ShowGameOver();
 }
 
-void GameUIManager::UpdateScore() {
-    if (gameUIScorePanel) gameUIScorePanel->ShowScore();
+void GameUIManager::UpdateCurrentScoreAndHistory(int points) {
+    if (gameUIScorePanel)
+        gameUIScorePanel->UpdateCurrentScoreAndHistory(points);
+    else
+        Game().AddScore(points);
 }
 
 void GameUIManager::ScoreReached(int score) {
-    UpdateScore();
     Reward(GlobalManager::Instance()->Tables().scoreRewards->ForScore(score, Game(), Today()));
 }
 

@@ -33,7 +33,9 @@ public:
 
     // From the board.
     void GameStarted();
-    void UpdateScore();
+    // Adds to the score and shows it with the best score; with 0, only shows them.
+    void UpdateCurrentScoreAndHistory(int points);
+    void UpdateScore() { UpdateCurrentScoreAndHistory(0); }
     void ScoreReached(int score);
     void ChainReached(int merges);
     void ShowGameOver();

@@ -14,9 +14,9 @@ void GameUIScorePanel::OnCreate() {
     if (GameUIManager* screens = GameUIManager::Instance()) screens->gameUIScorePanel = Ref<GameUIScorePanel>(this);
 }
 
-void GameUIScorePanel::ShowScore() {
+void GameUIScorePanel::UpdateCurrentScoreAndHistory(int currentNumber) {
     PlayerRecord& record = GlobalManager::Instance()->Record();
-    const int score = record.currentGamingData.currentScore;
+    const int score = record.currentGamingData.AddScore(currentNumber);
     // Kept with the record's next save.
     record.historyMostHighScore = std::max(record.historyMostHighScore, score);
     if (currentScoreText) currentScoreText->SetText(std::to_string(score));

@@ -12,8 +12,8 @@ namespace helvon::brisko {
 
 class GameUIScorePanel : public Component {
 public:
-    // Shows the running game's score, which becomes the best score when it passes it.
-    void ShowScore();
+    // Adds to the running game's score, which becomes the best score when it passes it, and shows both.
+    void UpdateCurrentScoreAndHistory(int currentNumber);
 
     Ref<Text> currentScoreText;
     Ref<Text> historyScoreText;

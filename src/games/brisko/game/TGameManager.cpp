@@ -211,7 +211,6 @@ void TGameManager::PieceRemoved(int piece) {
         if (found->second) Destroy(found->second);
         pieceObjects_.erase(found);
     }
-    if (GameUIManager* screens = GameUIManager::Instance()) screens->UpdateScore();
 }
 
 void TGameManager::FrameMoving(Vector3 to, double seconds) {
@@ -265,6 +264,10 @@ Task TGameManager::FloatAway(Ref<SceneObject> effect) {
     if (effect) Destroy(effect);
 }
 
+void TGameManager::Scored(int points) {
+    if (GameUIManager* screens = GameUIManager::Instance()) screens->UpdateCurrentScoreAndHistory(points);
+}
+
 void TGameManager::MergeScored(int score) {
     if (GameUIManager* screens = GameUIManager::Instance()) screens->ScoreReached(score);
 }
@@ -292,7 +295,6 @@ void TGameManager::SavePoint() {
 void TGameManager::SaveGameDataInGaming() {
     GlobalManager* hub = GlobalManager::Instance();
     if (!hub || !board_ || leaving_) return;
-    if (GameUIManager* screens = GameUIManager::Instance()) screens->UpdateScore();
     hub->SaveRecord();
     const RunningGame& game = hub->Record().currentGamingData;
     if (!game.isGameOver || game.IsBuyBackLifeInGaming == 1) KeepFiles::SaveRunningGame(game, board_->Snapshot());

@@ -76,6 +76,7 @@ private:
     void QueueAdvanced() override;
     void Sound(std::string_view name) override;
     void FloatingScore(Vector3 at, int points) override;
+    void Scored(int points) override;
     void MergeScored(int score) override;
     void ChainEnded(int merges) override;
     void GameOver() override;
