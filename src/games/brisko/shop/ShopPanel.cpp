@@ -14,6 +14,7 @@
 #include "games/brisko/hub/GlobalManager.h"
 #include "games/brisko/shop/Economy.h"
 #include "games/brisko/shop/ShoppingBuyWindow.h"
+#include "games/brisko/sound/AudioSourceManager.h"
 
 namespace helvon::brisko {
 namespace {
@@ -76,6 +77,8 @@ Task ShopPanel::Fill() {
 }
 
 void ShopPanel::Buy(const ShopRow& row) const {
+    if (AudioSourceManager* speaker = AudioSourceManager::Instance())
+        speaker->PlayEffectAudio(static_cast<int>(EffectAudioType::ui_positive));
     if (row.forMoney) return GlobalManager::Instance()->SendPurchase(row);
     if (buyWindow) buyWindow->ShowOrHideBuyWindow(true, row);
 }
