@@ -53,7 +53,8 @@ function brisko.start()
   tap "Menu/Play"
   wait_until("Game/Board/Pieces", 30)
   wait(0.5)
-  if visible "NewHand/Window" then
+  brisko.read_rules = visible "NewHand/Window"
+  if brisko.read_rules then
     brisko.look "tutorial"
     tap "NewHand/Window/Go"
     wait(0.3)

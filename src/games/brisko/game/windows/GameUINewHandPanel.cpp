@@ -13,7 +13,12 @@ void GameUINewHandPanel::OnCreate() {
 }
 
 void GameUINewHandPanel::ShowOnFirstGame() {
-    if (GlobalManager::Instance()->Record().isFirstGame == 1) ShowOrHideNewHand(true);
+    // Once: a player who leaves the board without closing them has seen them all the same.
+    GlobalManager* hub = GlobalManager::Instance();
+    if (hub->Record().isFirstGame != 1) return;
+    ShowOrHideNewHand(true);
+    hub->Record().isFirstGame = 0;
+    hub->SaveRecord();
 }
 
 void GameUINewHandPanel::ShowOrHideNewHand(bool show) {
@@ -27,10 +32,6 @@ void GameUINewHandPanel::ShowOrHideNewHand(bool show) {
 
 void GameUINewHandPanel::OnCancelButtonClick() {
     ShowOrHideNewHand(false);
-    GlobalManager* hub = GlobalManager::Instance();
-    if (hub->Record().isFirstGame == 0) return;
-    hub->Record().isFirstGame = 0;
-    hub->SaveRecord();
 }
 
 REFLECT(GameUINewHandPanel, Component) {
