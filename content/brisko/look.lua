@@ -195,11 +195,11 @@ end
 
 function look.rules(close)
   return ui.popup "NewHand" { title = "How to play", height = 900, active = false, on_close = close,
-    rule("Swipe", "frame", "Swipe from the glowing frame towards a free cell to place the next number there.", 250),
-    rule("Merge", "piece", "Three or more equal numbers that touch merge into one number higher.", 120),
-    rule("Chain", "spark", "A grown piece that touches its new number merges again: chains score more!", -10),
-    rule("Bomb", "bomb", "Two 7s make a bomb that clears everything around it.", -140),
-    rule("End", "revive", "The game ends when the framed piece has no free neighbour left.", -270),
+    rule("Swipe", "frame", "Swipe from the glowing frame towards a free cell to place the next number there.", 290),
+    rule("Merge", "piece", "Three or more equal numbers that touch merge into one number higher.", 160),
+    rule("Chain", "spark", "A grown piece that touches its new number merges again: chains score more!", 30),
+    rule("Bomb", "bomb", "Two 7s make a bomb that clears everything around it.", -100),
+    rule("End", "revive", "The game ends when the framed piece has no free neighbour left.", -230),
     ui.button "Go" { text = "Got it!", w = 320, bottom = 40, on_click = { look.play "ui_positive", close } },
   }
 end

@@ -119,6 +119,7 @@ assert(text "Game/Diamonds/Text" == "25" and text "Game/Props/BombProp/Count/Tex
 local before = brisko.pieces()
 tap "Game/Props/BombProp"
 assert(visible "Game/BombMode", "the bomb mode shows")
+brisko.look "bomb"
 assert(text "Game/Tips/PropertyTips/Box/Number" == "9", "the hammer used one: " .. text "Game/Tips/PropertyTips/Box/Number")
 tap "Game/Board/Pieces/#1"
 wait(1.6)
