@@ -3,6 +3,10 @@ local brisko = require "brisko_common"
 
 brisko.to_menu()
 assert(text "Menu/Play/Text" == "Play")
+tap "Menu/Play"  -- A tap takes 0.3 s from press to release.
+tap "Menu/Play"
+wait(0.3)
+assert(visible "Menu/Play", "a second tap starts the half second again")
 brisko.start()
 for _, direction in ipairs({ 1, 2, 3, 4, 5, 6, 1, 1 }) do brisko.place(direction) end
 assert(brisko.pieces() > 1)
