@@ -19,6 +19,7 @@
 #include "shell/launcher/MainUIManager.h"
 #include "shell/sdk/SDKManager.h"
 #include "shell/text/ZuTranslator.h"
+#include "shell/text/ZuTranslatorBehaviour.h"
 #include "shell/util/Util.h"
 #include "uitoolkit/fitting/ScreenAdaptation.h"
 
@@ -78,8 +79,9 @@ bool DecideAuditMode() {
 // A built-in game offers no first choice of language, so until the player makes one it speaks the SDK's.
 void TakeTheSdkLanguage() {
     const auto login = SDKManager::State().LoginResult;
-    if (login && AppConst::GetChooseLanguage() < 0)
-        AppConst::SetLanguage(ZuTranslator::GetLanguageByAddre(login->language));
+    if (!login || AppConst::GetChooseLanguage() >= 0) return;
+    AppConst::SetLanguage(ZuTranslator::GetLanguageByAddre(login->language));
+    ZuTranslatorBehaviour::UpdateAllText();
 }
 
 Task ChooseFirstLanguage() {
