@@ -9,6 +9,7 @@ texts {
   [4] = { "The download did not go through. Check your network and try again.", "下载未能完成，请检查网络后重试。" },
   [5] = { "Try again", "重试" },
   [6] = { "Quit", "退出" },
+  [7] = { "The game could not be installed. Please try again later.", "游戏未能完成安装，请稍后再试。" },
   [8] = { "Installing the game…", "正在安装游戏…" },
   [9] = { "Setting things up…", "正在进行初始设置…" },
   [10] = { "Reading the game's files…", "正在读取游戏文件…" },

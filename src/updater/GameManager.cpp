@@ -86,15 +86,15 @@ Task GameManager::CheckExtractResource() {
 
 Task GameManager::RunSequence() {
     bool isFit = false;
+    UpdateCheck check(downloads_);
     try {
         co_await ExtractIfDue();
         UpdatePoint::Send(UpdatePoint::Boot::Extracted);
-        UpdateCheck check(downloads_);
         isFit = co_await check.Run();
     } catch (const Error& error) {
         Log::Exception(error, Path());
     }
-    isFit ? OnResourceInited() : UpdateScreens::OfferOnlyQuit();
+    isFit ? OnResourceInited() : UpdateScreens::OfferOnlyQuit(check.LackedManifest());
 }
 
 void GameManager::OnResourceInited() {

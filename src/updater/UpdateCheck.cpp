@@ -91,7 +91,8 @@ TaskOf<bool> UpdateCheck::Update() {
     UpdatePoint::Send(UpdatePoint::FetchingManifest);
     const ServerManifest server = co_await DownloadFilesText();
     UpdatePoint::Send(server.empty() ? UpdatePoint::NoManifest : UpdatePoint::ManifestReceived);
-    if (server.empty()) co_return false;
+    lackedManifest_ = server.empty();
+    if (lackedManifest_) co_return false;
 
     Preferences::SetInt(kUnfinishedKey, 1);
     std::vector<ZuDownLoadFile> changed = Compare(server);

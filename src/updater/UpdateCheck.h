@@ -24,6 +24,8 @@ public:
 
     // Says whether the content is fit for the Lua game to start on.
     TaskOf<bool> Run();
+    // After a run that was not fit, whether that was for want of a manifest.
+    bool LackedManifest() const { return lackedManifest_; }
 
 private:
     static Task CopyPackagedArchive();
@@ -35,6 +37,7 @@ private:
     static TaskOf<bool> UnpackIfFlagged(int pointBefore, int pointAfter);
 
     DownloadScheduler& downloads_;
+    bool lackedManifest_ = false;
 };
 
 }  // namespace helvon

@@ -37,8 +37,10 @@ void UpdateScreens::OfferRetryOrQuit(std::function<void()> retry) {
                              std::move(retry), &Quit, Translate(LauncherText::kRetry), Translate(LauncherText::kQuit));
 }
 
-void UpdateScreens::OfferOnlyQuit() {
-    MainUIManager::ShowPopupOneBtn(Translate(LauncherText::kNoConnection), "", &Quit, Translate(LauncherText::kQuit));
+void UpdateScreens::OfferOnlyQuit(bool isOffline) {
+    const std::string title = isOffline ? Translate(LauncherText::kNoConnection) : "";
+    const std::string content = isOffline ? "" : Translate(LauncherText::kNotInstalled);
+    MainUIManager::ShowPopupOneBtn(title, content, &Quit, Translate(LauncherText::kQuit));
 }
 
 }  // namespace helvon

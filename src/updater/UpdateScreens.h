@@ -16,7 +16,8 @@ struct UpdateScreens {
     static void ShowDownloads(double sumBytes, int64_t receivedBytes, int64_t bytesPerSecond);
 
     static void OfferRetryOrQuit(std::function<void()> retry);
-    static void OfferOnlyQuit();
+    // For a manifest that no base gave, or for content that could not be made fit.
+    static void OfferOnlyQuit(bool isOffline);
 };
 
 }  // namespace helvon

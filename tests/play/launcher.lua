@@ -23,6 +23,9 @@ wait_until(function() return visible("Popup") end, 10)
 look("no-answer")
 MainUIManager.ShowInitTimeout()
 look("time-out")
+local T = ZuTranslator.GetTranslateContent
+MainUIManager.ShowPopupOneBtn("", T(7), function() end, T(6))
+look("not-installed")
 AppConst.mPackageConfig = { ForceUpdateFlag = 2 }
 assert(MainUIManager.ShowForceUpdate() and not MainUIManager.isForceUpdateContinue)
 look("update")

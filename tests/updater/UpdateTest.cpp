@@ -54,6 +54,8 @@ protected:
         return nullptr;
     }
 
+    static std::string PopupText() { return Player::TextOf("Launcher/Popup/Box/Content"); }
+
     static void Press(int textId) {
         Player::Wait(0.5);
         Player::Tap(Player::PointOf(Button(textId)->GetObject()));
@@ -158,6 +160,7 @@ TEST_F(UpdateTest, ABadManifestSendsTheFetchToTheNextBase) {
         [](const Exchange& exchange) { exchange.Answer("<html>Welcome to the hotel</html>"); });
     Start(Bases({errorPage.Url(), errorPage.Url()}) + R"(, "FilesMD5": "")");
     EXPECT_EQ(Outcome(), "quit?");
+    EXPECT_EQ(PopupText(), Translate(LauncherText::kNoConnection));
     EXPECT_THAT(Points(), ElementsAre(10, 1005, 1009, 1010, 1015, 1019, 1021, 1021, 1022, 1023));
     EXPECT_EQ(ReadFile(Data("Res.txt")), "1");
     Press(LauncherText::kQuit);
@@ -269,6 +272,7 @@ TEST_F(UpdateTest, AnArchiveThatFailsIsNotTakenForDone) {
     broken.Publish(content / "cdn");
     Start();
     EXPECT_EQ(Outcome(), "quit?");
+    EXPECT_EQ(PopupText(), Translate(LauncherText::kNotInstalled));
     EXPECT_FALSE(FileExists(Data("lua.zip")));
 
     ContentSet::Numbered("2", 4).Publish(content / "cdn");

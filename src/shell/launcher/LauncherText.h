@@ -11,6 +11,7 @@ struct LauncherText {
     static constexpr int kConfigFailed = 4;
     static constexpr int kRetry = 5;
     static constexpr int kQuit = 6;
+    static constexpr int kNotInstalled = 7;
     static constexpr int kChooserTitle = 12;
     static constexpr int kChooserSubtitle = 24;
     static constexpr int kFirstChoiceQuestion = 13;
