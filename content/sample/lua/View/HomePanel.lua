@@ -15,8 +15,24 @@ local function show_warmth()
   GameObjectTool.SetVector(find "Fire", TransformOperateType.RTSizeDelta, size, size, 0, 0)
 end
 
+-- The sky is drawn for a phone. The screen fitting keeps its shape on a taller phone; on a wider screen, such as a
+-- tablet's, it would stretch sideways, so there it grows to cover the screen at its own shape and loses a strip at the
+-- top and a wider one at the bottom, behind the card, so that the moon keeps clear of the title and the hills stay
+-- under the tent.
+local SKY_SHAPE = 720 / 1280
+
+local function cover_sky()
+  local size = panel.transform.rect
+  if size.height <= 0 or size.width / size.height <= SKY_SHAPE then return end
+  local extra = size.width / SKY_SHAPE - size.height
+  local sky = find("Night").transform
+  sky.sizeDelta = Vector2.New(0, extra)
+  sky.anchoredPosition = Vector2.New(0, -0.1 * extra)
+end
+
 function HomePanel.Awake(obj)
   panel, behaviour = obj, obj:GetComponent("LuaBehaviour")
+  cover_sky()
   behaviour:SetText(find "Title", Texts.Get "title")
   behaviour:SetText(find "Card/Menu/Styles/Text", Texts.Get "styles")
   behaviour:SetText(find "Card/Menu/Chat/Text", Texts.Get "chat")
