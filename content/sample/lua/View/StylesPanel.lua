@@ -12,7 +12,7 @@ local function light_enough(color)
   return 0.3 * color.r + 0.59 * color.g + 0.11 * color.b > 0.5
 end
 
-local function find(path) return panel.transform:Find(path).gameObject end
+local function find(path) return panel.transform:Find("Safe/" .. path).gameObject end
 
 local function show_page(number)
   page = number
