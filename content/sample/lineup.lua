@@ -35,7 +35,7 @@ template(ui.group "LineupPanel" {
   ui.group "Safe" { fill = true, with = { ScreenAdaptation = { mAdaptationMode = "TopBlack" } },
     ui.ribbon "_Title" { text = "Lineup", top = 40, w = 520 },
     ui.close "_Close" { right = 24, top = 44 },
-    ui.label "_Tip" { text = "", left = 40, right = 40, top = 150, h = 80, size = 30, outline = true, wrap = true },
+    ui.label "_Tip" { text = "", left = 30, right = 30, top = 150, h = 80, size = 28, outline = true, wrap = true },
     ui.scroll "Reserve" { x = -232, w = 200, top = 250, bottom = 170, spacing = 12, padding = 40, color = "well",
       with = { UIRoate = { items = each(#RESERVE, function(_, i) return ref("Viewport/Content/Hero" .. i) end),
                            maxScale = 1, minScale = 0.5, scaleStep = 2 } },
