@@ -49,7 +49,10 @@ assert(not find("StylesPanel"), "closing destroys the panel")
 tap("HomePanel/Card/Menu/Chat")
 wait_until("ChatPanel/Window/Send", 10)
 wait(0.5)
-enter("ChatPanel/Window/Say", "what the heck")
+-- A player says something in the language of the game, and the keeper answers in it.
+local said, masked = "what the heck", "Traveller: what the ***"
+if AppConst.Language == 2 then said, masked = "你这个笨蛋", "旅人: 你这个**" end
+enter("ChatPanel/Window/Say", said)
 tap("ChatPanel/Window/Send")
 wait_until(function()
   for _, name in ipairs(children("ChatPanel/Window/Lines/Viewport/Content")) do
@@ -58,8 +61,10 @@ wait_until(function()
 end, 10)
 wait(1)
 local content = find("ChatPanel/Window/Lines/Viewport/Content").transform
-assert(content:GetChild(0):Find("Text"):GetComponent("Text").text == "Traveller: what the ***", "the word filter masks the line")
+assert(content:GetChild(0):Find("Text"):GetComponent("Text").text == masked, "the word filter masks the line")
 assert(content:GetChild(0):Find("Face"):GetComponent("Image").sprite.name == "traveller", "each line shows its speaker")
+local answer = content:GetChild(1):Find("Text"):GetComponent("Text").text
+assert(answer:find(keeper .. ": ", 1, true) == 1, "the keeper answers in the language of the game: " .. answer)
 look("chat")
 back()
 wait(0.5)

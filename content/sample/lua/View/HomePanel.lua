@@ -72,7 +72,7 @@ function HomePanel.Awake(obj)
     ChatPanel.Heard(name, line)
   end)
   Network.Listen("welcome", function() Network.Chat(Texts.Get "hello") end)
-  Network.Connect("Traveller")
+  Network.Connect(Texts.Get "traveller")
 end
 
 function HomePanel.OnDestroy()
