@@ -1,3 +1,4 @@
+#include "engine/render/Color32.h"
 #include "engine/ui/graphics/Outline.h"
 #include "engine/ui/graphics/Text.h"
 #include "platform/Settings.h"
@@ -119,9 +120,37 @@ TEST(FontStyleListTest, EditingKeepsEachIdAtItsPlaceAndRefusesAPlaceOutside) {
     EXPECT_EQ(Count(config.m_Configs), 2);
 }
 
-class FontStyleListLua : public LuaTest {};
+class TextStylesLua : public LuaTest {};
 
-TEST_F(FontStyleListLua, LuaReadsAndReplacesTheStylesByTheirShortNames) {
+TEST_F(TextStylesLua, LuaSetsEachLookByNumbersAndANumberThatIsNoStyleKeepsTheColour) {
+    const Ref<SceneObject> label = SceneObject::Create("Label");
+    const Ref<Text> text = label->AddComponent<Text>();
+    label->AddComponent<KeFontColor>();
+    const auto run = [&](const char* script) {
+        return Passes(lua,
+                      fmt::format("local style = SceneObject.Find('Label'):GetComponent('KeFontColor') {}", script));
+    };
+    ASSERT_TRUE(run("style:SetTypeOnLua(2) style:SetTypeOnLua(50)"));
+    EXPECT_EQ(Color32::From(text->GetColor()), (Color32{66, 190, 60, 255})) << "the plain text keeps its colour";
+    EXPECT_FALSE(label->GetComponent<GradientColor>()->IsEnabled());
+
+    ASSERT_TRUE(run("style:SetShadowColor(28, 25, 25) style:SetLRGradientColor(255, 0, 0, 0, 0, 255)"));
+    const Ref<Shadow> shadow = label->GetComponents<Shadow>().back();
+    EXPECT_TRUE(shadow->IsEnabled());
+    EXPECT_EQ(Color32::From(shadow->GetEffectColor()), (Color32{28, 25, 25, 40}));
+    EXPECT_EQ(shadow->GetEffectDistance(), (Vector2{1, -1}));
+
+    // A style with a gradient sets its top and bottom and leaves the sides that Lua gave.
+    ASSERT_TRUE(run("style:SetTypeOnLua(21)"));
+    const Ref<GradientColor> gradient = label->GetComponent<GradientColor>();
+    EXPECT_TRUE(gradient->IsEnabled());
+    EXPECT_EQ(Color32::From(gradient->colorTop), (Color32{254, 248, 71, 255}));
+    EXPECT_EQ(gradient->colorLeft, (Color{1, 0, 0}));
+    EXPECT_EQ(gradient->colorRight, (Color{0, 0, 1}));
+    EXPECT_FALSE(shadow->IsEnabled());
+}
+
+TEST_F(TextStylesLua, LuaReadsAndReplacesTheStylesOfAnAssetByTheirShortNames) {
     const auto config = std::make_shared<ZuFontConfig2>();
     config->m_Configs = {{.m_Name = "gold", .m_HasOutline = true, .m_OutlineEffectDistance = {2, 3}}};
     lua.SetGlobal("config", Box(std::static_pointer_cast<Asset>(config)));

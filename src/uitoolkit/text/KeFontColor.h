@@ -17,11 +17,8 @@ class KeFontColor : public Component {
 public:
     // A number that is no style leaves the plain text in its present colour.
     void SetType(KeFontColorType style);
-    // A number that is no style gives the first one.
-    void SetTypeOnLua(int i) {
-        SetType(TextStyle::Find(static_cast<KeFontColorType>(i)) ? static_cast<KeFontColorType>(i)
-                                                                 : KeFontColorType::None);
-    }
+    // Lua gives the style as a number; one that is no style leaves the plain text in its present colour, as above.
+    void SetTypeOnLua(int i) { SetType(static_cast<KeFontColorType>(i)); }
     Task SetTypeOnEditor(KeFontColorType style);
 
     // Each switches its look on. Before the component is created, they do nothing.
