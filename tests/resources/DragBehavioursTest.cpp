@@ -1,8 +1,10 @@
 #include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/graphics/Image.h"
 #include "resources/panels/DragLuaBehaviour.h"
 #include "resources/panels/MoveModel.h"
 #include "resources/panels/ScrollDragPosition.h"
 #include "resources/panels/SpanLuaBehaviour.h"
+#include "resources/panels/UIEventSystem.h"
 #include "support/LuaManagerTest.h"
 
 namespace helvon {
@@ -89,6 +91,22 @@ TEST_F(DragBehaviours, ASpinTurnsTheModelAgainstTheDrag) {
     Step();
     spin->OnEndDrag({});
     EXPECT_NEAR(model->GetTransform().LocalEulerAngles().y, 300, 1e-3);  // That is, -60.
+}
+
+TEST_F(DragBehaviours, AnInvisibleSurfaceHandsEachDragToItsModule) {
+    EXPECT_TRUE(Runs(R"lua(
+        Map = { OnDrag = function(event) heard[#heard + 1] = event.delta.x .. " at " .. event.position.y end }
+    )lua"));
+    const Ref<UIEventSystem> surface = Make<UIEventSystem>("Surface");
+    EXPECT_EQ(surface->GetComponent<Image>()->GetColor().a, 0);
+    EXPECT_EQ(surface->GetTransform().SizeDelta(), (Vector2{10000, 10000}));
+    surface->OnDrag({.position = {5, 7}, .delta = {-3, 0}});
+    surface->SetModule("Map");
+    surface->OnDrag({.position = {5, 7}, .delta = {-3, 0}});
+    EXPECT_TRUE(Runs(R"lua(
+        SceneObject.Find("Surface"):GetComponent("UIEventSystem"):OnDrag({ position = Vector2.New(0, 9), delta = Vector2.New(4, 0) })
+        same(heard, { "-3 at 7", "4 at 9" })
+    )lua"));
 }
 
 TEST_F(DragBehaviours, AnEndlessStripAsksForBatchesAsItPassesThem) {

@@ -16,7 +16,7 @@ void UIEventSystem::OnCreate() {
 }
 
 void UIEventSystem::OnDrag(const PointerEvent& event) {
-    if (!mModuleName.empty()) Util::CallMethod(mModuleName, "OnDrag", {Box(event.delta)});
+    if (!mModuleName.empty()) Util::CallMethod(mModuleName, "OnDrag", {Box(event)});
 }
 
 REFLECT(UIEventSystem, Component) {
@@ -24,7 +24,7 @@ REFLECT(UIEventSystem, Component) {
     type.exported("Helvon")
         .field("mModuleName", &Self::mModuleName, Content | Lua)
         .method("SetModule", &Self::SetModule, Lua)
-        .extension("OnDrag", [](Self& self, Vector2 delta) { self.OnDrag({.delta = delta}); }, Lua);
+        .method("OnDrag", &Self::OnDrag, Lua);
 }
 
 }  // namespace helvon
