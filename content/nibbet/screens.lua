@@ -42,7 +42,7 @@ local home = ui.group "LoginPanel" {
 }
 
 local pause = ui.popup "LogoutPanel" {
-  title = 18009, height = 700, active = false, close = false,
+  title = 18009, height = 780, active = false, close = false,
   with = { LogoutPanel = {
     _highScoreText = ref "Best", _bgmSwitchBtn = ref "Music", _ruleBtn = ref "Rules", _continueBtn = ref "Continue",
     _restartBtn = ref "Restart", _loginBtn = ref "Home", _musicSwitctList = MUSIC_ICONS, _musicImg = ref "Music/Icon",
