@@ -9,6 +9,7 @@
 #include "presentation/cutscene/XUMU_AniEvent.h"
 #include "presentation/cutscene/XuMuUI.h"
 #include "support/LuaManagerTest.h"
+#include "support/StoryCutscene.h"
 
 namespace helvon {
 namespace {
@@ -26,10 +27,8 @@ AnimationEvent Line(float time, std::string line) {
     return {.time = time, .functionName = "Commond", .stringParameter = std::move(line)};
 }
 
-// A story cut-scene "JQ7": the player "JuQing2" with its timeline beside "JuQingCamera", and a cast of two members
-// that stand in the scene: "Hero", who has clips, and "Lamp", who has none. The overlay is made first, as a
-// cut-scene earlier in the run would have left it. Lua notes what the client tells it.
-class Cutscene : public LuaManagerTest {
+// The story cut-scene of StoryCutscene, whose Lua notes what the client tells it.
+class Cutscene : public LuaManagerTest, protected StoryCutscene {
 protected:
     Cutscene() {
         EXPECT_TRUE(Runs(R"(
@@ -40,70 +39,11 @@ protected:
             local words = { [501] = "Who goes there?", [502] = "Only a traveller.", [601] = "Keeper" }
             TranslateTool = { GetText = function(id) return words[id] end }
         )"));
-        MakeOverlay();
-        const Ref<SceneObject> parent = SceneObject::Create("JQ7");
-        const Ref<SceneObject> camera = SceneObject::Create("JuQingCamera", parent->GetTransform());
-        camera->AddComponent<Camera>();
-        cameraAnim = camera->AddComponent<Animation>();
-        cameraAnim->AddClip(Clip(10), "JQ7_camera");
-        hero = SceneObject::Create("Hero");
-        heroAnim = hero->AddComponent<Animation>();
-        heroAnim->AddClip(Clip(1), "idle");
-        heroAnim->AddClip(Clip(1), "wave");
-        lamp = SceneObject::Create("Lamp");
-        playerObject = SceneObject::Create("JuQing2", parent->GetTransform());
-        playerObject->SetActive(false);
-        logic = playerObject->AddComponent<Animation>();
-        player = playerObject->AddComponent<XUMU_AniEvent>();
-        player->AllObject = {nullptr, nullptr};
-        player->ModeName = {"Hero_Scene", "Lamp_Scene"};
-        player->Pos = {{1, 0, 4}, {-2, 1, 3}};
-        player->Rotation = {{0, 90, 0}, {0, 0, 0}};
-        player->Scale = {{2, 2, 2}, {1, 1, 1}};
-        player->Ani = {"idle", ""};
-        player->ShowFalg = {true, false};
-        player->Dialogue = {"501", "502"};
-        player->m_CenterContent = {"Chapter one"};
-    }
-
-    void MakeOverlay() {
-        const Ref<SceneObject> root = SceneObject::Create("XuMuUI");
-        root->SetActive(false);
-        const auto part = [&](const std::string& path) {
-            Ref<Transform> parent = root->GetTransform();
-            for (const std::string& name : Split(path, '/')) {
-                const Ref<SceneObject> found = parent->GetObject().FindChild(name);
-                parent = found ? found->GetTransform() : SceneObject::Create(name, parent)->GetTransform();
-            }
-            return Ref<SceneObject>(&parent->GetObject());
-        };
-        for (const char* text : {"Bottom/Text", "Center/Text", "Detail/Text", "Detail/Text (1)", "Detail/Text (2)",
-                                 "Detail/Text (5)", "Detail/Text (7)"})
-            part(text)->AddComponent<Text>();
-        skip = part("Top/Skip")->AddComponent<Button>();
-        overlay = root->AddComponent<XuMuUI>();
-        root->SetActive(true);
-    }
-
-    // Starts the cut-scene with that timeline under its name.
-    void Play(std::vector<AnimationEvent> events = {}, const std::string& clip = "event_7_2") {
-        logic->AddClip(Clip(10, std::move(events)), clip);
-        playerObject->SetActive(true);
     }
 
     std::string Says(const char* path) const { return overlay->Child<helvon::Text>(path).GetText(); }
     bool Shows(const char* path) const { return overlay->FindChild(path)->IsActiveInHierarchy(); }
     std::string Calls() { return manager->State().DoString("return table.concat(calls, ' ')").front().AsString(); }
-
-    Ref<XuMuUI> overlay;
-    Ref<Button> skip;
-    Ref<Animation> cameraAnim;
-    Ref<Animation> logic;
-    Ref<SceneObject> hero;
-    Ref<Animation> heroAnim;
-    Ref<SceneObject> lamp;
-    Ref<SceneObject> playerObject;
-    Ref<XUMU_AniEvent> player;
 };
 
 TEST_F(Cutscene, LoadingPlacesTheCastThenStartsBothClipsAndTellsLua) {
