@@ -1,0 +1,64 @@
+#include "engine/core/Files.h"
+#include "engine/core/Random.h"
+#include "fuzz/FuzzTarget.h"
+#include "games/brisko/board/Board.h"
+#include "games/brisko/board/BoardEvents.h"
+#include "games/brisko/records/KeepFiles.h"
+#include "games/brisko/records/RunningGame.h"
+#include "games/brisko/tables/ScoreTable.h"
+#include "games/brisko/tables/TextTable.h"
+#include "platform/Settings.h"
+
+namespace helvon::brisko {
+namespace {
+
+constexpr std::string_view kFileBreak = "\n--8<--\n";
+constexpr const char* kScores =
+    "count,factor,base\n1,1,5\n2,2,5\n3,3,5\n4,4,5\n5,5,5\n6,6,5\n7,7,5\n8,8,5\n9,9,5\nb,2,10\n";
+
+}  // namespace
+
+// Brisko's three save files as a kill, a full disk or a hand may have left them: the player record, the running game
+// and its marker, one after another in the input, parted by a line "--8<--". They are read as the game reads them at
+// its start, the running game is laid on the board and played a little, and what the board then holds is saved and
+// read again as it was.
+HELVON_FUZZ_TARGET(BriskoSave) {
+    FuzzWorld();
+    const std::string folder = Settings::Current().home + "/savedata";
+    RemoveFolder(folder);
+    MakeFolders(folder);
+    std::string_view rest = input;
+    for (const char* name : {KeepFiles::kPlayerFile, KeepFiles::kRunningFile, KeepFiles::kMarkerFile}) {
+        const size_t end = rest.find(kFileBreak);
+        WriteFile(folder + "/" + name, rest.substr(0, end));
+        if (end == std::string_view::npos) break;
+        rest.remove_prefix(end + kFileBreak.size());
+    }
+
+    PlayerRecord record;
+    KeepFiles::LoadPlayer(record);
+    RunningGame game;
+    BoardSnapshot saved;
+    if (!KeepFiles::IsResumable() || !KeepFiles::LoadRunningGame(game, saved)) return;
+
+    const ScoreTable scores = ScoreTable::Read(TextTable(kScores), "score");
+    BoardEvents events;
+    Board board(BoardLayout::Hexagon(3), scores, [](int) { return Random::Range(1, 8); }, game, events);
+    board.Restore(saved);
+    for (int direction = 1; direction <= 6; ++direction) {
+        board.Press();
+        board.Swipe(direction);
+        board.Release();
+        board.Advance(10);
+    }
+
+    const BoardSnapshot played = board.Snapshot();
+    KeepFiles::SaveRunningGame(game, played);
+    RunningGame gameAgain;
+    BoardSnapshot again;
+    if (!KeepFiles::LoadRunningGame(gameAgain, again) || again.pieces.size() != played.pieces.size() ||
+        again.queue != played.queue || gameAgain.currentScore != game.currentScore)
+        FuzzFault("a running game does not read back as it was written");
+}
+
+}  // namespace helvon::brisko
