@@ -23,19 +23,21 @@ fighters.build("Shaman", "cast", { robe = true, body = "#3a3a5a", belt = "#c04ad
 
 bundle "effect"
 
--- Sparks of a blow.
-local function burst(name, count, colors, settings)
-  return template(object(name) { with = { ParticleSystem = merge({
+-- Sparks of a blow; a spell's burst also comes "Big", its sparks larger, for a critical blow.
+local function burst(name, count, colors, settings, has_big)
+  local system = merge({
     looping = false, duration = 0.5, rateOverTime = 0, bursts = { { time = 0, count = count } },
     startLifetime = 0.4, startLifetimeRandom = 0.15, startSpeed = 5, startSpeedRandom = 2, startSize = 0.28, startSizeRandom = 0.1,
     endSize = 0.03, startColor = colors[1], endColor = colors[2], shape = "Sphere", shapeRadius = 0.2, maxParticles = count,
     gravityModifier = 0.4,
-  }, settings or {}) } })
+  }, settings or {})
+  template(object(name) { with = { ParticleSystem = system } })
+  if has_big then template(object("Big" .. name) { with = { ParticleSystem = system, ScaleParticles = { size = 1.8 } } }) end
 end
 
 burst("HitSpark", 24, { "#fff6b0", "#ff5a1a00" })
-burst("Explosion", 60, { "#ffd25a", "#ff3d1a00" }, { startSpeed = 6, startSize = 0.6, endSize = 0.15, startLifetime = 0.6, gravityModifier = -0.3 })
-burst("ShadowBurst", 40, { "#e8b0ff", "#5a1a9a00" }, { startSpeed = 4, startSize = 0.45, gravityModifier = -0.2 })
+burst("Explosion", 60, { "#ffd25a", "#ff3d1a00" }, { startSpeed = 6, startSize = 0.6, endSize = 0.15, startLifetime = 0.6, gravityModifier = -0.3 }, true)
+burst("ShadowBurst", 40, { "#e8b0ff", "#5a1a9a00" }, { startSpeed = 4, startSize = 0.45, gravityModifier = -0.2 }, true)
 
 -- The steel's arc in front of a striking fighter, from the start of the swing to its end.
 template(object "Slash" { with = { ParticleSystem = {

@@ -9,7 +9,8 @@ local SCENE = "Battle"
 local FIELD_SCALE = 10 -- Field units to a world unit.
 local FRONT, BACK = 20, 40 -- How far from the middle the two lines stand, in field units.
 local ROWS = { 60, 20, -20, -60, 40, 0, -40 } -- Depth of each place, top of the screen first.
-local RUN_SPEED, RETURN_SPEED = 95, 120
+local RUN_SPEED, RETURN_SECONDS = 95, 0.5
+local OUTLINE, ACTING_OUTLINE = 0.005, 0.012 -- The one who acts stands out.
 local HEAD = Vector3.New(0, 2.5, 0)
 
 local battle -- While open: its fighters, camera, panel and the coroutine that fights.
@@ -106,7 +107,7 @@ local function strike(fighter, target)
   if not battle then return end
   role:DestroyGameObject("root", "Slash")
   face(fighter, fighter.home)
-  until_done(function(done) role:MoveTo("run", fighter.home, RETURN_SPEED, done) end)
+  until_done(function(done) role:MoveToByTime("run", fighter.home, RETURN_SECONDS, done) end)
   if battle then face_forward(fighter) end
 end
 
@@ -146,7 +147,7 @@ local function cast(fighter, target)
       loose(fighter, target, kind, function()
         landed = true
         if not battle then return end
-        target.role:AddEffect(target.side, kind.burst, 0.8, "root/Bip01/qua", 0, 0, 0)
+        target.role:AddEffect(target.side, (critical and "Big" or "") .. kind.burst, 0.8, "root/Bip01/qua", 0, 0, 0)
         battle.shake:Shake(3, 1.5)
         soundMgr:PlayEffect("battle_blast")
         land(fighter, target, critical, amount)
@@ -165,8 +166,10 @@ local function act(fighter)
   local way = BattleRules.KINDS[fighter.kind].way
   log("battle_" .. way, name_of(fighter), name_of(target))
   fighter.busy = true
+  fighter.role:SetOutLine(ACTING_OUTLINE)
   WAYS[way](fighter, target)
   fighter.busy = false
+  if battle then fighter.role:SetOutLine(OUTLINE) end
   if battle and fighter.life <= 0 then fall(fighter) end
 end
 
@@ -179,13 +182,18 @@ local function fight()
     BattlePanel.ShowRound(round)
     for _, pair in ipairs(BattleRules.Round(battle.all)) do
       if not battle or BattleRules.Winner(battle.all) then break end
+      -- The raider sets out a moment after the hero, so that the two do not run through each other.
       local running = 0
-      for _, fighter in pairs(pair) do
-        running = running + 1
-        StartCoroutine(function()
-          act(fighter)
-          running = running - 1
-        end)
+      for turn = 1, 2 do
+        local fighter = pair[turn]
+        if fighter then
+          running = running + 1
+          StartCoroutine(function()
+            if turn == 2 then WaitForSeconds(0.5) end
+            act(fighter)
+            running = running - 1
+          end)
+        end
       end
       while battle and running > 0 do Yield() end
       WaitForSeconds(0.15)
