@@ -58,6 +58,20 @@ glow("FireGlow", "#ffb04a", "#ff3d1a00")
 glow("ShadowGlow", "#d890ff", "#4a1a8a00")
 glow("HealGlow", "#b0ffc8", "#2ad07000")
 
+-- A whirl that lifts the fighter on its mount "TargetPoint1" off the ground, spins it and drops it again.
+local lift = clip "vortex_lift" { wrap = "Once",
+  { path = "TargetPoint1", move = { { 0, { 0, 0, 0 } }, { 0.4, { 0, 1.8, 0 } }, { 0.85, { 0, 1.6, 0 } }, { 1.05, { 0, 0, 0 } } },
+    rotate = { { 0, { 0, 0, 0 } }, { 0.5, { 0, 180, 0 } }, { 1.05, { 0, 360, 0 } } } },
+}
+template(object "Vortex" { with = {
+    Animation = { clips = { lift }, clip = lift },
+    ParticleSystem = { rateOverTime = 90, startLifetime = 0.6, startSpeed = 1.2, startSize = 0.3, endSize = 0.05,
+      startColor = "#d890ff", endColor = "#4a1a8a00", shape = "Cone", shapeAngle = 25, shapeRadius = 0.7,
+      gravityModifier = -0.8, maxParticles = 80 },
+  },
+  object "TargetPoint1" {},
+})
+
 -- Projectiles fly along their forward axis; each leaves a trail in the world behind it.
 local function trail(from, to, size)
   return object "Trail" { with = { ParticleSystem = {

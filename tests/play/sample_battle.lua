@@ -45,6 +45,10 @@ local function numbers_shown()
   end
   return false
 end
+local function hexed()
+  local vortex = find("Vortex(Clone)(Clone)")
+  return vortex and vortex.transform:Find("TargetPoint1").childCount > 0
+end
 local function missile()
   for _, name in ipairs({ "Arrow", "Stone", "Fireball", "ShadowBolt" }) do
     if find(name .. "(Clone)(Clone)") then return name end
@@ -54,6 +58,7 @@ end
 -- Watch the fight frame by frame: the runs, the blows, the wounds, the missiles, the numbers and the shake.
 local camera = find("Battle Camera").transform
 local seen = { shake = false, number = false }
+local frames
 local flown = {}
 local shots = {}
 local function watch()
@@ -62,6 +67,7 @@ local function watch()
   local position = camera.localPosition
   if position.x ~= 0 or position.y ~= 0 or position.z ~= 0 then seen.shake = true end
   if numbers_shown() then seen.number = true end
+  if hexed() and not seen.hex then seen.hex = frames end
   local flying = missile()
   if flying then
     flown[flying] = true
@@ -72,13 +78,14 @@ local function watch()
   end
 end
 
-local frames = 0
+frames = 0
 while not visible("BattlePanel/End") do
   watch()
   wait(1 / 30)
   frames = frames + 1
   if frames == 60 then look("charge") end
   if frames == 300 then look("melee") end
+  if seen.hex and frames == seen.hex + 12 then look("hex") end
   assert(frames < 30 * 150, "the battle ends within two and a half minutes")
 end
 local function saw(state, number) return seen[state] or seen[tostring(number)] end
@@ -86,6 +93,7 @@ assert(saw("Move", 1) and saw("Skill", 2) and saw("Wound", 3), "fighters run, st
 assert(seen.shake, "the camera shakes at the heavy blows")
 assert(seen.number, "numbers float over the fighters")
 assert(flown.Arrow and flown.Fireball, "arrows and fireballs fly")
+assert(seen.hex, "a shaman's whirl lifts a hero into the air")
 assert(text("BattlePanel/Purse/Text") ~= "0", "the fallen raiders leave gold")
 
 wait(1)

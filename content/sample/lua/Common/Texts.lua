@@ -47,6 +47,7 @@ local WORDS = {
   battle_shoot = { "%s shoots at %s", "%s 射向 %s" },
   battle_cast = { "%s casts at %s", "%s 对 %s 施法" },
   battle_heals = { "%s heals %s: +%d", "%s 治疗了 %s：+%d" },
+  battle_hex = { "%s lifts %s into the air", "%s 把 %s 卷上了半空" },
   battle_critical = { "%s hits %s hard: %d!", "%s 重创了 %s：%d！" },
   battle_falls = { "%s falls", "%s 倒下了" },
   battle_won = { "The meadow is safe!", "草地保住了！" },

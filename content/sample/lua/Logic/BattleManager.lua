@@ -157,6 +157,23 @@ local function cast(fighter, target)
   while battle and not landed do Yield() end
 end
 
+-- The caster's whirl carries the target up and drops it, and the blow lands as it comes down.
+local function hex(fighter, target)
+  local amount, critical = BattleRules.Blow(fighter, draw)
+  local at = fighter.obj.transform:Find("root"):InverseTransformPoint(target.obj.transform.position)
+  log("battle_hex", name_of(fighter), name_of(target))
+  fighter.role:AddEffect(fighter.side, "ShadowGlow", 1.3, "root", 0, 0, 0)
+  fighter.role:AddEffectWithRole(fighter.side, "Vortex", 1.1, "root", at.x, at.y, at.z,
+    target.obj, nil, nil, nil, nil, nil, 1, 0, 0, 0, 0, 0)
+  until_done(function(done)
+    fighter.role:PlaySkill("cast", "", 1.3, { 1.1 }, function()
+      soundMgr:PlayEffect("battle_blast")
+      battle.shake:Shake(4, 2)
+      land(fighter, target, critical, amount)
+    end, done)
+  end)
+end
+
 local WAYS = { attack = strike, shoot = shoot, cast = cast }
 
 local function act(fighter)
@@ -164,10 +181,16 @@ local function act(fighter)
   local target = BattleRules.Target(battle.all, fighter, draw)
   if not target then return end
   local way = BattleRules.KINDS[fighter.kind].way
-  log("battle_" .. way, name_of(fighter), name_of(target))
+  -- A fighter that is acting itself is not lifted from its place.
+  local act_out = WAYS[way]
+  if not target.busy and BattleRules.Hexes(fighter) then
+    act_out = hex
+  else
+    log("battle_" .. way, name_of(fighter), name_of(target))
+  end
   fighter.busy = true
   fighter.role:SetOutLine(ACTING_OUTLINE)
-  WAYS[way](fighter, target)
+  act_out(fighter, target)
   fighter.busy = false
   if battle then fighter.role:SetOutLine(OUTLINE) end
   if battle and fighter.life <= 0 then fall(fighter) end

@@ -13,7 +13,7 @@ BattleRules.KINDS = {
   Cleric = { way = "cast", life = 150, blow = { 101, 137 }, glow = "HealGlow", heals = true },
   Goblin = { way = "attack", life = 170, blow = { 55, 80 } },
   Slinger = { way = "shoot", life = 130, blow = { 48, 73 }, missile = "Stone" },
-  Shaman = { way = "cast", life = 140, blow = { 73, 102 }, missile = "ShadowBolt", glow = "ShadowGlow", burst = "ShadowBurst" },
+  Shaman = { way = "cast", hexes = true, life = 140, blow = { 73, 102 }, missile = "ShadowBolt", glow = "ShadowGlow", burst = "ShadowBurst" },
 }
 
 -- Each side's front line of four and back line of three, top to bottom on the screen.
@@ -77,6 +77,14 @@ function BattleRules.Target(all, fighter, draw)
   local choice = #front > 0 and front or enemies
   if #choice == 0 then return nil end
   return choice[draw(1, #choice)]
+end
+
+-- Whether the fighter's spell this time lifts its target into the air instead of throwing a bolt: every second one
+-- of a hexer's.
+function BattleRules.Hexes(fighter)
+  if not BattleRules.KINDS[fighter.kind].hexes then return false end
+  fighter.spells = (fighter.spells or 0) + 1
+  return fighter.spells % 2 == 0
 end
 
 -- The blow's strength and whether it is critical; a heal is never critical.
