@@ -19,6 +19,16 @@ if visible("LanguagePanel") then
 end
 wait_until("HomePanel/Battle", 60)
 assert(text("HomePanel/Battle/Text") == (chinese and "战斗" or "Battle"))
+
+-- The back key, as soon as the battle opens, leaves it before it begins.
+tap("HomePanel/Battle")
+back()
+wait_until("HomePanel/Battle", 10)
+wait(2)
+assert(find("Battle Camera") == nil and find("Field") == nil, "the battle that was left goes")
+assert(find("Knight(Clone)(Clone)") == nil, "and brings no fighter")
+assert(not quit_requested(), "the back key left only the battle")
+
 tap("HomePanel/Battle")
 wait_until("BattlePanel/Back", 10)
 wait_until(function() return #children("Field") == 14 end, 10)

@@ -10,6 +10,7 @@ local OFFSET = Vector3.New(-15, -17, -15)  -- The follow camera's place behind t
 local BUILDINGS = { "inn", "smithy", "well" }
 
 local walker, smith, panel
+local open -- From the tap that opens the town to the way back.
 -- This game's own moves come back from the server too; the number in each tells them from the others'.
 local SESSION = tostring(Util.Random(100000, 999999))
 local visitors = {} -- By the number of their game: { name, nav, command waiting for the figure }.
@@ -64,13 +65,16 @@ local function heard(name, line)
 end
 
 function MainSceneManager.IsOpen()
-  return walker ~= nil or panel ~= nil
+  return open == true
 end
 
 function MainSceneManager.Open()
-  if MainSceneManager.IsOpen() then return end
+  if open then return end
+  open = true
   WorldScene.Open(SCENE, "Town Camera", function()
+    -- What arrives after the way back goes at once.
     resMgr:LoadMainSceneMyRole({ "Walker" }, { "me" }, function(copies)
+      if not open then return SceneObject.Destroy(copies[1]) end
       walker = copies[1]
       walker.transform.position = Vector3.New(-4, 0, -11)
       local nav = walker:GetComponent("NavBehaviour")
@@ -85,18 +89,23 @@ function MainSceneManager.Open()
       nav:StandNow()
     end)
     resMgr:LoadMainSceneOtherRole({ "Smith" }, { "smith" }, function(copies)
+      if not open then return SceneObject.Destroy(copies[1]) end
       smith = copies[1]
       local nav = smith:GetComponent("NavBehaviour")
       nav:SetObjID("smith")
       nav:Stand(-5, 0, -1, 0, 200, 0)
     end)
-    UIManager.Open("Town", UIManager.FULL, function(opened) panel = opened end)
+    UIManager.Open("Town", UIManager.FULL, function(opened)
+      panel = opened
+      if not open then UIManager.Close("Town") panel = nil end
+    end)
     Network.Listen("moved", heard)
   end)
 end
 
 function MainSceneManager.Close()
-  if not MainSceneManager.IsOpen() then return end
+  if not open then return end
+  open = false
   UIManager.Close("Town")
   Network.Listen("moved", nil)
   panel = nil
