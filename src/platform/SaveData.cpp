@@ -1,5 +1,10 @@
 #include "platform/SaveData.h"
 
+#include <array>
+#include <cmath>
+#include <limits>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
@@ -26,11 +31,29 @@ Json ToJson(const SaveDataFile::Value& value) {
               place.rotation.z, place.rotation.w, place.scale.x, place.scale.y, place.scale.z}}};
 }
 
+// Numbers are read only where they fit, whole ones as whole ones: what a hand or a damaged disk wrote is refused.
+int IntOf(const Json& number) {
+    const bool fits = number.is_number_unsigned()  ? number.get<uint64_t>() <= uint64_t{std::numeric_limits<int>::max()}
+                      : number.is_number_integer() ? std::in_range<int>(number.get<int64_t>())
+                                                   : false;
+    if (!fits) throw std::invalid_argument(fmt::format("{} is not a whole number of 32 bits", number.dump()));
+    return static_cast<int>(number.get<int64_t>());
+}
+
+float FloatOf(const Json& number) {
+    const double value = number.is_number() ? number.get<double>() : std::numeric_limits<double>::infinity();
+    if (!(std::abs(value) <= std::numeric_limits<float>::max()))
+        throw std::invalid_argument(fmt::format("{} is not a finite number of 32 bits", number.dump()));
+    return static_cast<float>(value);
+}
+
 SaveDataFile::Value FromJson(const Json& tagged) {
-    if (tagged.contains("int")) return tagged.at("int").get<int>();
+    if (tagged.contains("int")) return IntOf(tagged.at("int"));
     if (tagged.contains("text")) return tagged.at("text").get<std::string>();
-    const std::vector<float> v = tagged.at("placement").get<std::vector<float>>();
-    if (v.size() != 10) throw std::invalid_argument("a placement has ten numbers");
+    const Json& numbers = tagged.at("placement");
+    if (!numbers.is_array() || numbers.size() != 10) throw std::invalid_argument("a placement has ten numbers");
+    std::array<float, 10> v{};
+    for (size_t i = 0; i < v.size(); ++i) v[i] = FloatOf(numbers[i]);
     return Placement{{v[0], v[1], v[2]}, {v[3], v[4], v[5], v[6]}, {v[7], v[8], v[9]}};
 }
 

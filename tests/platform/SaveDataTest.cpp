@@ -43,6 +43,16 @@ TEST_F(SaveDataTest, KeepsADamagedFileBesideAndRefusesNamesOutsideItsFolder) {
     EXPECT_EQ(ReadFile(home / "savedata/b.txt.damaged"), "{\"count\":");
     EXPECT_FALSE(FileExists(home / "savedata/b.txt"));
     EXPECT_THROW(SaveDataFile::Open("../b.txt"), std::invalid_argument);
+
+    // Numbers that do not fit their kind make a damaged file too, rather than values that nobody wrote.
+    for (const char* number : {R"({"int":2e40})", R"({"int":1.5})", R"({"int":4294967296})",
+                               R"({"placement":[1e39,0,0,0,0,0,1,1,1,1]})", R"({"placement":[0,0,0]})"}) {
+        SCOPED_TRACE(number);
+        WriteFile(home / "savedata/c.txt", fmt::format(R"({{"a":{}}})", number));
+        EXPECT_FALSE(SaveDataFile::Open("c.txt").Existed());
+        EXPECT_TRUE(FileExists(home / "savedata/c.txt.damaged"));
+    }
+    EXPECT_EQ(log.Take(LogType::Error, "cannot be read"), 6);
 }
 
 }  // namespace
