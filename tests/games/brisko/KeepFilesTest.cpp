@@ -98,6 +98,12 @@ TEST_F(KeepFilesTest, TheRunningGameIsWrittenThenMarkedAndComesBack) {
     ASSERT_TRUE(KeepFiles::LoadRunningGame(loaded, restored));
     EXPECT_TRUE(restored.pieces.empty());
     EXPECT_EQ(restored.queue, (std::array{1, 1, 1}));
+
+    // A damaged queue holds no number that a piece cannot have.
+    KeepFiles::SaveRunningGame(RunningGame{}, BoardSnapshot{.queue = {0, 9, 4}});
+    ASSERT_TRUE(KeepFiles::LoadRunningGame(loaded, restored));
+    EXPECT_EQ(restored.queue, (std::array{1, 1, 4}));
+    EXPECT_EQ(log.Take(LogType::Error, "queue holds"), 2);
 }
 
 }  // namespace

@@ -52,6 +52,11 @@ const Key kPlayerKeys[] = {
 };
 
 constexpr const char* kMarkerKey = "IsValidTag";
+constexpr int kHighestNumber = 8;
+
+bool IsPieceNumber(int number) {
+    return number >= 1 && number <= kHighestNumber;
+}
 
 void SaveLogged(const SaveDataFile& file, const char* name) {
     try {
@@ -109,15 +114,21 @@ bool KeepFiles::LoadRunningGame(RunningGame& game, BoardSnapshot& board) {
     for (int index = 0; index < count; ++index) {
         const auto place = file.GetPlacement(std::to_string(index));
         const int number = file.GetInt(std::to_string(index) + "number");
-        if (!place || number < 1 || number > 8) {
+        if (!place || !IsPieceNumber(number)) {
             Log::Error("The saved game lacks piece {}; it is left out", index);
             continue;
         }
         board.pieces.push_back({0, number, place->position});
     }
     if (const auto frame = file.GetPlacement("placedFrameTag")) board.frame = frame->position;
-    board.queue = {file.GetInt("currentFirstNumberTag", 1), file.GetInt("currentSecondNumberTag", 1),
-                   file.GetInt("currentThirdNumberTag", 1)};
+    // A number that no piece can have, as a damaged file may hold, would go onto the board with the next placement.
+    const auto queued = [&](const char* key) {
+        const int number = file.GetInt(key, 1);
+        if (IsPieceNumber(number)) return number;
+        Log::Error("The saved game's queue holds {}; it holds a 1 instead", number);
+        return 1;
+    };
+    board.queue = {queued("currentFirstNumberTag"), queued("currentSecondNumberTag"), queued("currentThirdNumberTag")};
     game.IsBuyBackLifeInGaming = file.GetInt("IsBuyBackLifeInGamingTag");
     return true;
 }
