@@ -83,6 +83,15 @@ TEST_F(PlayScreen, AMergeScoresItsRemovedPiecesAndASequenceRefusesTheProps) {
     EXPECT_GE(Record().HP, hp);
 }
 
+TEST_F(PlayScreen, AScoreAtTheTopOfItsRangeStaysThere) {
+    saved.Score = saved.HighScore = std::numeric_limits<int>::max() - 5;  // As a damaged save may hold it.
+    Start();
+    TapCell(4, 0);
+    Player::Wait(0.4);
+    EXPECT_EQ(Record().Score, std::numeric_limits<int>::max());
+    EXPECT_EQ(Record().HighScore, std::numeric_limits<int>::max());
+}
+
 TEST_F(PlayScreen, MinusOneOnAOneSpendsThePropAndChangesNothing) {
     Start();
     Player::Tap("MainPanel/Props/ReduceOneBtn");

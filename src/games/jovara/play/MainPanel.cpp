@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
+#include "games/common/Amounts.h"
 #include "games/common/screens/ShowFor.h"
 #include "games/jovara/board/GameLogicMgr.h"
 #include "games/jovara/economy/ResourceTool.h"
@@ -279,7 +280,8 @@ void MainPanel::UpdateScore() {
     if (!_playerData) return;
     MyPlayer& player = *_playerData;
     const int old = player.Score;
-    player.Score += GameConfig::ChessScore(_hitCount) * _eliminateChessCountDic[_hitCount];
+    player.Score =
+        BoundedSum(player.Score, BoundedProduct(GameConfig::ChessScore(_hitCount), _eliminateChessCountDic[_hitCount]));
     player.HighScore = std::max(player.Score, player.HighScore);
     SetText(_highScoreText, Translate(kHighScoreLabel) + ":" + std::to_string(player.HighScore));
     scoreTicker_.Start(*this, old, player.Score, [this](int shown) { SetText(_selfScoreText, std::to_string(shown)); });
