@@ -34,6 +34,7 @@ public:
 
     bool Existed() const { return existed_; }
     bool Has(const std::string& key) const { return Find(key) != nullptr; }
+    size_t KeyCount() const { return values_.size(); }
 
     // A key that is missing, or holds a value of another kind, gives the fallback.
     int GetInt(const std::string& key, int fallback = 0) const;
