@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Files.h"
+#include "platform/SaveData.h"
 #include "support/AppTest.h"
 #include "support/WorldTest.h"
 
@@ -104,6 +105,14 @@ TEST_F(KeepFilesTest, TheRunningGameIsWrittenThenMarkedAndComesBack) {
     ASSERT_TRUE(KeepFiles::LoadRunningGame(loaded, restored));
     EXPECT_EQ(restored.queue, (std::array{1, 1, 4}));
     EXPECT_EQ(log.Take(LogType::Error, "queue holds"), 2);
+
+    // A damaged count reads no more pieces than the file could hold.
+    SaveDataFile damaged = SaveDataFile::Open(KeepFiles::kRunningFile);
+    damaged.Set("fiveCornersCountTag", std::numeric_limits<int>::max());
+    damaged.Save();
+    ASSERT_TRUE(KeepFiles::LoadRunningGame(loaded, restored));
+    EXPECT_TRUE(restored.pieces.empty());
+    EXPECT_LE(log.Take(LogType::Error, "lacks piece"), 20);
 }
 
 }  // namespace

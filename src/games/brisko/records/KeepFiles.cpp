@@ -1,5 +1,6 @@
 #include "games/brisko/records/KeepFiles.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -110,7 +111,8 @@ bool KeepFiles::LoadRunningGame(RunningGame& game, BoardSnapshot& board) {
     game.nowBackLifeUseNumberCurrentLevel =
         file.GetInt("nowBackLifeUseNumberCurrentLevelTag", RunningGame::kReviveUses);
     board.pieces.clear();
-    const int count = file.GetInt("fiveCornersCountTag");
+    // Each piece has keys of its own, so a damaged count larger than the file is not read as one.
+    const int count = std::min(file.GetInt("fiveCornersCountTag"), static_cast<int>(file.KeyCount()));
     for (int index = 0; index < count; ++index) {
         const auto place = file.GetPlacement(std::to_string(index));
         const int number = file.GetInt(std::to_string(index) + "number");
