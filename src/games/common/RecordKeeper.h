@@ -13,7 +13,7 @@ namespace helvon {
 // account and its file below the game's folder, which every save replaces whole. `Self` gives, as public members:
 //
 //     static constexpr const char* PLAYER_DATA_SAVE_DIR;   // the game's folder
-//     static const std::string& AccountOf(const Record&);
+//     static std::string& AccountOf(Record&);
 //     static void StartOverIfEnded(Record&);               // a loaded record whose game has ended begins a new one
 //     void NewPlayer(const std::string& account);         // makes, keeps and saves the record of a new account,
 //                                                          // from StartRecord()
@@ -37,6 +37,9 @@ public:
     Record& LoadPlayer(const std::string& account) {
         if (std::optional<Record> saved = file_.Load(account, Record{})) {
             currentPlayer = std::move(*saved);
+            // A file that names no account or another one, as a hand may have left it, is still this account's:
+            // otherwise every save of it would go nowhere, or into the other account's file.
+            Self::AccountOf(currentPlayer) = account;
             Self::StartOverIfEnded(currentPlayer);
         } else {
             static_cast<Self*>(this)->NewPlayer(account);
@@ -66,7 +69,7 @@ private:
     friend Self;
     RecordKeeperOf() = default;
 
-    void Write() const { file_.Save(Self::AccountOf(currentPlayer), currentPlayer); }
+    void Write() { file_.Save(Self::AccountOf(currentPlayer), currentPlayer); }
 
     static inline Ref<Self> s_instance;
     Record startRecord_;

@@ -73,6 +73,20 @@ TEST_F(NibbetRecordTest, AnEndedGameLoadsAsANewOneAndADamagedSaveIsKeptBeside) {
     EXPECT_EQ(player.FundList, "0|0|0|0|0|0|0|0|0");
 }
 
+TEST_F(NibbetRecordTest, ARecordThatNamesNoAccountOrAnotherIsStillTheOneOfItsFile) {
+    for (const char* named : {R"({"Coins":5})", R"({"PlayerAccount":"other","Coins":5})"}) {
+        SCOPED_TRACE(named);
+        MakeFolders(PlayerManager::GetPlayerDataSaveDir("b"));
+        WriteFile(PlayerManager::GetPlayerDataSavePath("b"), named);
+        players->LoadPlayer("b");
+        EXPECT_EQ(player.PlayerAccount, "b");
+        player.Coins = 6;
+        players->SavePlayer();
+        EXPECT_EQ(Saved("b").Coins, 6);
+        EXPECT_FALSE(FileExists(PlayerManager::GetPlayerDataSavePath("other")));
+    }
+}
+
 TEST_F(NibbetRecordTest, PropsSellTwentyTimesAGameAndARefusedPurchaseCounts) {
     const Ref<NibbetManager> manager = Make<NibbetManager>("Game");
     players->LoadPlayer("10000");

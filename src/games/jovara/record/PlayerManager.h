@@ -21,7 +21,7 @@ public:
     static constexpr const char* PLAYER_DATA_SAVE_DIR = "JovaraPlayerInfos";
     static constexpr const char* PLAYER_DATA_NAME = SaveFile::PLAYER_DATA_NAME;
 
-    static const std::string& AccountOf(const MyPlayer& player) { return player.account; }
+    static std::string& AccountOf(MyPlayer& player) { return player.account; }
     // A record without hit points begins a new game.
     static void StartOverIfEnded(MyPlayer& player);
 

@@ -20,7 +20,7 @@ public:
     static constexpr const char* GoldMonthCard = "m2";
     static constexpr const char* FundRecharege = "j1";
 
-    static const std::string& AccountOf(const PlayerInfo& player) { return player.PlayerAccount; }
+    static std::string& AccountOf(PlayerInfo& player) { return player.PlayerAccount; }
     // A record whose action force has run out begins a new game, with the rings closed.
     static void StartOverIfEnded(PlayerInfo& player);
     void NewPlayer(const std::string& account);
