@@ -1,6 +1,7 @@
 #include "games/jovara/board/ChessBoard.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/Strings.h"
 #include "support/WorldTest.h"
 
 namespace helvon::jovara {
@@ -87,6 +88,18 @@ TEST(ChessBoard, TheBoardStringKeepsTheNumbersAndRefusesAnythingElse) {
          {"", "1|2|3", "1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17|18|19|20|21|22|23|24|25|26|27|28|29|x",
           "1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17|18|19|20|21|22|23|24|25|26|27|28|29|30|31"})
         EXPECT_FALSE(ChessBoard::StringToChess(bad)) << bad;
+}
+
+TEST(ChessBoard, NumbersAtTheTopOfTheirRangeStayThere) {
+    // As a damaged save may give them: a tap and the refill rule still work on them.
+    constexpr int kTop = std::numeric_limits<int>::max();
+    ChessBoard board;
+    board.chessList = *ChessBoard::StringToChess(Join(std::vector<std::string>(30, std::to_string(kTop)), "|"));
+    board.ChangeChessInfoNum(0, 0, 1);
+    EXPECT_EQ(board.At({0, 0}).num, kTop);
+    EXPECT_EQ(board.Average(), kTop);
+    board.ChangeChessInfoNum(0, 0, -kTop);
+    EXPECT_EQ(board.At({0, 0}).num, 0);
 }
 
 TEST(ChessBoard, ChainEffectsAndRefillRulesFollowTheirTables) {

@@ -117,11 +117,11 @@ const ChessInfo& ChessBoard::Refill(Cell cell) {
 }
 
 int ChessBoard::Average() const {
-    int sum = 0;
+    int64_t sum = 0;
     for (const auto& line : chessList) {
         for (const ChessInfo& info : line) sum += info.num;
     }
-    return sum / kCells;
+    return static_cast<int>(sum / kCells);
 }
 
 std::optional<Cell> ChessBoard::FindChainAnchor() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "games/common/Amounts.h"
 #include "games/jovara/board/ChessInfo.h"
 #include "games/jovara/board/GameConfig.h"
 
@@ -47,7 +48,11 @@ public:
     // Collects the region of equal numbers around the cell into sameChessList, the cell too, when it has at least
     // one equal neighbour; otherwise leaves the list empty. Call ClearSameItemList first.
     void DFS(int row, int column);
-    void ChangeChessInfoNum(int row, int column, int changeNum) { chessList.at(row).at(column).num += changeNum; }
+    // A number stops at the ends of its range, which only a damaged save reaches.
+    void ChangeChessInfoNum(int row, int column, int changeNum) {
+        int& num = chessList.at(row).at(column).num;
+        num = BoundedSum(num, changeNum);
+    }
 
     // The 30 numbers row by row, joined by "|".
     std::string ChessToString() const;
