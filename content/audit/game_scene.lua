@@ -331,7 +331,7 @@ local cards = pop("AuditAct1stPopPanel", box(900, 16647, {
 }))
 
 -- The overlay of the endless fight, whose models fight on the backdrop behind it.
-local arena = ui.group "AuditRTFight" { active = false, with = { AuditRTFight = {} },
+local arena = ui.group "AuditArenaPopPanel" { active = false, with = { AuditArenaPopPanel = {} },
   ui.panel "Top" { left = 20, right = 20, top = 20, h = 120, radius = 30,
     ui.icon_button "Leave" { icon = glyph "back", size = 76, left = 16 },
     ui.title "Stage" { text = "", size = 36, left = 110, w = 260, align = "left" },
@@ -388,6 +388,9 @@ scene "GameScene" {
     SingleGameFightManager = { tables = tables, sceneList = { ref "FightScenes/Meadow", ref "FightScenes/Snow", ref "FightScenes/Desert" },
                                roleList = stage.role_refs, rolePool = ref "RolePool", effectPool = ref "EffectPool",
                                flyItemPool = ref "FlyItemPool", uiPool = ref "UIPool" },
+    -- The fights, reached by the messages sent to this object.
+    AuditTBFight = {},
+    AuditRTFight = { rowSpread = 3 },
     SingleGamePanelManager = {},
     SingleGameSpriteManager = { spriteBundles = art.bundles },
     AuditTimerManager = {},

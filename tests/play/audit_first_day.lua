@@ -170,10 +170,10 @@ press("AuditLin1stPopPanel/Box/Close")
 press("AuditMainSecPanel/Arena")
 wait(3)
 look("arena")
-wait_until(function() return s.number("AuditRTFight/Top/Wins") >= 1 end, 120)
+wait_until(function() return s.number("AuditArenaPopPanel/Top/Wins") >= 1 end, 120)
 look("arena-won")
-press("AuditRTFight/Top/Leave")
-assert(visible("AuditMainSecPanel/Tower") and not visible("AuditRTFight"))
+press("AuditArenaPopPanel/Top/Leave")
+assert(visible("AuditMainSecPanel/Tower") and not visible("AuditArenaPopPanel"))
 
 -- The growth fund, bought through the SDK, shows as owned.
 local before = s.diamonds()

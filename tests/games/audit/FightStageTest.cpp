@@ -1,15 +1,19 @@
+#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "games/audit/scene/SingleGameFightManager.h"
 #include "games/audit/stage/AuditEffect.h"
 #include "games/audit/stage/AuditFightRole.h"
 #include "games/audit/stage/AuditFlyItem.h"
-#include "support/WorldTest.h"
+#include "games/audit/stage/AuditRTFight.h"
+#include "games/audit/stage/AuditTBFight.h"
+#include "support/AuditGameTest.h"
 
 namespace helvon::DrovicGame {
 namespace {
 
-// A fight service with its four pools, two fighter models with hit-point boards, a hurt effect and a shot.
-class FightStageTest : public WorldTest {
+// A fight service with its four pools, fighter models with hit-point boards (the small tables' pets and enemy
+// leader, and the player's character), hurt effects and a shot.
+class FightStageTest : public AuditGameTest {
 protected:
     FightStageTest() {
         service = Make<SingleGameFightManager>("AuditGameManager");
@@ -27,8 +31,8 @@ protected:
         service->GetTransform().Find("Effect/Hit_WuLi")->SetLocalPosition({0, 1.5F, 0});
         const Ref<SceneObject> shot = Hidden("FlyItem/WaterBall");
         shot->AddComponent<AuditFlyItem>()->effectPrefab = service->GetTransform().Find("Effect/Ball");
-        for (const char* name : {"Roles/Cat", "Roles/Dog"}) {
-            const Ref<SceneObject> model = Hidden(name);
+        for (int id = 0; id <= FightStage::kHeroModel + 1; ++id) {
+            const Ref<SceneObject> model = Hidden("Roles/Model" + std::to_string(id));
             SceneObject::Create("Boold", &SceneObject::Create("root", &model->GetTransform())->GetTransform());
             model->AddComponent<AuditFightRole>();
             service->roleList.push_back(&model->GetTransform());
@@ -63,7 +67,7 @@ TEST_F(FightStageTest, RolesComeFromTheirPoolAndAnIdOutsideTheListGivesNothing) 
     EXPECT_TRUE(cat->hpBoard);  // Taken from the board pool, below "root/Boold".
     EXPECT_TRUE(cat->hpBoard->GetTransform().IsChildOf(cat->GetObject().FindChild("root/Boold")->GetTransform()));
 
-    for (const int id : {2, 7, -1}) {
+    for (const int id : {FightStage::kHeroModel + 2, 70, -1}) {
         EXPECT_FALSE(service->CreateRole(id, {}, {}));
         EXPECT_EQ(log.Take(LogType::Error, fmt::format("Role Not Exist, Id: {}", id)), 1);
     }
@@ -107,7 +111,7 @@ TEST_F(FightStageTest, AFighterHitBelowZeroEndsAtZeroHiddenWithAnEmptyBarAndIgno
     service->RemoveRole(*leader);
     const Ref<AuditFightRole> pet = service->CreateRole(0, {}, {});
     ASSERT_EQ(pet, leader);
-    pet->Born(service->playerTeam, 10, false);
+    pet->Born(service->playerTeam, 10, 4, 0, 0, false, 2);
     EXPECT_FALSE(pet->IsBoss());  // A model that led once is a plain pet when born as one.
     ASSERT_TRUE(pet->playerHpBoard);
     EXPECT_EQ(pet->playerHpBoard->LocalScale().x, 1);
@@ -125,23 +129,150 @@ TEST_F(FightStageTest, AFighterHitBelowZeroEndsAtZeroHiddenWithAnEmptyBarAndIgno
     EXPECT_EQ(service->effectPool->SpawnedCount(), 2);  // One hurt effect for each hit that counted.
 }
 
-TEST_F(FightStageTest, AShotHitsNearItsTargetUnlessItsShooterDiedAndEndsEitherWay) {
+TEST_F(FightStageTest, AnArchersTurnEndsWhenItsShotStopsAndAShotWhoseShooterDiedHitsNothing) {
     const Ref<AuditFightRole> archer = service->CreateRole(0, {0, 0, 0}, {});
     const Ref<AuditFightRole> target = service->CreateRole(1, {0, 0, 40}, {});
-    archer->Born(service->playerTeam, 10, true);
-    target->Born(service->enemyTeam, 100, false);
+    archer->Born(service->playerTeam, 10, 30, 0, 0, true, 20);
+    target->Born(service->enemyTeam, 100, 5, 0, 0, false, 2);
     int ended = 0;
-    archer->Attack(target, 30, [&] { ++ended; });
+    const auto give_turn = [&] {
+        archer->attackCallback = [&] { ++ended; };
+        archer->target = target;
+        archer->inTurn = archer->tbCanAttack = true;
+        archer->tbState = AuditFightRole::TBRoleState::Attack;
+    };
+    give_turn();
     EXPECT_TRUE(StepUntil([&] { return ended == 1; }, 3));
     EXPECT_EQ(target->currentHp, 70);
+    EXPECT_EQ(archer->GetTransform().Position(), (Vector3{0, 0, 0}));  // It shoots from home.
+    EXPECT_FALSE(archer->inTurn);
 
-    archer->Attack(target, 30, [&] { ++ended; });
+    give_turn();
     StepSeconds(0.6);  // The shot is on its way.
     ASSERT_EQ(service->flyItemPool->SpawnedCount(), 1);
     archer->Damage(10, MyDamageType::physics);
-    EXPECT_TRUE(StepUntil([&] { return ended == 2; }, 3));
+    EXPECT_TRUE(StepUntil([&] { return ended == 2; }, 3));  // The turn still ends.
     EXPECT_EQ(target->currentHp, 70);
     EXPECT_EQ(service->flyItemPool->SpawnedCount(), 0);
+}
+
+TEST_F(FightStageTest, AMeleeTurnRunsToTheTargetStrikesHalfASecondInAndRunsHomeASecondIn) {
+    const Ref<AuditFightRole> pet = service->CreateRole(0, {0, 0, -20}, {});
+    const Ref<AuditFightRole> target = service->CreateRole(1, {0, 0, 20}, {});
+    pet->Born(service->playerTeam, 10, 7, 0, 0, false, 2);
+    target->Born(service->enemyTeam, 100, 5, 0, 0, false, 2);
+    bool ended = false;
+    pet->attackCallback = [&] { ended = true; };
+    pet->target = target;
+    pet->inTurn = pet->tbCanAttack = true;
+    pet->tbState = AuditFightRole::TBRoleState::CloseTarget;
+    ASSERT_TRUE(StepUntil([&] { return pet->tbState == AuditFightRole::TBRoleState::Attack; }, 2));
+    EXPECT_NEAR(pet->GetTransform().Position().z, 18, 0.6);  // Its reach short of the target.
+    Step();
+    const float started = Time::GameTime();
+    ASSERT_TRUE(StepUntil([&] { return target->currentHp < 100; }, 2));
+    EXPECT_NEAR(Time::GameTime() - started, pet->attackDelay, 0.05);
+    EXPECT_EQ(target->currentHp, 93);
+    ASSERT_TRUE(StepUntil([&] { return pet->GetTransform().Position().z < 17; }, 2));
+    EXPECT_NEAR(Time::GameTime() - started, pet->attackDuration, 0.05);
+    EXPECT_TRUE(StepUntil([&] { return ended; }, 2));
+    EXPECT_EQ(pet->GetTransform().Position(), (Vector3{0, 0, -20}));
+    EXPECT_EQ(target->currentHp, 93);  // One blow a turn.
+}
+
+// The fights on the service's object, booking in a new role's record.
+class FightsOnTheServiceTest : public FightStageTest {
+protected:
+    FightsOnTheServiceTest() {
+        NewRole();
+        turns = service->GetObject().AddComponent<AuditTBFight>();
+        realTime = service->GetObject().AddComponent<AuditRTFight>();
+        turns->UseStore(&Store());
+        realTime->UseStore(&Store());
+    }
+
+    void Lineup(std::vector<int> cards, int level) {
+        Player().petList.clear();
+        for (const int card : cards) Player().petList.push_back({.cardid = card, .level = level, .isGoFight = true});
+    }
+
+    Ref<AuditTBFight> turns;
+    Ref<AuditRTFight> realTime;
+};
+
+TEST_F(FightsOnTheServiceTest, ATowerFightPlayedByTheModelsEndsAsItsRulesSayAndIsBooked) {
+    for (const int level : {1, 12}) {  // Lost, then won.
+        Lineup(level == 1 ? std::vector<int>{0} : std::vector<int>{0, 1, 2}, level);
+        const int tries = Player().PlayerIntAttr_PlateauChallengeCount;
+        std::vector<FightRoleHPChangedArgs> sums;
+        const Subscription listening =
+            AuditTBFight::onRoleHPChanged.Subscribe([&](const FightRoleHPChangedArgs& args) { sums.push_back(args); });
+        std::optional<bool> won;
+        turns->StartOneFightTowerWar(1, 3, 0, 1, [&](const FightEndArgs& end) { won = end.isPlayerWin; });
+        TurnFight expected = turns->Rules();
+        const bool expectedWin = expected.PlayOut();
+        ASSERT_GE(sums.size(), 2U);
+        EXPECT_TRUE(sums[0].isPlayer && sums[0].HP == sums[0].MaxHP);
+        EXPECT_TRUE(!sums[1].isPlayer && sums[1].HP == sums[1].MaxHP);
+
+        ASSERT_TRUE(StepUntil([&] { return won.has_value(); }, 300)) << "level " << level;
+        EXPECT_EQ(*won, expectedWin) << "level " << level;
+        EXPECT_EQ(*won, level == 12);
+        for (size_t i = 0; i < expected.playerPetRoles.size(); ++i) {
+            EXPECT_EQ(turns->Rules().playerPetRoles[i].currentHp, expected.playerPetRoles[i].currentHp);
+        }
+        for (size_t i = 0; i < expected.enemyPetRoles.size(); ++i) {
+            EXPECT_EQ(turns->Rules().enemyPetRoles[i].currentHp, expected.enemyPetRoles[i].currentHp);
+        }
+        EXPECT_EQ(sums.back().HP, turns->Rules().SendRoleHPChanged(sums.back().isPlayer).HP);
+        EXPECT_EQ(Player().PlayerIntAttr_PlateauChallengeCount, std::max(0, tries - 1));
+        EXPECT_EQ(Player().GetFightTowerData(0, 1)->Clear, *won);
+        EXPECT_FALSE(turns->IsFighting());
+        EXPECT_EQ(service->rolePool->SpawnedCount(), 0);
+        EXPECT_EQ(SavedRecord().PlayerIntAttr_PlateauChallengeCount, Player().PlayerIntAttr_PlateauChallengeCount);
+    }
+}
+
+TEST_F(FightsOnTheServiceTest, AFightWithNoPetOnEitherSideIsLostAndStartingAnotherGivesTheFirstUp) {
+    tables.enemyConfList.push_back({.roleId = 3, .hp = 100});  // The store reads the fixture's tables.
+    Player().petList.clear();
+    std::vector<bool> ends;
+    turns->StartOneFightTowerWar(2, 0, 0, 0, [&](const FightEndArgs& end) { ends.push_back(end.isPlayerWin); });
+    ASSERT_TRUE(StepUntil([&] { return !ends.empty(); }, 1));
+    EXPECT_EQ(ends, std::vector<bool>{false});
+    StepSeconds(1);
+    EXPECT_EQ(ends.size(), 1U);
+
+    Lineup({0}, 1);
+    turns->StartOneFightTowerWar(0, 0, 0, 0, [&](const FightEndArgs& end) { ends.push_back(end.isPlayerWin); });
+    StepSeconds(0.3);
+    const int out = service->rolePool->SpawnedCount();
+    turns->StartOneFightTowerWar(0, 0, 0, 0, [&](const FightEndArgs& end) { ends.push_back(end.isPlayerWin); });
+    EXPECT_EQ(service->rolePool->SpawnedCount(), out);  // The first fight's models went back.
+    ASSERT_TRUE(StepUntil([&] { return ends.size() == 2; }, 120));
+}
+
+TEST_F(FightsOnTheServiceTest, TheRealTimeChainBooksAWinAndGoesOnAndATurnBasedFallLeavesItAlone) {
+    Lineup({0, 0, 2}, 15);
+    int wins = 0;
+    const Subscription listening = AuditRTFight::onEndFight.Subscribe([&](const FightEndArgs& end) {
+        if (end.isPlayerWin) ++wins;
+    });
+    const int gold = Player().gold;
+    realTime->StartGameFight();
+    ASSERT_TRUE(realTime->IsFighting());
+    EXPECT_EQ(realTime->allTeam[service->playerTeam].size(), 4U);  // The leader and every lineup pet.
+    ASSERT_TRUE(StepUntil([&] { return wins == 1; }, 300));
+    EXPECT_EQ(Player().lastEnemyId, 1);
+    EXPECT_EQ(Player().gold, gold + tables.enemyConfList[0].awardGold);
+    EXPECT_TRUE(realTime->IsFighting());  // The next fight began at once.
+    EXPECT_EQ(realTime->curEnemyId, 1);
+
+    realTime->StopFight();
+    EXPECT_EQ(service->rolePool->SpawnedCount(), 0);
+    service->BeDefeated(service->enemyTeam);
+    EXPECT_FALSE(realTime->IsFighting());
+    EXPECT_EQ(Player().lastEnemyId, 1);
 }
 
 }  // namespace

@@ -18,21 +18,6 @@ TEST(RealTimeFight, EveryLineupPetTakesPartAndLeadersGrowWithTheExtraLevels) {
     EXPECT_EQ(fight.Side(RealTimeFight::kEnemyTeam)[1].maxHp, 130);
 }
 
-TEST(RealTimeFight, PetsCloseInAndAFallenLeaderEndsTheFight) {
-    const AuditTables tables = SmallTables();
-    MyPlayer player;
-    player.petList = {{.cardid = 0, .level = 20, .isGoFight = true}, {.cardid = 1, .level = 20, .isGoFight = true}};
-    RealTimeFight fight;
-    fight.CreateOneFight(player, tables, tables.enemyConfList[0], 0, 0);
-    std::optional<bool> won;
-    const float dt = 1.0F / 30;
-    float now = 0;
-    for (int frame = 0; frame < 30 * 120 && !won; ++frame) won = fight.Step(now += dt, dt);
-    ASSERT_TRUE(won.has_value());
-    EXPECT_TRUE(*won);
-    EXPECT_TRUE(fight.Side(RealTimeFight::kEnemyTeam)[1].IsDead());
-}
-
 TEST_F(AuditGameTest, ARealTimeWinCountsAnEnemyAndPaysItsRewardsAndALossNothing) {
     NewRole();
     Player().lastEnemyId = 2;

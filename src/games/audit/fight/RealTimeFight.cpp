@@ -32,7 +32,6 @@ RealTimeFighter LeaderOf(int team, Vector3 position, int hp, int roleId) {
 
 void RealTimeFight::CreateOneFight(const MyPlayer& player, const AuditTables& tables, const SingleGameEnemyConf& enemy,
                                    int addLevel, float now) {
-    strikes_.clear();
     const int extraHp = BoundedProduct(kLeaderHpPerLevel, addLevel);
     player_ = {LeaderOf(kPlayerTeam, playerPos, BoundedSum(player.hp, extraHp), player.roleId)};
     for (const AuditPet& pet : player.petList) {
@@ -70,45 +69,6 @@ int RealTimeFight::FindCloseTarget(const RealTimeFighter& role) const {
         }
     }
     return chosen >= 0 ? chosen : leader;
-}
-
-void RealTimeFight::Act(int team, int index, float now, float dt) {
-    RealTimeFighter& self = Side(team)[index];
-    if (self.IsDead() || self.boss || now < self.stayTime) return;
-    auto& others = Side(team == kPlayerTeam ? kEnemyTeam : kPlayerTeam);
-    if (self.target < 0 || others[self.target].IsDead()) self.target = FindCloseTarget(self);
-    if (self.target < 0) return;
-    const Vector3 toTarget = others[self.target].position - self.position;
-    const float distance = toTarget.Magnitude();
-    if (distance > self.attackDistance) {
-        const float step = std::min(distance, self.moveSpeed * dt);
-        self.position = self.position + toTarget * (step / distance);
-        return;
-    }
-    if (now < self.nextAttackTime) return;
-    self.nextAttackTime = now + self.attackInterval;
-    self.stayTime = now + kAttackDuration;
-    strikes_.push_back({team, index, self.target, now + kAttackDelay});
-}
-
-std::optional<bool> RealTimeFight::Step(float now, float dt) {
-    for (int team : {kPlayerTeam, kEnemyTeam}) {
-        for (int i = 0; i < static_cast<int>(Side(team).size()); ++i) Act(team, i, now, dt);
-    }
-    std::vector<Strike> waiting;
-    for (const Strike& strike : strikes_) {
-        if (strike.due > now) {
-            waiting.push_back(strike);
-            continue;
-        }
-        const RealTimeFighter& attacker = Side(strike.team)[strike.attacker];
-        RealTimeFighter& target = Side(strike.team == kPlayerTeam ? kEnemyTeam : kPlayerTeam)[strike.target];
-        if (!attacker.IsDead()) target.currentHp = std::max(0, target.currentHp - attacker.attack);
-    }
-    strikes_ = std::move(waiting);
-    if (enemy_.front().IsDead()) return true;
-    if (player_.front().IsDead()) return false;
-    return std::nullopt;
 }
 
 }  // namespace helvon::DrovicGame

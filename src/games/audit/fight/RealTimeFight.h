@@ -1,10 +1,9 @@
 #pragma once
 
-// The rules of the real-time endless fight on plain data: every pet of both sides runs to the nearest enemy and
-// strikes whenever its interval allows; a strike lands half a second after it starts. The fight ends when a leader
-// falls; leaders stand still, and here they have hit points of their own.
+// The roster of the real-time endless fight on plain data: who stands where with what, and whom a fighter goes for.
+// Every pet of both sides runs to the nearest enemy and strikes whenever its interval allows (the fighters play that
+// out); the fight ends when a leader falls. Leaders stand still, and here they have hit points of their own.
 
-#include <optional>
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -29,21 +28,15 @@ struct RealTimeFighter {
     int cardid = -1;
     Vector3 position;
     float nextAttackTime = 0;
-    float stayTime = 0;
-    int target = -1;  // Its place in the other side's list.
 };
 
 class RealTimeFight {
 public:
-    static constexpr float kAttackDelay = 0.5F;
-    static constexpr float kAttackDuration = 1;
     static constexpr int kLeaderHpPerLevel = 50;
 
     // Each side's list holds its leader first, then its pets. Every lineup pet takes part.
     void CreateOneFight(const MyPlayer& player, const AuditTables& tables, const SingleGameEnemyConf& enemy,
                         int addLevel, float now);
-    // Runs the fighters for `dt` seconds up to the clock `now`; gives whether the player won once a leader fell.
-    std::optional<bool> Step(float now, float dt);
     // The nearest living pet of the other side, else its leader while it lives; −1 for none.
     int FindCloseTarget(const RealTimeFighter& role) const;
 
@@ -57,18 +50,8 @@ public:
     Vector3 enemyPos{0, 0, 50};
 
 private:
-    struct Strike {
-        int team;
-        int attacker;
-        int target;
-        float due;
-    };
-
-    void Act(int team, int index, float now, float dt);
-
     std::vector<RealTimeFighter> player_;
     std::vector<RealTimeFighter> enemy_;
-    std::vector<Strike> strikes_;
 };
 
 }  // namespace helvon::DrovicGame

@@ -3,7 +3,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/graphics/Image.h"
 #include "games/audit/panels/AuditGuild1stPopPanel.h"
-#include "games/audit/panels/fight/AuditRTFight.h"
+#include "games/audit/panels/fight/AuditArenaPopPanel.h"
 #include "games/audit/panels/fight/CommonFightPanel.h"
 #include "games/audit/scene/SingleGameFightManager.h"
 #include "games/audit/scene/SingleGamePanelManager.h"
@@ -47,8 +47,7 @@ void AuditMainPanel::OnCreate() {
         };
     };
     // Each figure of the hub's scene opens what it stands for; the tower's starts the endless turn-based fights. A tap
-    // that reaches it while a fight is showing starts no other, which would pull the fighters from under the running
-    // turn.
+    // that reaches it while a fight is showing starts no other.
     if (const Ref<MainPanelSceneController> scene = MainPanelSceneController::Instance()) {
         scene->onMainSceneRoleClickHandler = [panels, opens](const Ref<SceneObject>&, RoleClickType type) {
             if (type == RoleClickType::FightTotwer) {
@@ -70,8 +69,8 @@ void AuditMainPanel::OnCreate() {
     Click("Cards", opens(PanelEnum::AuditAct1stPopPanel));
     Click("Bag", opens(PanelEnum::AuditBP1stPopPanel));
     Click("Arena", [panels] {
-        if (const Ref<SceneObject> arena = panels->Find("AuditRTFight")) {
-            arena->GetComponent<AuditRTFight>()->Show();
+        if (const Ref<SceneObject> arena = panels->Find("AuditArenaPopPanel")) {
+            arena->GetComponent<AuditArenaPopPanel>()->Show();
         }
     });
 }
@@ -126,7 +125,9 @@ void AuditMainPanel::ShowTeam() {
         const Ref<AuditFightRole> role =
             service->CreateRole(kind->roleId, hub.Position() + places[team_.size()], FightStage::Facing({-1, 0, 0}));
         if (!role) continue;
-        role->Born(service->playerTeam, 1, kind->archer);
+        // They only stand there: a turn-based fighter without the turn does nothing.
+        role->fightType = SingleGameFightType::TBGame;
+        role->Born(service->playerTeam, 1, 0, 0, 0, kind->archer, 0);
         if (role->hpBoard) role->hpBoard->SetActive(false);
         team_.push_back(role);
     }

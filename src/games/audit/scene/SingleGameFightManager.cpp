@@ -8,6 +8,8 @@
 #include "games/audit/stage/AuditEffect.h"
 #include "games/audit/stage/AuditFightRole.h"
 #include "games/audit/stage/AuditFlyItem.h"
+#include "games/audit/stage/AuditRTFight.h"
+#include "games/audit/stage/AuditTBFight.h"
 
 namespace helvon::DrovicGame {
 namespace {
@@ -78,6 +80,20 @@ void SingleGameFightManager::RemoveFlyItem(AuditFlyItem& flyItem) {
 
 void SingleGameFightManager::RemoveRole(AuditFightRole& role) {
     GiveBack(rolePool, role.GetObject());
+}
+
+Ref<AuditFightRole> SingleGameFightManager::FindTarget(const AuditFightRole& role) const {
+    switch (role.fightType) {
+        case SingleGameFightType::TBGame: {
+            const Ref<AuditTBFight> fight = GetObject().GetComponent<AuditTBFight>();
+            return fight ? fight->FindTarget(role) : nullptr;
+        }
+        case SingleGameFightType::RTGame: {
+            const Ref<AuditRTFight> fight = GetObject().GetComponent<AuditRTFight>();
+            return fight ? fight->FindCloseTarget(role) : nullptr;
+        }
+    }
+    return nullptr;
 }
 
 void SingleGameFightManager::StartFight() {

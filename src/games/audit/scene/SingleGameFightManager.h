@@ -33,6 +33,9 @@ public:
     void RemoveEffect(AuditEffect& effect);
     void RemoveFlyItem(AuditFlyItem& flyItem);
     void RemoveRole(AuditFightRole& role);
+    // The fighter that `role` is to attack, as the fight of its type on this object names it; none when there is no
+    // such fight or nobody to attack.
+    Ref<AuditFightRole> FindTarget(const AuditFightRole& role) const;
     // Sent to the fight components on this object.
     void StartFight();
     void BeDefeated(int teamId);

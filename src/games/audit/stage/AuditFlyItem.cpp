@@ -1,6 +1,7 @@
 #include "games/audit/stage/AuditFlyItem.h"
 
 #include "engine/reflect/Reflect.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "games/audit/scene/SingleGameFightManager.h"
 #include "games/audit/stage/AuditEffect.h"
@@ -23,7 +24,10 @@ void AuditFlyItem::Init(Ref<AuditFightRole> att, Ref<AuditFightRole> target, MyD
 }
 
 void AuditFlyItem::OnUpdate() {
-    if (!attackTarget || attackTarget->IsDead() || !effect) return Stop();
+    // A target whose fight gave it back is gone too.
+    if (!attackTarget || attackTarget->IsDead() || !attackTarget->GetObject().IsActiveInHierarchy() || !effect) {
+        return Stop();
+    }
     Transform& flying = effect->GetTransform();
     const Vector3 from = flying.Position();
     const Vector3 to = attackTarget->GetTransform().Position();
@@ -34,7 +38,9 @@ void AuditFlyItem::OnUpdate() {
         flying.SetPosition(from + gap * (step / distance));
         return;
     }
-    if (damageValue > 0 && attacker && !attacker->IsDead()) attackTarget->Damage(damageValue, damageType);
+    if (attacker && !attacker->IsDead() && attacker->GetObject().IsActiveInHierarchy()) {
+        attackTarget->Damage(damageValue, damageType);
+    }
     Stop();
 }
 

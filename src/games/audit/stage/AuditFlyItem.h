@@ -18,7 +18,6 @@ class AuditFlyItem : public Component {
 public:
     static constexpr float kHitDistance = 3;
 
-    // A damage of 0 only shows the flight.
     void Init(Ref<AuditFightRole> att, Ref<AuditFightRole> target, MyDamageType type, int damage,
               std::function<void()> callback);
     void Stop();

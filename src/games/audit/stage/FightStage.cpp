@@ -20,27 +20,32 @@ void FightStage::Open() {
     }
 }
 
-Ref<AuditFightRole> FightStage::Add(int roleId, Vector3 position, int team, int hp, bool boss, bool archer) {
+Ref<AuditFightRole> FightStage::Add(int roleId, Vector3 position, int team, SingleGameFightType type) {
     const Ref<SingleGameFightManager> service = SingleGameFightManager::Instance();
     if (!service) return nullptr;
     const bool mine = team == service->playerTeam;
     const Ref<AuditFightRole> role = service->CreateRole(roleId, position, Facing({0, 0, mine ? 1.0F : -1.0F}));
     if (!role) return nullptr;
-    if (boss) {
-        role->BossBorn(team, hp);
-    } else {
-        role->Born(team, hp, archer);
-    }
+    role->fightType = type;
     roles.push_back(role);
     return role;
 }
 
-void FightStage::Close() {
+void FightStage::GiveBack() {
     const Ref<SingleGameFightManager> service = SingleGameFightManager::Instance();
     for (const Ref<AuditFightRole>& role : roles) {
-        if (role && service) service->RemoveRole(*role);
+        if (!role) continue;
+        // A shot still flying must not end a turn of the next fight.
+        role->inTurn = false;
+        role->attackCallback = nullptr;
+        role->target = nullptr;
+        if (service) service->RemoveRole(*role);
     }
     roles.clear();
+}
+
+void FightStage::Close() {
+    GiveBack();
     if (backdrop) backdrop->SetActive(false);
     backdrop = nullptr;
 }

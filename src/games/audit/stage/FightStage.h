@@ -19,9 +19,13 @@ public:
     // Models face -z; this turns one to face along `direction` on the ground.
     static Quaternion Facing(Vector3 direction);
 
+    // Gives back what an earlier fight left and shows a backdrop.
     void Open();
-    // A fighter of model `roleId` born at that place, facing the other side; none for a model that is missing.
-    Ref<AuditFightRole> Add(int roleId, Vector3 position, int team, int hp, bool boss, bool archer);
+    // A fighter of model `roleId` at that place, facing the other side, still to be born; none for a model that is
+    // missing.
+    Ref<AuditFightRole> Add(int roleId, Vector3 position, int team, SingleGameFightType type);
+    // Gives every fighter back; the backdrop stays.
+    void GiveBack();
     void Close();
 
     std::vector<Ref<AuditFightRole>> roles;

@@ -1,45 +1,53 @@
 #pragma once
 
-// The tower fight as it plays: the models act out each turn of the rules on the fight's backdrop, and the overlay
-// shows both sides' hit points.
+// The overlay of a turn-based fight: both sides' names, levels, hit-point bars and pets, the fight's name and a
+// running clock, over the models that fight on the backdrop behind it. It follows the fight through the fight's two
+// events while it is shown. Opened from the hub's tower figure it also leaves the endless chain of fights.
 
-#include "engine/core/Task.h"
-#include "games/audit/fight/TurnFight.h"
+#include "engine/core/Event.h"
 #include "games/audit/panels/BasePanel.h"
-#include "games/audit/stage/FightStage.h"
-#include "games/audit/tower/TowerRules.h"
+#include "games/audit/stage/AuditTBFight.h"
 
 namespace helvon::DrovicGame {
 
+struct CommonFightRoleInfo {
+    std::string playerName;
+    int Level = 0;
+    std::string iconName;  // Of the Head pictures.
+};
+
+struct CommonFightInfo {
+    CommonFightRoleInfo playerInfo;
+    CommonFightRoleInfo enemyInfo;
+    std::string fightName;
+};
+
 class CommonFightPanel : public BasePanel {
 public:
-    // Plays the fight out, books it, and then calls `end` with whether the player won.
-    void Play(TurnFight fight, TowerFight place, std::function<void(bool)> end);
-    // The endless chain: one fight after another against the enemy list, each booked on the tower round last
-    // fought, until the player leaves.
+    void ShowWithInfo(CommonFightInfo info);
+    // The endless chain of turn-based fights through the enemy list, until the player leaves.
     void StartGameFight();
+    // Names, levels and portraits of the player and of an enemy row's leading pet at `addLevel` extra levels.
+    static CommonFightInfo InfoOf(int enemyId, int addLevel, std::string fightName);
+
+    CommonFightInfo FightInfo;
 
 private:
-    Task PlayTurns(std::function<void(bool)> end);
-    // One pet's turn: a melee pet runs to its target, strikes and runs home; an archer shoots from home.
-    Task PlayTurn(TurnFighter& pet, TurnFighter& target);
-    Task RunTo(Ref<AuditFightRole> role, Vector3 to, float stop);
-    void SetUpStage();
-    Vector3 Place(const TurnFighter& fighter) const;
-    Ref<AuditFightRole> RoleOf(const TurnFighter& fighter) const;
-    void ShowSides();
-    void OnDisable() override;
-
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+    void OnShow();
+    void OnRoleHPChanged(const FightRoleHPChangedArgs& args);
+    void OnEndFight();
+    void OnUpdateTime();
 
-    TurnFight fight_;
-    TowerFight place_;
-    bool isGOTOOnEndFight = false;
-    FightStage stage_;
-    Ref<AuditFightRole> playerLeader_;
-    Ref<AuditFightRole> enemyLeader_;
-    std::vector<Ref<AuditFightRole>> playerPets_;
-    std::vector<Ref<AuditFightRole>> enemyPets_;
+    bool endless_ = false;
+    bool clockRuns_ = false;
+    float startTime = 0;
+    int shownSecond_ = -1;
+    Subscription hpChanged_;
+    Subscription fightEnded_;
 };
 
 }  // namespace helvon::DrovicGame

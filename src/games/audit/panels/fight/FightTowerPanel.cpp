@@ -8,6 +8,7 @@
 #include "games/audit/panels/fight/CommonFightPanel.h"
 #include "games/audit/panels/fight/FightResultPopPanel.h"
 #include "games/audit/scene/SingleGamePanelManager.h"
+#include "games/audit/stage/AuditTBFight.h"
 #include "games/audit/tower/TowerRules.h"
 #include "shell/text/ZuTranslator.h"
 #include "uitoolkit/lists/ZuLoopDrag.h"
@@ -19,6 +20,7 @@ constexpr int kUnlocksAt = 10217;
 constexpr int kAlreadyCleared = 10218;
 constexpr int kBeatTheOneBefore = 10219;
 constexpr int kResultName = 10223;
+constexpr int kFightName = 10224;
 constexpr int kTries = 16512;
 constexpr int kBuyTries = 10226;
 
@@ -105,25 +107,29 @@ void FightTowerPanel::RefreshRightRoundInfo() {
 }
 
 void FightTowerPanel::OnClickChapterIcon(int round) {
-    // A tap that reaches the tower while a fight is showing starts no other, which would pull the fighters from under
-    // the running turn.
-    const Ref<CommonFightPanel> fighting = PanelOf<CommonFightPanel>(PanelEnum::CommonFightPopPanel);
-    if (fighting && fighting->GetObject().IsActiveInHierarchy()) return;
+    // A tap that reaches the tower while a fight is showing starts no other.
+    const Ref<AuditTBFight> fight = AuditTBFight::Instance();
+    const Ref<CommonFightPanel> overlay = PanelOf<CommonFightPanel>(PanelEnum::CommonFightPopPanel);
+    if (!fight || !overlay || overlay->GetObject().IsActiveInHierarchy() || fight->IsFighting()) return;
     const std::optional<RoundLook> look = TowerRules(Store()).Look(currentChapter, round);
     if (!look) return;
     if (*look == RoundLook::Cleared) return AuditFeedback::Tell(Store().feedback.tip, kAlreadyCleared);
     if (*look != RoundLook::Open) return AuditFeedback::Tell(Store().feedback.tip, kBeatTheOneBefore);
     const std::optional<TowerFight> start = TowerRules(Store()).Start(currentChapter, round);
     if (!start) return;
-    TurnFight fight;
-    fight.CreateOneFight(Player(), Store().Tables(), *Store().Tables().GetEnemyConf(start->enemyId), start->level);
     Hide();
-    PanelOf<CommonFightPanel>(PanelEnum::CommonFightPopPanel)
-        ->Play(std::move(fight), *start, [this, start = *start](bool won) {
+    overlay->ShowWithInfo(CommonFightPanel::InfoOf(start->enemyId, start->level,
+                                                   Translate(kFightName, start->chapter + 1, start->round + 1)));
+    fight->StartOneFightTowerWar(
+        start->enemyId, start->level, start->chapter, start->round, [this, start = *start](const FightEndArgs& end) {
+            if (const Ref<CommonFightPanel> shown = PanelOf<CommonFightPanel>(PanelEnum::CommonFightPopPanel)) {
+                shown->Hide();
+            }
             const std::string name = Translate(kResultName, start.chapter + 1, start.round + 1);
-            const FightTowerRoundData* round = Player().GetFightTowerData(start.chapter, start.round);
+            const FightTowerRoundData* booked = Player().GetFightTowerData(start.chapter, start.round);
+            const bool won = end.isPlayerWin;
             PanelOf<FightResultPopPanel>(PanelEnum::FightResultPopPanel)
-                ->ShowResult(won, name, won && round ? round->Stars : 0, [this] { Show(); });
+                ->ShowResult(won, name, won && booked ? booked->Stars : 0, [this] { Show(); });
         });
 }
 
