@@ -128,7 +128,7 @@ local function fighter(name, look)
       Animation = { clip = stand, clips = ALL_CLIPS },
     },
     body_of(look),
-    object "root" { object "Boold" { y = 3.9 } },
+    object "root" { object "Boold" { y = 4.3 } },
   }
 end
 
@@ -178,14 +178,14 @@ local fly_items = object "FlyItem" {
 }
 
 local function bar(name, tint)
-  return object(name) { x = -1.1,
-    part "Fill" { shape = "cube", size = { 2.2, 0.42, 0.46 }, x = 1.1, color = tint, collider = false } }
+  return object(name) { x = -1.35,
+    part "Fill" { shape = "cube", size = { 2.7, 0.75, 0.46 }, x = 1.35, color = tint, collider = false } }
 end
 
 local boards = object "HeadBoard" {
   object "FightRoleUIPanel" { active = false,
     object "Blood" {
-      part "Back" { shape = "cube", size = { 2.3, 0.36, 0.4 }, color = INK, collider = false },
+      part "Back" { shape = "cube", size = { 2.9, 0.95, 0.4 }, color = INK, collider = false },
       bar("Progress", "#5fd068"),
       bar("EnemyProgress", "#ff5a5a"),
     },
