@@ -1,5 +1,6 @@
 #include "engine/ui/controls/Button.h"
 #include "games/audit/scene/SingleGamePanelManager.h"
+#include "games/audit/stage/MainPanelSceneController.h"
 #include "support/WorldTest.h"
 
 namespace helvon::DrovicGame {
@@ -28,6 +29,27 @@ TEST_F(PanelRegistryTest, ButtonsShareOneDebounceAndABindingReplacesTheLast) {
 
     SingleGamePanelManager::AddClick(&Make<Transform>("Plain")->GetObject(), [] {});
     EXPECT_EQ(log.Take(LogType::Error, "Plain对象并没有Button组件"), 1);
+}
+
+TEST_F(PanelRegistryTest, AFiguresOwnButtonRaisesTheHubsClickWithTheTypeItWasBoundWith) {
+    const Ref<MainPanelSceneController> hub = Make<MainPanelSceneController>("MainScene");
+    std::vector<RoleClickType> clicked;
+    hub->onMainSceneRoleClickHandler = [&](Ref<SceneObject>, RoleClickType type) { clicked.push_back(type); };
+    const Ref<SceneObject> figure = SceneObject::Create("Shop");
+    const Ref<SceneObject> canvas =
+        SceneObject::Create("Canvas", &SceneObject::Create("Point", &figure->GetTransform())->GetTransform());
+    const Ref<Button> button = Make<Button>("Button", &canvas->GetTransform());
+    MainPanelSceneController::AddRoleClcik(
+        figure, [&](Ref<SceneObject> go, const std::vector<Value>& param) { hub->OnRoleClickCallBack(go, param); },
+        {Value(static_cast<int>(RoleClickType::Shop))});
+    MainPanelSceneController::AddRoleClcik(SceneObject::Create("Bare"), [](auto, const auto&) {}, {});
+    StepSeconds(1);  // Past the debounce of the taps before.
+    button->onClick.Invoke();
+    EXPECT_THAT(clicked, ElementsAre(RoleClickType::Shop));
+    EXPECT_EQ(log.Take(LogType::Log, "OnRoleClickCallBack:Shop"), 1);
+    hub->OnRoleClickCallBack(SceneObject::Create("Stray"), {});
+    EXPECT_EQ(clicked.size(), 1U);
+    EXPECT_EQ(log.Take(LogType::Error, "OnRoleClickCallBack without a figure's type"), 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/world/physics/Physics.h"
+#include "games/audit/scene/SingleGamePanelManager.h"
 
 namespace helvon::DrovicGame {
 namespace {
@@ -28,6 +29,23 @@ void MainPanelSceneController::OnCreate() {
 
 void MainPanelSceneController::ClickRole(Ref<SceneObject> go, RoleClickType type) {
     if (onMainSceneRoleClickHandler) onMainSceneRoleClickHandler(go, type);
+}
+
+void MainPanelSceneController::OnRoleClickCallBack(Ref<SceneObject> go, const std::vector<Value>& param) {
+    Log::Info("OnRoleClickCallBack:{}", go ? go->Name() : "");
+    const int type = param.empty() || !param[0].IsNumber() ? -1 : static_cast<int>(param[0].AsInteger());
+    if (type < 0 || type >= static_cast<int>(std::size(kClickNames))) {
+        Log::Error("OnRoleClickCallBack without a figure's type");
+        return;
+    }
+    ClickRole(go, static_cast<RoleClickType>(type));
+}
+
+void MainPanelSceneController::AddRoleClcik(Ref<SceneObject> go, RoleClickCallback callback, std::vector<Value> param) {
+    const Ref<SceneObject> button = go ? go->FindChild("Point/Canvas/Button") : nullptr;
+    if (!button || !callback) return;
+    SingleGamePanelManager::AddClick(
+        button, [go, callback = std::move(callback), param = std::move(param)] { callback(go, param); });
 }
 
 void MainPanelSceneController::PressFigure() {
