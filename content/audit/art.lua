@@ -15,7 +15,7 @@ local gear = set {
   { "equip_sword", "🗡️" }, { "equip_shield", "🛡️" }, { "equip_bow", "🏹" }, { "equip_helmet", "⛑️" },
   { "equip_ring", "💍" }, { "equip_crown", "👑" },
 }
-local money = set { { "JinBi", "🪙" }, { "ZuanShi", "💎" } }
+local money = set { { "JinBi", "🪙" }, { "ZuanShi", "💎" }, { "JingYan", "⭐" } }
 local offers = set {
   { "vip_silver", "🥈" }, { "vip_gold", "🥇" }, { "vip_fund", "🌱" }, { "vip_d1", "💎" }, { "vip_d2", "👝" },
   { "vip_d3", "🎁" }, { "vip_d4", "🧰" }, { "vip_d5", "🏦" },

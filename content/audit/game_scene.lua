@@ -16,6 +16,15 @@ local function pop(name, children)
   return ui.group(name) { active = false, with = { [name] = {} }, ui.dimmer "Dimmer" {}, children }
 end
 
+-- An item icon: a reward's picture and its amount.
+local function dao_ju(props)
+  local icon, count, tint = props.icon or 72, props.count or 26, props.tint or "white"
+  props.icon, props.count, props.tint = nil, nil, nil
+  props[#props + 1] = ui.image "Face" { sprite = "💎", size = icon, top = 0 }
+  props[#props + 1] = ui.label "Count" { text = "", size = count, bottom = 0, h = 34, color = tint }
+  return ui.group "DaoJuPrefab" (props)
+end
+
 local function list(top, bottom, row)
   return ui.scroll "List" { left = 28, right = 28, top = top, bottom = bottom, stretch = true, spacing = 12, row }
 end
@@ -124,10 +133,14 @@ local sign = pop("AuditLog1stPopPanel", box(900, 16614, {
     each(7, function(k)
       return ui.card("Day" .. k) {
         ui.label "Name" { text = "", size = 24, top = 8 },
-        ui.icon "Gift" { sprite = k == 7 and "🦊" or "💎", size = 80 },
-        ui.label "Amount" { text = k == 7 and "7000 + 1" or tostring(k * 1000), size = 24, bottom = 10, color = "primary" },
-        ui.image "Next" { fill = true, sprite = skin.rounded(24), color = color.alpha("accent", 0.3), active = false },
-        ui.image "Done" { fill = true, sprite = skin.rounded(24), color = color.alpha("shade", 0.55), active = false,
+        ui.row "GridContent" { left = 4, right = 4, top = 40, bottom = 8, spacing = 6,
+          ui.group "WuPinArea" { active = false, w = 80, h = 150,
+            ui.label "WuPinName" { text = "", size = 20, top = 0, h = 28, left = 0, right = 0, color = "muted" },
+            dao_ju { top = 30, bottom = 0, left = 0, right = 0, icon = 64, count = 22, tint = "primary" },
+          },
+        },
+        ui.image "Next" { fill = true, sliced = true, sprite = skin.rounded(24), color = color.alpha("accent", 0.3), active = false },
+        ui.image "Done" { fill = true, sliced = true, sprite = skin.rounded(24), color = color.alpha("shade", 0.55), active = false,
           ui.icon "Check" { sprite = glyph "check", size = 80, color = "white" } },
       }
     end),
@@ -359,10 +372,16 @@ local tip = ui.group "AuditToo1stPopPanel" { active = false, with = { AuditToo1s
     ui.label "Text" { text = "", size = 30, color = "white", left = 24, right = 24 } },
 }
 
-local gained = ui.group "HuoDeWuPinTiShiPanel" { active = false, with = { HuoDeWuPinTiShiPanel = {} },
-  ui.panel "Box" { w = 520, h = 220, y = 260, radius = 40, color = color.alpha("primary", 0.92),
-    ui.icon "Gift" { sprite = "🎁", size = 70, top = -30 },
-    ui.label "Text" { text = "", size = 32, color = "white", top = 40, bottom = 20, left = 20, right = 20 } },
+-- Each showing is a group of its own, taken from a pool with the tip as its root and stacked over the older ones.
+local gained = ui.group "HuoDeWuPinTiShiPanel" { active = false, w = 600, h = 240, y = 260, with = { HuoDeWuPinTiShiPanel = {} },
+  ui.panel "WuPinXiangItem" { fill = true, radius = 40, color = color.alpha("primary", 0.94), active = false, raycast = false,
+    ui.icon "Gift" { sprite = "🎁", size = 70, top = -34 },
+    ui.group "ScrollRect" { left = 24, right = 24, top = 46, bottom = 18,
+      ui.row "GridContent" { fill = true, spacing = 12,
+        ui.group "JiangLiItem" { active = false, w = 120, h = 130, dao_ju { fill = true } },
+      },
+    },
+  },
 }
 
 sound "click" (sounds.click)

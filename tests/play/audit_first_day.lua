@@ -40,7 +40,11 @@ look("sign-in")
 press("AuditLog1stPopPanel/Box/Sign")
 assert(visible("AuditLog1stPopPanel/Box/Signed") and not visible("AuditLog1stPopPanel/Box/Sign"))
 assert(visible("AuditLog1stPopPanel/Box/Days/Day1/Done"))
+-- What was obtained shows for a moment over the pop-up, and then goes.
+assert(text("HuoDeWuPinTiShiPanel/WuPinXiangItem(Clone)/ScrollRect/GridContent/Row1/DaoJuPrefab/Count") == "x1000")
 look("signed")
+wait(1.2)
+assert(not visible("HuoDeWuPinTiShiPanel"))
 press("AuditLog1stPopPanel/Box/Close")
 assert(s.diamonds() == 1000, text("AuditMainSecPanel/Top/Diamonds/Text"))
 

@@ -62,9 +62,17 @@ void BasePanel::ClickOf(Ref<SceneObject> object, std::string_view path, std::fun
 }
 
 std::vector<Ref<SceneObject>> BasePanel::Rows(std::string_view templatePath, int count) const {
+    return Part(templatePath) ? RowsOf(Ref<SceneObject>(&GetObject()), templatePath, count)
+                              : std::vector<Ref<SceneObject>>();
+}
+
+std::vector<Ref<SceneObject>> BasePanel::RowsOf(Ref<SceneObject> object, std::string_view templatePath, int count) {
     std::vector<Ref<SceneObject>> rows;
-    const Ref<SceneObject> original = Part(templatePath);
-    if (!original) return rows;
+    const Ref<SceneObject> original = object ? object->FindChild(templatePath) : nullptr;
+    if (!original) {
+        Log::Error("FindChild is nil: {}", templatePath);
+        return rows;
+    }
     original->SetActive(false);
     Transform& parent = *original->GetTransform().Parent();
     Ref<ZuSpawnPool> pool = parent.GetObject().GetComponent<ZuSpawnPool>();
@@ -84,6 +92,32 @@ std::vector<Ref<SceneObject>> BasePanel::Rows(std::string_view templatePath, int
         rows.push_back(Ref<SceneObject>(&row->GetObject()));
     }
     return rows;
+}
+
+void BasePanel::SetDaoJuImage(Ref<SceneObject> icon, ResourceTypeEnum type, int id) {
+    const AuditTables& tables = Store().Tables();
+    switch (type) {
+        case ResourceTypeEnum::Currency: {
+            static constexpr const char* kMoney[] = {"JinBi", "ZuanShi", "JingYan"};
+            if (id >= 0 && id < static_cast<int>(std::size(kMoney))) {
+                SetImageOf(icon, "Face", TextureTag::Currency, kMoney[id]);
+            }
+            return;
+        }
+        case ResourceTypeEnum::Card:
+            if (const GamePetConf* pet = tables.GetPetConf(id))
+                SetImageOf(icon, "Face", TextureTag::Head, pet->iconName);
+            return;
+        case ResourceTypeEnum::Equip:
+            if (const SingleGameEquipConf* equip = tables.GetEquip(id)) {
+                SetImageOf(icon, "Face", TextureTag::ZhuangBei, equip->iconName);
+            }
+            return;
+    }
+}
+
+void BasePanel::SetDaoJuText(Ref<SceneObject> icon, int count) {
+    SetTextOf(icon ? icon->FindChild("Count") : nullptr, "x" + std::to_string(count));
 }
 
 void BasePanel::ShowHub(bool shown) {

@@ -1,15 +1,12 @@
 #include "games/audit/panels/HuoDeWuPinTiShiPanel.h"
 
 #include "engine/reflect/Reflect.h"
+#include "engine/scene/Transform.h"
 #include "games/audit/time/AuditTimerManager.h"
 #include "shell/text/ZuTranslator.h"
+#include "uitoolkit/lists/ZuSpawnPool.h"
 
 namespace helvon::DrovicGame {
-namespace {
-
-constexpr float kTipSeconds = 1.2F;
-
-}  // namespace
 
 std::string HuoDeWuPinTiShiPanel::Describe(const RewardData& item) {
     const AuditTables& tables = Store().Tables();
@@ -27,20 +24,48 @@ std::string HuoDeWuPinTiShiPanel::Describe(const RewardData& item) {
     return "";
 }
 
+void HuoDeWuPinTiShiPanel::OnCreate() {
+    const Ref<SceneObject> group = Part("WuPinXiangItem");
+    if (!group) return;
+    group->SetActive(false);
+    wuPinSpawnPool = GetObject().AddComponent<ZuSpawnPool>();
+    wuPinSpawnPool->Init(group->GetTransform(), GetTransform());
+}
+
 void HuoDeWuPinTiShiPanel::ShowItems(const std::vector<RewardData>& items) {
-    static int running = 0;
-    std::string lines;
-    for (const RewardData& item : items) lines += (lines.empty() ? "" : "\n") + Describe(item);
     Show();
     GetObject().GetTransform().SetAsLastSibling();
-    SetText("Box/Text", lines);
+    const Ref<Transform> group = wuPinSpawnPool ? wuPinSpawnPool->Instantiate() : nullptr;
+    if (!group) return;
+    const int shown = ++index;
+    group->SetLocalPosition({});
+    group->SetLocalScale({1, 1, 1});
+    group->GetObject().SetActive(true);
+    group->SetAsLastSibling();
+    recycleTransform[shown] = group;
+    const Ref<SceneObject> box(&group->GetObject());
+    const std::vector<Ref<SceneObject>> entries =
+        RowsOf(box, "ScrollRect/GridContent/JiangLiItem", static_cast<int>(items.size()));
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Ref<SceneObject> icon = entries[i]->FindChild("DaoJuPrefab");
+        SetDaoJuImage(icon, items[i].resType, items[i].resID);
+        SetDaoJuText(icon, items[i].Num);
+        SetTextOf(entries[i]->FindChild("Name"), Describe(items[i]));
+    }
     if (const Ref<AuditTimerManager> timers = AuditTimerManager::Instance()) {
-        const int shown = ++running;
-        timers->AddTimerEvent("HuoDeWuPinTiShiPanel" + std::to_string(shown), kTipSeconds,
+        timers->AddTimerEvent("HuoDeWuPinTiShiPanel" + std::to_string(shown), delayTime,
                               [self = Ref(this), shown](int) {
-                                  if (self && shown == running) self->Hide();
+                                  if (self) self->Close(shown);
                               });
     }
+}
+
+void HuoDeWuPinTiShiPanel::Close(int group) {
+    const auto found = recycleTransform.find(group);
+    if (found == recycleTransform.end()) return;
+    if (found->second && wuPinSpawnPool) wuPinSpawnPool->Destroy(*found->second);
+    recycleTransform.erase(found);
+    if (recycleTransform.empty()) Hide();
 }
 
 REFLECT(HuoDeWuPinTiShiPanel, BasePanel) {}

@@ -18,7 +18,7 @@ bool SignIn::Sign() const {
     player.signProgress = day + 1;
     std::vector<RewardData> rewards{
         {ResourceTypeEnum::Currency, static_cast<int>(ResourceIDEnum::Diamond), (day + 1) * kDiamondsPerDay}};
-    if (day == kDays - 1) rewards.push_back({ResourceTypeEnum::Card, 0, 1});
+    if (day == kDays - 1) rewards.push_back({ResourceTypeEnum::Card, kCard, 1});
     for (const RewardData& reward : rewards) store_.Resources().AddReward(player, reward);
     AuditFeedback::Tell(store_.feedback.itemsObtained, rewards);
     return true;

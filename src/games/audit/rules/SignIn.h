@@ -11,6 +11,7 @@ class SignIn {
 public:
     static constexpr int kDays = 7;
     static constexpr int kDiamondsPerDay = 1000;
+    static constexpr int kCard = 0;  // The pet card of the seventh day.
 
     explicit SignIn(PlayerStore& store) : store_(store) {}
 

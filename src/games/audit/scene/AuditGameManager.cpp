@@ -25,8 +25,11 @@ Ref<T> PanelOf(PanelEnum panel) {
     return object ? object->GetComponent<T>() : nullptr;
 }
 
+// Found below its layer, which is always shown: a search from the top sees shown objects only, and the tip is
+// hidden between showings.
 Ref<SceneObject> ItemsTip() {
-    return SceneObject::Find("Canvas/GuiCamera/Temp/HuoDeWuPinTiShiPanel");
+    const Ref<SceneObject> layer = SceneObject::Find("Canvas/GuiCamera/Temp");
+    return layer ? layer->FindChild("HuoDeWuPinTiShiPanel") : nullptr;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ public:
 private:
     void OnCreate() override;
     void Refresh();
+    void ShowDay(const std::string& cell, int day) const;
 };
 
 }  // namespace helvon::DrovicGame
