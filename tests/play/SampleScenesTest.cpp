@@ -2,6 +2,7 @@
 #include "engine/render/Texture.h"
 #include "resources/ResourceManager.h"
 #include "shell/lua/LuaHelper.h"
+#include "shell/util/Util.h"
 #include "support/AppTest.h"
 #include "support/ContentSet.h"
 
@@ -79,6 +80,29 @@ TEST_F(SampleScenes, OpeningAndLeavingEachAHundredTimesLeavesTheCountsFlat) {
         if (HasFatalFailure()) return;
     }
     EXPECT_EQ(Count(), before);
+}
+
+// The back key may come before the scene has opened; what arrives afterwards goes again at once.
+TEST_F(SampleScenes, ASceneLeftWhileItLoadsLeavesNothingBehind) {
+    ChooseLanguageIn(home.Path());
+    Launch();
+    Await("HomePanel/Town", 60);
+    VisitTown();
+    WatchTheBattle();
+    const Census before = Count();
+    for (const char* manager : {"MainSceneManager", "BattleManager"}) {
+        SCOPED_TRACE(manager);
+        Util::CallMethod(manager, "Open");
+        Util::CallMethod(manager, "Close");
+        EXPECT_TRUE(Player::IsVisible("HomePanel/Town")) << "the camp shows again at once";
+        Player::Wait(3);
+        EXPECT_FALSE(Player::TryFind("Town Camera"));
+        EXPECT_FALSE(Player::TryFind("Battle Camera"));
+        EXPECT_FALSE(Player::TryFind("Walker(Clone)(Clone)"));
+        EXPECT_FALSE(Player::TryFind("Field"));
+    }
+    EXPECT_EQ(Count(), before);
+    VisitTown();
 }
 
 }  // namespace
