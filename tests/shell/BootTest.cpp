@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <ranges>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Scenes.h"
@@ -119,6 +122,17 @@ TEST_F(Boot, ALaterChangeOfLanguageMayQuit) {
     for (const auto button : Player::ActiveChildren(Player::Find("LanguagePanel/Box/BtnGroup")))
         listed.push_back(button->Name());
     EXPECT_THAT(listed, ElementsAre("cn", "en", "tw", "fr"));
+    // Every row lies inside the box, which has grown for the second one.
+    const auto heights = [](const char* path) {
+        const auto corners = Player::Find(path).GetTransform().WorldCorners();
+        const auto [low, high] = std::ranges::minmax(corners | std::views::transform(&Vector3::y));
+        return std::pair{low, high};
+    };
+    const auto [groupLow, groupHigh] = heights("LanguagePanel/Box/BtnGroup");
+    for (const std::string& name : listed) {
+        const auto [low, high] = heights(("LanguagePanel/Box/BtnGroup/" + name).c_str());
+        EXPECT_TRUE(low >= groupLow - 0.5F && high <= groupHigh + 0.5F) << name;
+    }
 
     Player::Tap(kChinese);
     ASSERT_TRUE(Shows(kQuestion));

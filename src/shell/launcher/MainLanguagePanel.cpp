@@ -4,6 +4,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
 #include "platform/Preferences.h"
 #include "shell/boot/ClientRunningRecordManager.h"
 #include "shell/boot/RecordPoints.h"
@@ -91,7 +92,19 @@ void MainLanguagePanel::Show(bool isFirst) {
             ShowConfirm();
         });
     }
+    FitBox();
     SetShown(this, true);
+}
+
+void MainLanguagePanel::FitBox() {
+    const Ref<GridLayoutGroup> grid = mBtnGroup ? mBtnGroup->GetComponent<GridLayoutGroup>() : nullptr;
+    const Ref<Transform> box = mBtnGroup ? mBtnGroup->Parent() : nullptr;
+    if (!grid || !box) return;
+    if (sceneBoxHeight_ == 0) sceneBoxHeight_ = box->GetRect().height;
+    const float around = box->GetRect().height - mBtnGroup->GetRect().height;
+    const float growth = std::max(sceneBoxHeight_, around + grid->PreferredSize(1)) - box->GetRect().height;
+    box->SetSizeDelta(box->SizeDelta() + Vector2{0, growth});
+    box->SetAnchoredPosition(box->AnchoredPosition() + Vector2{0, growth * box->Pivot().y});
 }
 
 Ref<Button> MainLanguagePanel::GetBtn() {

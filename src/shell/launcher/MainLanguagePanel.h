@@ -26,6 +26,8 @@ private:
     void OnUpdate() override;
 
     Ref<Button> GetBtn();
+    // The box that holds the buttons grows upward, from its height in the scene, by the rows that they need.
+    void FitBox();
     void ShowConfirm();
     void ShowAnswers(bool onlyCenter);
     void AdoptPicked() const;
@@ -50,6 +52,7 @@ private:
     std::vector<ZuTranslatorData> mAllLanguage;
     ZuTranslatorData picked_;
     bool mIsFirst = false;
+    float sceneBoxHeight_ = 0;
 };
 
 }  // namespace helvon
