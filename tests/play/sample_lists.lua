@@ -56,6 +56,30 @@ if visible("LanguagePanel") then
   tap("ConfirmBtn")
 end
 wait_until("HomePanel/Card/Menu/Lists", 60)
+
+-- On every screen the camp's sky keeps the shape it was drawn in and covers the camp, and the tent stands clear of
+-- the guide's hint and the buttons.
+wait(0.5)
+local home = find("HomePanel").transform
+local function box(path)
+  local place, size = find(path).transform, find(path).transform.rect
+  local low = home:InverseTransformPoint(place:TransformPoint(Vector3.New(size.x, size.y, 0)))
+  local high = home:InverseTransformPoint(place:TransformPoint(Vector3.New(size.x + size.width, size.y + size.height, 0)))
+  return { low.x, low.y, high.x, high.y }
+end
+local function apart(a, b)
+  a, b = box(a), box(b)
+  return a[3] <= b[1] or b[3] <= a[1] or a[4] <= b[2] or b[4] <= a[2]
+end
+local sky, camp = box("HomePanel/Night"), box("HomePanel")
+local sky_shape = (sky[3] - sky[1]) / (sky[4] - sky[2])
+assert(math.abs(sky_shape - 720 / 1280) < 0.01, "the night sky is drawn " .. sky_shape .. " wide to 1 high")
+assert(sky[1] <= camp[1] + 1 and sky[2] <= camp[2] + 1 and sky[3] >= camp[3] - 1 and sky[4] >= camp[4] - 1,
+  "the night sky covers the camp")
+for _, other in ipairs({ "HomePanel/Hint", "HomePanel/Battle", "HomePanel/Town", "HomePanel/Card" }) do
+  assert(apart("HomePanel/Tent", other), "the tent stands clear of " .. other)
+end
+
 tap("HomePanel/Card/Menu/Lists")
 wait_until(LIST, 10)
 wait(0.5)
