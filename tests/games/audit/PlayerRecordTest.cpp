@@ -42,6 +42,16 @@ TEST_F(AuditGameTest, AFirstRunAsksForARoleUntilOneIsMade) {
     EXPECT_EQ(Player().name, "Ann");
 }
 
+TEST_F(AuditGameTest, ARecordThatNamesNoAccountIsStillTheOneOfItsFile) {
+    MakeFolders(Store().GetPlayerDataSaveDir("10000"));
+    WriteFile(Store().GetPlayerDataSavePath("10000"), R"({"isNewPlayer":false,"name":"Ann","gold":5})");
+    session->Login();
+    EXPECT_EQ(Player().account, "10000");
+    Player().gold = 6;
+    Store().SaveMyPlayer();
+    EXPECT_EQ(SavedRecord().gold, 6);
+}
+
 TEST_F(AuditGameTest, TheSaveFileListsItsKeysInTheirOrder) {
     NewRole();
     const std::string text = ReadFile(Store().GetPlayerDataSavePath("10000"));

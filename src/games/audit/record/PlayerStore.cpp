@@ -50,6 +50,8 @@ MyPlayer& PlayerStore::LoadPlayer(const std::string& account) {
     auto mailAdded = std::move(currentPlayer_.onMailAdded);
     if (auto loaded = file_.Load(account, fresh_)) {
         currentPlayer_ = std::move(*loaded);
+        // A file that names no account or another one is still this account's: its saves would go nowhere else.
+        currentPlayer_.account = account;
         AddMissingRows();
     } else {
         currentPlayer_ = fresh_;
