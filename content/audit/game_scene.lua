@@ -277,7 +277,9 @@ local works = pop("AuditTas1stPopPanel", box(1100, 16632, {
 
 local function side(name, top, bottom, title, tint)
   return ui.panel(name) { left = 30, right = 30, h = 220, top = top, bottom = bottom, radius = 36, color = color.alpha(tint, 0.85),
-    ui.label "Side" { text = title, size = 26, top = 14, left = 24, align = "left", w = 200, color = "white" },
+    ui.image "Frame" { sprite = skin.circle(), color = "white", size = 52, top = 6, left = 18,
+      ui.image "Icon" { sprite = "🐾", size = 42 } },
+    ui.label "Side" { text = title, size = 26, top = 14, left = 80, align = "left", w = 180, color = "white" },
     ui.label "Name" { text = "", size = 28, top = 14, right = 24, align = "right", w = 380, color = "white" },
     ui.bar "Hp" { left = 24, right = 24, top = 64, h = 36, value = 1, color = "danger", text = "" },
     ui.row "Pets" { left = 24, right = 24, bottom = 16, h = 90, spacing = 8, share = true,

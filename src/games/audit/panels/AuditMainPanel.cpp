@@ -93,12 +93,12 @@ void AuditMainPanel::UpdatePlayerInfo() {
     SetText("Top/Diamonds/Text", std::to_string(player.diamonds));
     SetShown("Top/Portrait/Boy", player.sex != 2);
     SetShown("Top/Portrait/Girl", player.sex == 2);
+    // Experience beyond the level's need shows as full.
+    const double share = player.maxExp > 0 ? std::min(1.0, static_cast<double>(player.exp) / player.maxExp) : 0;
     if (const Ref<SceneObject> bar = Part("Top/Exp/Fill")) {
-        if (const Ref<Image> fill = bar->GetComponent<Image>()) {
-            fill->SetFillAmount(player.maxExp > 0 ? static_cast<float>(player.exp) / player.maxExp : 0);
-        }
+        if (const Ref<Image> fill = bar->GetComponent<Image>()) fill->SetFillAmount(static_cast<float>(share));
     }
-    SetText("Top/Exp/Text", std::to_string(player.exp) + "/" + std::to_string(player.maxExp));
+    SetText("Top/Exp/Text", "EXP：" + std::to_string(static_cast<int>(share * 100)) + "%");
     SetLevel(player.PlayerIntAttr_PlateauTop);
     ShowTeam();
 }

@@ -32,7 +32,7 @@ void CommonFightPanel::OnCreate() {
 
 CommonFightInfo CommonFightPanel::InfoOf(int enemyId, int addLevel, std::string fightName) {
     CommonFightInfo info{.fightName = std::move(fightName)};
-    info.playerInfo = {.playerName = Player().nickName, .Level = Player().level, .iconName = ""};
+    info.playerInfo = {.playerName = Player().nickName, .Level = Player().level, .iconName = Player().headIcon};
     const SingleGameEnemyConf* enemy = Store().Tables().GetEnemyConf(enemyId);
     const GamePetConf* leader =
         enemy && !enemy->petList.empty() ? Store().Tables().GetPetConf(enemy->petList[0].cardid) : nullptr;
@@ -78,7 +78,7 @@ void CommonFightPanel::OnShow() {
     for (const auto& [side, info] : {std::pair{"Player", &FightInfo.playerInfo}, {"Enemy", &FightInfo.enemyInfo}}) {
         const std::string at = side;
         SetText(at + "/Name", info->playerName + "  Lv." + std::to_string(info->Level));
-        if (!info->iconName.empty()) SetImageOf(Part(at), "Icon", TextureTag::Head, info->iconName);
+        SetImageOf(Part(at), "Frame/Icon", TextureTag::Head, info->iconName);
         if (const Ref<SceneObject> fill = Part(at + "/Hp/Fill")) fill->GetComponent<Image>()->SetFillAmount(1);
     }
     SetText("Top/Name", fmt::format("- {} -", FightInfo.fightName));
