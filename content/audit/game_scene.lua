@@ -209,7 +209,7 @@ local lineup = pop("AuditLin1stPopPanel", box(1100, 16627, {
   }),
   ui.panel "AddCardPanel" { active = false, left = 20, right = 20, top = 100, bottom = 20, radius = 30, frame = "frame",
     ui.label "Title" { text = 16658, size = 30, top = 24, color = "primary" },
-    ui.close "ButtonClose" {},
+    ui.icon_button "ButtonClose" { icon = glyph "back", size = 64, left = 18, top = 14 },
     ui.label "AllFightText" { text = 16656, size = 28, color = "muted", active = false },
     list(80, 30, ui.card "ElfSelectPrefab" { active = false, h = 150,
       ui.image "Face" { sprite = "🐾", size = 100, left = 14 },
