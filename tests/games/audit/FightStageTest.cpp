@@ -111,8 +111,10 @@ TEST_F(FightStageTest, AFighterHitBelowZeroEndsAtZeroHiddenWithAnEmptyBarAndIgno
     service->RemoveRole(*leader);
     const Ref<AuditFightRole> pet = service->CreateRole(0, {}, {});
     ASSERT_EQ(pet, leader);
+    pet->hpBoard->SetActive(false);  // As the hub's figures stand.
     pet->Born(service->playerTeam, 10, 4, 0, 0, false, 2);
     EXPECT_FALSE(pet->IsBoss());  // A model that led once is a plain pet when born as one.
+    EXPECT_TRUE(pet->hpBoard->IsActiveSelf());
     ASSERT_TRUE(pet->playerHpBoard);
     EXPECT_EQ(pet->playerHpBoard->LocalScale().x, 1);
 

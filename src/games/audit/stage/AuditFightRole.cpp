@@ -103,7 +103,9 @@ void AuditFightRole::BossBorn(int team, int hp) {
     PlayAnimate(animStand);
 }
 
+// The board shows again on a model that stood without one, as the hub's figures do.
 void AuditFightRole::InitHpBoard() {
+    if (hpBoard) hpBoard->SetActive(true);
     const bool mine = Service() && teamId == Service()->playerTeam;
     if (playerHpBoard) playerHpBoard->GetObject().SetActive(mine);
     if (enemyHpBoard) enemyHpBoard->GetObject().SetActive(!mine);
