@@ -4,7 +4,7 @@
 
 local function pet(roleId, name, iconName, hp, hpAdd, attack, attackAdd, archer, cost, costType)
   return { roleId = roleId, name = name, iconName = iconName, hp = hp, hpAdd = hpAdd, attack = attack,
-           attackAdd = attackAdd, archer = archer, distance = archer and 30 or 4, speed = archer and 7 or 9,
+           attackAdd = attackAdd, archer = archer, distance = archer and 30 or 6, speed = archer and 7 or 9,
            interval = archer and 1.4 or 1.0, maxLevel = 60, icon = roleId, cost = cost, costType = costType }
 end
 

@@ -138,14 +138,15 @@ void AuditFightRole::OnUpdate() {
 }
 
 void AuditFightRole::RealTimeStep() {
-    if (Now() < stayTime) return;
-    if (!target || target->IsDead()) target = Service() ? Service()->FindTarget(*this) : nullptr;
-    if (!target) return PlayAnimate(animStand);
-    const Vector3 to = target->GetTransform().Position();
+    // Pets that crowd one spot step apart, also while they strike.
     if (const Ref<AuditRTFight> fight = AuditRTFight::Instance()) {
         Transform& body = GetTransform();
         body.SetPosition(body.Position() + Vector3{fight->Apart(*this) * moveSpeed * 0.5F * Time::DeltaTime(), 0, 0});
     }
+    if (Now() < stayTime) return;
+    if (!target || target->IsDead()) target = Service() ? Service()->FindTarget(*this) : nullptr;
+    if (!target) return PlayAnimate(animStand);
+    const Vector3 to = target->GetTransform().Position();
     if ((to - GetTransform().Position()).Magnitude() <= attackDistance) {
         if (!CanAttack()) return PlayAnimate(animStand);
         return Attack();

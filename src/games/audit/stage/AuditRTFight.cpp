@@ -82,7 +82,7 @@ Ref<AuditFightRole> AuditRTFight::FindCloseTarget(const AuditFightRole& role) {
 }
 
 float AuditRTFight::Apart(const AuditFightRole& role) const {
-    constexpr float kRoom = 6;
+    constexpr float kRoom = 7;
     const auto side = allTeam.find(role.teamId);
     if (side == allTeam.end()) return 0;
     float push = 0;
