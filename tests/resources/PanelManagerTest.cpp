@@ -17,8 +17,6 @@
 namespace helvon {
 namespace {
 
-using testing::ElementsAre;
-
 // The panel "Bag" has a button "Buy" that is a guide step, and a plain object "Note" without a text.
 constexpr const char* kBagPanel = R"({"name": "BagPanel", "children": [
     {"name": "Buy", "components": [{"type": "Image"}, {"type": "Button"}, {"type": "ZuGuideStep", "fields": {"stepID": 4}}]},
