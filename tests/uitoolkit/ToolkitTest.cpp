@@ -114,11 +114,13 @@ TEST_F(ToolkitTest, OnATallScreenEachModeGrowsItsOwnWay) {
         EXPECT_LT(Distance(Fitted(mode, {720, 1000}).GetRect().Size(), size), 0.01) << static_cast<int>(mode);
     }
 
+    // The notch takes 150 of the screen's 2400 pixels, and so 100 of the canvas's 1600 units.
     const Transform& bar = Fitted(Mode::TopBlack, {720, 1000});
     for (int repeat = 0; repeat < 2; ++repeat) ScreenAdaptation::ReceiveNotchFitMsg(150);
-    EXPECT_EQ(bar.SizeDelta(), (Vector2{0, -80}));
+    EXPECT_NEAR(bar.SizeDelta().y, -100, 0.01);
     // Its top edge meets the foot of the notch: half of what it lost lies above its middle.
-    EXPECT_NEAR(bar.AnchoredPosition().y, -40, 0.01);
+    EXPECT_NEAR(bar.AnchoredPosition().y, -50, 0.01);
+    EXPECT_NEAR(Player::PointOf(bar.GetObject()).y + bar.GetRect().height * 1.5F / 2, 2400 - 150, 0.5) << "in pixels";
 }
 
 TEST_F(ToolkitTest, OnAWideScreenOnlyTheFirstRectangleIsFitted) {

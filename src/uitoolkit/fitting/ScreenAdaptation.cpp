@@ -132,9 +132,12 @@ void ScreenAdaptation::Apply(Transform& rect) const {
         case EAdaptationMode::AutoAspect: return Grow(rect, isWider ? 0 : 1, measured);
         case EAdaptationMode::TopBlack: {
             // The rectangle fills its parent below the notch. Lowering it by half the canvas as well, as this
-            // mode once did, left half of it off the screen.
+            // mode once did, left half of it off the screen. The notch is measured on the canvas, which is taller
+            // than the design on a narrower screen: measured on the design, the strip came out shorter than the
+            // notch, and what stood at the top of the rectangle stood partly under it.
             const float notch = rect.RequireComponent<ScreenAdaptation>().mApplyOffset ? measured.notchHeight : 0;
-            return FillParent(rect, notch / measured.screen.y * measured.design.y, 0);
+            const float canvasHeight = measured.design.y * (isWider ? 1 : measured.Stretch(1));
+            return FillParent(rect, notch / measured.screen.y * canvasHeight, 0);
         }
         case EAdaptationMode::Fill: {
             const Vector2 original = rect.RequireComponent<ScreenAdaptation>().originalSize_;
