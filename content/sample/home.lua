@@ -7,10 +7,9 @@ local function menu_button(name, icon, text, color)
   return ui.button(name) { icon = icon, text = text, stacked = true, w = 150, h = 176, color = color, image = { size = 78 } }
 end
 
--- The panel keeps below a notch, and the night sky keeps its shape on a taller phone.
+-- The panel keeps below a notch; HomePanel.lua keeps the night sky at its shape on every screen.
 template(ui.group "HomePanel" { with = { ScreenAdaptation = { mAdaptationMode = "TopBlack" } },
-  ui.image "Night" { sprite = scenery.night, fill = true, raycast = true,
-    with = { ScreenAdaptation = { mAdaptationMode = "FillPreserveAspect" } } },
+  ui.image "Night" { sprite = scenery.night, fill = true, raycast = true },
   ui.title "Title" { text = "The camp", size = 72, top = 110 },
   ui.chip "Warmth" { icon = "🔥", text = "0", left = 30, top = 40, w = 170, color = "shade" },
   ui.row "Corner" { right = 28, top = 34, w = 260, h = 88, spacing = 16, align = "right",

@@ -74,8 +74,10 @@ end
 local sky, camp = box("HomePanel/Night"), box("HomePanel")
 local sky_shape = (sky[3] - sky[1]) / (sky[4] - sky[2])
 assert(math.abs(sky_shape - 720 / 1280) < 0.01, "the night sky is drawn " .. sky_shape .. " wide to 1 high")
-assert(sky[1] <= camp[1] + 1 and sky[2] <= camp[2] + 1 and sky[3] >= camp[3] - 1 and sky[4] >= camp[4] - 1,
-  "the night sky covers the camp")
+local screen = home.parent.rect
+local screen_top = home:InverseTransformPoint(home.parent:TransformPoint(Vector3.New(0, screen.y + screen.height, 0))).y
+assert(sky[1] <= camp[1] + 1 and sky[2] <= camp[2] + 1 and sky[3] >= camp[3] - 1 and sky[4] >= screen_top - 1,
+  "the night sky covers the camp and the strip above it")
 for _, other in ipairs({ "HomePanel/Hint", "HomePanel/Battle", "HomePanel/Town", "HomePanel/Card" }) do
   assert(apart("HomePanel/Tent", other), "the tent stands clear of " .. other)
 end

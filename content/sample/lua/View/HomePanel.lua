@@ -15,24 +15,35 @@ local function show_warmth()
   GameObjectTool.SetVector(find "Fire", TransformOperateType.RTSizeDelta, size, size, 0, 0)
 end
 
--- The sky is drawn for a phone. The screen fitting keeps its shape on a taller phone; on a wider screen, such as a
--- tablet's, it would stretch sideways, so there it grows to cover the screen at its own shape and loses a strip at the
--- top and a wider one at the bottom, behind the card, so that the moon keeps clear of the title and the hills stay
--- under the tent.
+-- The sky is drawn for a phone, and keeps that shape on every screen: it grows to cover the camp and the strip that
+-- the screen fitting leaves above it for a notch. What it has too much goes at its sides on a taller phone, and on a
+-- wider screen, such as a tablet's, at its top and, more of it, at its bottom behind the card, so that the moon keeps
+-- clear of the title and the hills stay under the tent.
 local SKY_SHAPE = 720 / 1280
 
 local function cover_sky()
-  local size = panel.transform.rect
-  if size.height <= 0 or size.width / size.height <= SKY_SHAPE then return end
-  local extra = size.width / SKY_SHAPE - size.height
+  if not panel then return end
+  local camp = panel.transform.rect
+  local screen = panel.transform.parent and panel.transform.parent.rect or camp
+  local notch = math.max(0, screen.height - camp.height)
+  local width, height = camp.width, camp.height + notch
+  if width <= 0 or height <= 0 then return end
+  local w, h = width, height
+  if w / h > SKY_SHAPE then h = w / SKY_SHAPE else w = h * SKY_SHAPE end
   local sky = find("Night").transform
-  sky.sizeDelta = Vector2.New(0, extra)
-  sky.anchoredPosition = Vector2.New(0, -0.1 * extra)
+  sky.sizeDelta = Vector2.New(w - camp.width, h - camp.height)
+  sky.anchoredPosition = Vector2.New(0, notch / 2 - 0.1 * (h - height))
 end
 
 function HomePanel.Awake(obj)
   panel, behaviour = obj, obj:GetComponent("LuaBehaviour")
   cover_sky()
+  -- Once more when the screen fitting has taken the notch off the camp, which it does in the next frames.
+  StartCoroutine(function()
+    Yield()
+    Yield()
+    cover_sky()
+  end)
   behaviour:SetText(find "Title", Texts.Get "title")
   behaviour:SetText(find "Card/Menu/Styles/Text", Texts.Get "styles")
   behaviour:SetText(find "Card/Menu/Chat/Text", Texts.Get "chat")
