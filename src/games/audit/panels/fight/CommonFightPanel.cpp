@@ -122,17 +122,17 @@ void CommonFightPanel::OnRoleHPChanged(const FightRoleHPChangedArgs& args) {
     }
 }
 
+// A tower fight's end is the result pop-up's to tell; the overlay hears only the ends of the endless chain, where it
+// stays.
 void CommonFightPanel::OnEndFight() {
     clockRuns_ = false;
+    if (!endless_) return;
+    const Ref<AuditTBFight> fight = AuditTBFight::Instance();
     if (const Ref<AuditSoundManager> sounds = AuditSoundManager::Instance()) {
-        const Ref<AuditTBFight> fight = AuditTBFight::Instance();
         const bool won = fight && fight->Rules().Winner().value_or(false);
         sounds->PlayOnce(won ? sounds->winAudio : sounds->loseAudio);
-        if (!endless_) sounds->PlayHubBGM();
     }
-    if (!endless_) return;
     // The chain goes on against the next enemy: the overlay names it and its clock starts again.
-    const Ref<AuditTBFight> fight = AuditTBFight::Instance();
     if (!fight || !fight->IsFighting()) return;
     const std::optional<EndlessEnemy> next = ChooseEndlessEnemy(Player(), Store().Tables());
     FightInfo =

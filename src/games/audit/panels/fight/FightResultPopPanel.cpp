@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "games/audit/scene/SingleGamePanelManager.h"
+#include "games/audit/sound/AuditSoundManager.h"
 #include "shell/text/ZuTranslator.h"
 
 namespace helvon::DrovicGame {
@@ -23,6 +24,10 @@ void FightResultPopPanel::ShowResult(bool isPlayerWin, const std::string& dungeo
     SetText("Box/Stars", isPlayerWin ? text : "");
     SetShown("Box/Won", isPlayerWin);
     SetShown("Box/Lost", !isPlayerWin);
+    if (const Ref<AuditSoundManager> sounds = AuditSoundManager::Instance()) {
+        sounds->PlayOnce(isPlayerWin ? sounds->winAudio : sounds->loseAudio);
+        sounds->PlayHubBGM();
+    }
     Click("Box/Ok", [this] {
         Hide();
         if (onClose_) onClose_();
