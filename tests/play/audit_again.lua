@@ -10,3 +10,9 @@ assert(visible("AuditLog1stPopPanel/Box/Signed"))
 s.press("AuditLog1stPopPanel/Box/Close")
 s.press("AuditMainSecPanel/Menu/Lineup")
 assert(text("AuditLin1stPopPanel/Box/Count") == "3/6")
+s.press("AuditLin1stPopPanel/Box/Close")
+
+
+-- The app closes with the mail open: nothing fails as the scene goes.
+s.press("AuditMainSecPanel/Menu/Mail")
+assert(visible("AuditMai1stPopPanel/Box"))

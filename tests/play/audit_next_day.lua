@@ -27,3 +27,9 @@ assert(not visible("CommonFightPopPanel"))
 s.press("AuditMainSecPanel/Tower")
 local tries = s.number("FightTowerPanel/Top/Tries")
 assert(tries < 10, tries)
+s.press("FightTowerPanel/Top/Back")
+
+-- The app closes in the middle of an arena fight: nothing fails as the scene goes.
+s.press("AuditMainSecPanel/Arena")
+wait(2)
+assert(visible("AuditArenaPopPanel/Top/Leave"))

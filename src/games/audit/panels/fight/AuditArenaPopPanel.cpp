@@ -1,6 +1,7 @@
 #include "games/audit/panels/fight/AuditArenaPopPanel.h"
 
 #include "engine/reflect/Reflect.h"
+#include "games/audit/scene/AuditGameManager.h"
 #include "games/audit/sound/AuditSoundManager.h"
 #include "games/audit/stage/AuditRTFight.h"
 #include "shell/text/ZuTranslator.h"
@@ -34,6 +35,8 @@ void AuditArenaPopPanel::Show() {
 void AuditArenaPopPanel::OnDisable() {
     ended_.Cancel();
     if (const Ref<AuditRTFight> fight = AuditRTFight::Instance()) fight->StopFight();
+    // When the scene closes, there is no hub to go back to.
+    if (!AuditGameManager::Instance()) return;
     ShowHub(true);
     if (const Ref<AuditSoundManager> sounds = AuditSoundManager::Instance()) sounds->PlayHubBGM();
 }

@@ -3,6 +3,7 @@
 #include "engine/reflect/Reflect.h"
 #include "games/audit/panels/AuditMainPanel.h"
 #include "games/audit/panels/HuoDeWuPinTiShiPanel.h"
+#include "games/audit/scene/AuditGameManager.h"
 #include "games/audit/scene/SingleGamePanelManager.h"
 #include "shell/text/ZuTranslator.h"
 
@@ -33,8 +34,9 @@ void AuditMai1stPopPanel::OnCreate() {
     Click("Box/DelAll", then(&MailRules::DeleteAll));
 }
 
+// Also when the scene closes, after the game's manager has gone with the record.
 void AuditMai1stPopPanel::OnDisable() {
-    Player().onMailAdded = nullptr;
+    if (AuditGameManager::Instance()) Player().onMailAdded = nullptr;
 }
 
 void AuditMai1stPopPanel::Show() {
