@@ -139,8 +139,12 @@ Ref<AuditFightRole> AuditTBFight::RoleOf(const TurnFighter* fighter) const {
 void AuditTBFight::NextTurn() {
     Sync();
     TurnFighter* pet = fight_.NextTurn();
-    // No living pet on either side: nobody can act, and the fight is lost.
-    if (!pet) return EndFight(false);
+    // No living pet on either side: nobody can act, and the fight is lost. An endless chain stops there rather than
+    // lose and save again each frame.
+    if (!pet) {
+        isGOTOOnEndFight = false;
+        return EndFight(false);
+    }
     const Ref<AuditFightRole> role = RoleOf(pet);
     if (!role) return PetAttackEnd();
     const Ref<AuditTBFight> self(this);
