@@ -245,6 +245,17 @@ TEST_F(FightsOnTheServiceTest, AFightWithNoPetOnEitherSideIsLostAndStartingAnoth
     StepSeconds(1);
     EXPECT_EQ(ends.size(), 1U);
 
+    // The endless chain meets that enemy too, loses once and stops.
+    int endless = 0;
+    const Subscription counting = AuditTBFight::onEndFightHandle.Subscribe([&] { ++endless; });
+    Player().lastEnemyId = 2;
+    turns->isGOTOOnEndFight = true;
+    turns->mFightEndCallback = nullptr;
+    turns->StartGameFight();
+    StepSeconds(1);
+    EXPECT_EQ(endless, 1);
+    EXPECT_FALSE(turns->IsFighting());
+
     Lineup({0}, 1);
     turns->StartOneFightTowerWar(0, 0, 0, 0, [&](const FightEndArgs& end) { ends.push_back(end.isPlayerWin); });
     StepSeconds(0.3);
