@@ -75,6 +75,13 @@ TEST_F(Economy, AMonthCardRunsThirtyDaysAndGivesOneClaimADay) {
     player.tongYueCardMaturityTime = PlayerManager::setYueCardMaturityTime(0);
     EXPECT_EQ(PlayerManager::setYueCardMaturityTime(player.tongYueCardMaturityTime),
               (DateTime{2027, 4, 14}.ToSeconds()));
+
+    // Ends that no date holds, as a damaged save may give them: long over, or running to the last date there is.
+    constexpr int64_t kFar = std::numeric_limits<int64_t>::max();
+    EXPECT_LT(Offers::getYueCardHaveDays(-kFar), 0);
+    EXPECT_GT(Offers::getYueCardHaveDays(kFar), 0);
+    EXPECT_EQ(PlayerManager::setYueCardMaturityTime(-kFar), PlayerManager::setYueCardMaturityTime(0));
+    EXPECT_EQ(PlayerManager::setYueCardMaturityTime(kFar), (DateTime{9999, 12, 31}.AddDays(30).ToSeconds()));
 }
 
 TEST_F(Economy, ABagOpensAtItsThresholdAndIsClaimedWithItsFlag) {

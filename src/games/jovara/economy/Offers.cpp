@@ -48,7 +48,7 @@ Offers::Card Offers::CardOf(MyPlayer& player, int card) {
 }
 
 int64_t Offers::getYueCardHaveDays(int64_t end) {
-    return (end - PlayerManager::GetTimeStamp(Time::Now().Date())) / DateTime::kSecondsPerDay;
+    return BoundedSum(end, -PlayerManager::GetTimeStamp(Time::Now().Date())) / DateTime::kSecondsPerDay;
 }
 
 std::string Offers::Today() {

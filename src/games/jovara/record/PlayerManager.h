@@ -4,6 +4,7 @@
 // go to "JovaraPlayerInfos/<account>/ACCOUNT.data" below the data folder; within a whole change (a payment with its
 // goods, a reward with its claimed mark) the one save comes at its end.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -18,6 +19,8 @@ namespace helvon::jovara {
 class PlayerManager : public RecordKeeperOf<PlayerManager, MyPlayer> {
 public:
     static constexpr int propNumMax = 20;
+    static constexpr int64_t kFirstSecond = -62135596800;  // 0001-01-01 00:00:00
+    static constexpr int64_t kLastSecond = 253402214400;   // 9999-12-31 00:00:00, the last midnight
     static constexpr const char* PLAYER_DATA_SAVE_DIR = "JovaraPlayerInfos";
     static constexpr const char* PLAYER_DATA_NAME = SaveFile::PLAYER_DATA_NAME;
 
@@ -32,7 +35,10 @@ public:
 
     // Card ends count whole seconds on the local calendar, with no zone.
     static int64_t GetTimeStamp(const DateTime& time) { return time.ToSeconds(); }
-    static DateTime GetDateTime(int64_t timeStamp) { return DateTime::FromMilliseconds(timeStamp * 1000); }
+    // A card end that no date holds, as a damaged save may give it, stands at the first or the last midnight there is.
+    static DateTime GetDateTime(int64_t timeStamp) {
+        return DateTime::FromMilliseconds(std::clamp(timeStamp, kFirstSecond, kLastSecond) * 1000);
+    }
     // The end of a card bought now: 30 days after the later of today's midnight and its old end.
     static int64_t setYueCardMaturityTime(int64_t old);
 
