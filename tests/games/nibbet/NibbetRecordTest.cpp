@@ -141,6 +141,9 @@ TEST_F(NibbetRecordTest, PurchasesCreditTheirOwnDiamondsAndReachTheDiskWhole) {
     PassTime(2 * 86400);
     EXPECT_FALSE(PlayerManager::IsMonthCardDeadline(player.SliverMonthCardDeadlineTime));
     EXPECT_FALSE(PlayerManager::IsClaimMonthCardReward(player.SliverMonthCardDeadlineTime, PlayerManager::Today()));
+    // Deadlines at the ends of their range, as a damaged save may hold them.
+    EXPECT_EQ(PlayerManager::GetMonthCardRemainTime(std::numeric_limits<int64_t>::min()), 0);
+    EXPECT_GT(PlayerManager::GetMonthCardRemainTime(std::numeric_limits<int64_t>::max()), 0);
 }
 
 TEST_F(NibbetRecordTest, TheSdksAnswerReachesTheGameThroughItsForwarderAndOnlySuccessCredits) {

@@ -113,7 +113,7 @@ bool PlayerManager::IsClaimMonthCardReward(int64_t deadlineTime, const std::stri
 }
 
 int64_t PlayerManager::GetMonthCardRemainTime(int64_t monthCardDeadlineTime) {
-    const int64_t left = monthCardDeadlineTime - NowSeconds();
+    const int64_t left = BoundedSum(monthCardDeadlineTime, -NowSeconds());
     return left <= 0 ? 0 : left / DateTime::kSecondsPerDay;
 }
 
