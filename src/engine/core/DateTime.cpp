@@ -41,10 +41,6 @@ int DateTime::DayOfWeek() const {
     return BrokenDown(ToSeconds()).tm_wday;
 }
 
-int DateTime::DayOfYear() const {
-    return BrokenDown(ToSeconds()).tm_yday + 1;
-}
-
 std::string DateTime::Format(const char* pattern) const {
     const std::tm parts = BrokenDown(ToSeconds());
     char text[128];

@@ -26,7 +26,6 @@ struct DateTime {
     bool IsValid() const;
     DateTime Date() const { return {year, month, day}; }
     int DayOfWeek() const;  // 0 is Sunday.
-    int DayOfYear() const;  // 1 is the first of January.
     DateTime AddSeconds(int64_t seconds) const { return FromMilliseconds(ToMilliseconds() + seconds * 1000); }
     DateTime AddDays(int64_t days) const { return AddSeconds(days * kSecondsPerDay); }
 

@@ -27,14 +27,6 @@ int UnitsOf(char32_t codePoint) {
     return codePoint >= kFirstSupplementary ? 2 : 1;
 }
 
-std::string ShiftLetters(std::string_view text, char from, char to) {
-    std::string result(text);
-    for (char& letter : result) {
-        if (letter >= from && letter < from + 26) letter = static_cast<char>(letter - from + to);
-    }
-    return result;
-}
-
 template <class Number>
 std::optional<Number> Parse(std::string_view text) {
     text = Trim(text);
@@ -115,11 +107,11 @@ std::string_view Utf16Prefix(std::string_view text, int units) {
 }
 
 std::string ToLower(std::string_view text) {
-    return ShiftLetters(text, 'A', 'a');
-}
-
-std::string ToUpper(std::string_view text) {
-    return ShiftLetters(text, 'a', 'A');
+    std::string result(text);
+    for (char& letter : result) {
+        if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+    }
+    return result;
 }
 
 bool Contains(std::string_view text, std::string_view piece) {

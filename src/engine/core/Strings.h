@@ -21,9 +21,8 @@ int Utf16Length(std::string_view text);
 // The longest start of `text` that has at most `units` code units and splits no character.
 std::string_view Utf16Prefix(std::string_view text, int units);
 
-// These two change ASCII letters only.
+// Changes ASCII letters only.
 std::string ToLower(std::string_view text);
-std::string ToUpper(std::string_view text);
 
 bool Contains(std::string_view text, std::string_view piece);
 std::string_view Trim(std::string_view text);

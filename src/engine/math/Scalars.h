@@ -50,16 +50,6 @@ inline float PingPong(float value, float length) {
     return length - std::abs(Repeat(value, 2 * length) - length);
 }
 
-// The shortest turn from one angle to another, in degrees.
-inline float DeltaAngle(float from, float to) {
-    const float turn = Repeat(to - from, 360);
-    return turn > 180 ? turn - 360 : turn;
-}
-
-inline bool Approximately(float a, float b) {
-    return std::abs(a - b) <= 1e-6F * std::max({1.0F, std::abs(a), std::abs(b)});
-}
-
 // Towards zero. Unlike a cast, it is defined for every number: too large ones saturate and NaN is 0.
 inline int TruncateToInt(double value) {
     using Limits = std::numeric_limits<int>;

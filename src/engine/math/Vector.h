@@ -105,9 +105,4 @@ Vector MoveTowards(Vector from, Vector to, float maxStep) {
     return distance <= maxStep || distance == 0 ? to : from + (to - from) * (maxStep / distance);
 }
 
-template <class Vector>
-Vector ClampMagnitude(Vector vector, float longest) {
-    return vector.Magnitude() > longest ? vector.Normalized() * longest : vector;
-}
-
 }  // namespace helvon

@@ -18,11 +18,6 @@ void MeshBuffer::Assign(std::vector<MeshVertex> vertices, std::vector<uint32_t> 
     isStale_ = true;
 }
 
-std::span<MeshVertex> MeshBuffer::EditVertices() {
-    isStale_ = true;
-    return vertices_;
-}
-
 void MeshBuffer::Draw() {
     const bool isNew = !array_.Exists();
     glBindVertexArray(array_.Get());

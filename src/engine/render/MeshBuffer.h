@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include "engine/render/Vertex.h"
@@ -19,11 +18,6 @@ class MeshBuffer {
 public:
     // Throws for an index that names no vertex.
     void Assign(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices);
-    // For changing them in place, as skinning does.
-    std::span<MeshVertex> EditVertices();
-
-    const std::vector<MeshVertex>& GetVertices() const { return vertices_; }
-    const std::vector<uint32_t>& GetIndices() const { return indices_; }
 
     // For the painter.
     void Draw();

@@ -22,7 +22,6 @@ public:
     int Width() const { return bitmap_.Width(); }
     int Height() const { return bitmap_.Height(); }
     Vector2 Size() const { return {static_cast<float>(Width()), static_cast<float>(Height())}; }
-    const Bitmap& GetBitmap() const { return bitmap_; }
     // A place outside reads as the nearest edge.
     Color GetPixel(int x, int y) const;
     // Replaces the texels from that lower left corner on.

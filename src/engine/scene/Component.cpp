@@ -49,10 +49,6 @@ CallHandle Component::InvokeRepeating(double delay, double period, std::function
     return CallHandle(World::Current().Get<DelayedCalls>().Add(*this, delay, period, std::move(call)));
 }
 
-void Component::CancelInvokes() {
-    World::Current().Get<DelayedCalls>().CancelAll(*this);
-}
-
 bool Component::Receive(std::string_view method, std::span<const Value> arguments) {
     const Method* found = GetType().FindMethod(method, Content, arguments.size());
     if (!found) return !arguments.empty() && Receive(method, {});

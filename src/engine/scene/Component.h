@@ -43,7 +43,6 @@ public:
     // runs as often as it fell due, also several times in one frame.
     CallHandle Invoke(double delay, std::function<void()> call);
     CallHandle InvokeRepeating(double delay, double period, std::function<void()> call);
-    void CancelInvokes();
 
     // Calls this component's Content method of that name, with the arguments or, if it takes none, without. What it
     // throws is logged. Says whether there is such a method.

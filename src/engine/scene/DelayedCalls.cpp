@@ -22,12 +22,6 @@ void DelayedCalls::Cancel(uint64_t id) {
     }
 }
 
-void DelayedCalls::CancelAll(const Component& owner) {
-    for (Call& call : calls_) {
-        if (call.owner.Id() == owner.Id()) call.owner = nullptr;
-    }
-}
-
 void DelayedCalls::RunDue() {
     const double now = World::Current().GetClock().GameTime();
     // Calls that are added meanwhile wait for the next frame, so one that asks for itself again cannot hold this one

@@ -15,7 +15,6 @@ public:
     uint64_t Add(Component& owner, double delay, double period, std::function<void()> function);
     bool IsPending(uint64_t id) const;
     void Cancel(uint64_t id);
-    void CancelAll(const Component& owner);
 
     void RunDue();
 

@@ -102,10 +102,6 @@ std::optional<Touch> Input::FirstTouch() {
     return Touch{0, phase, state.position, state.delta};
 }
 
-bool Input::GetKey(KeyCode key) {
-    return (State().keysHeld & BitOf(key)) != 0;
-}
-
 bool Input::GetKeyDown(KeyCode key) {
     return (State().keysPressed & BitOf(key)) != 0;
 }

@@ -57,7 +57,6 @@ struct Input {
     static std::optional<Touch> FirstTouch();
     static int TouchCount() { return FirstTouch() ? 1 : 0; }
 
-    static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     // This frame's KeyDown and Text events, in their order.
     static const std::vector<InputEvent>& Typed();

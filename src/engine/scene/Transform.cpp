@@ -146,7 +146,6 @@ const Matrix4& Transform::LocalToWorld() const {
 }
 
 void Transform::Moved() {
-    ++revision_;
     if (std::exchange(isStale_, true)) return;
     for (Transform* child : children_) child->Moved();
 }

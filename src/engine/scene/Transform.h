@@ -100,9 +100,6 @@ public:
     // Lower left, upper left, upper right, lower right.
     std::array<Vector3, 4> WorldCorners() const;
 
-    // For caches: after a call of LocalToWorld, this changes with the next change of the matrix or the rectangle.
-    uint32_t Revision() const { return revision_; }
-
 private:
     friend class SceneNode;
     friend class SceneObject;
@@ -136,7 +133,6 @@ private:
 
     mutable Matrix4 localToWorld_;
     mutable bool isStale_ = true;  // If so, then so is everything below.
-    uint32_t revision_ = 0;
 };
 
 }  // namespace helvon
