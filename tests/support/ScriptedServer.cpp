@@ -51,7 +51,6 @@ std::vector<std::string> ScriptedServer::Targets() const {
 }
 
 void ScriptedServer::Serve(const Socket& peer, const Patience& patience) {
-    ++connections_;
     while (true) {
         std::string bytes;
         while (!Contains(bytes, "\r\n\r\n")) bytes += ReceiveSome(peer, patience);

@@ -34,7 +34,6 @@ public:
     std::string Url(std::string_view path = "") const;
     // Of all requests so far, in the order of their arrival.
     std::vector<std::string> Targets() const;
-    int ConnectionCount() const { return connections_; }
 
 private:
     void Serve(const Socket& peer, const Patience& patience);
@@ -42,7 +41,6 @@ private:
     std::function<void(const Exchange&)> script_;
     mutable std::mutex mutex_;
     std::vector<std::string> targets_;
-    std::atomic<int> connections_ = 0;
     TcpServer server_;
 };
 
