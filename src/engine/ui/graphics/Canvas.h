@@ -6,8 +6,8 @@
 //     ScreenSpaceCamera    filling its camera's view, `planeDistance` before it; without a camera, as an overlay
 //     WorldSpace           wherever its Transform puts it, for every camera that sees its layer
 // In the first two modes the canvas sets its own Transform; one that carries its camera sets only its size and scale.
-// A canvas below another is a part of that one unless it
-// overrides the sorting; then it has a place of its own in the order, and the masks and clips above do not reach it.
+// A canvas below another is a part of that one unless it overrides the sorting; then it has a place of its own in the
+// order, and the masks and clips above do not reach it.
 // A disabled canvas hides all that is below it.
 
 #include "engine/render/Drawable.h"
