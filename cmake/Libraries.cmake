@@ -22,4 +22,4 @@ helvon_library(gtest gtest gmock)
 
 # By name, because the .pc files of these modules would pull in a second Lua.
 set(HELVON_LUA_MODULES lua5.1-cjson lua5.1-lpeg lua5.1-socket)
-set(HELVON_3D_LIBRARIES tinygltf Recast Detour DetourCrowd)
+set(HELVON_3D_LIBRARIES tinygltf Recast Detour)
