@@ -32,14 +32,14 @@ Ref<XuMuUI> MakeOverlay() {
     return overlay;
 }
 
-}  // namespace
-
-std::shared_ptr<AnimationClip> CutsceneClip(float length, std::vector<AnimationEvent> events) {
+std::shared_ptr<AnimationClip> CutsceneClip(float length, std::vector<AnimationEvent> events = {}) {
     auto clip = std::make_shared<AnimationClip>();
     clip->length = length;
     clip->events = std::move(events);
     return clip;
 }
+
+}  // namespace
 
 StoryCutscene::StoryCutscene() : overlay(MakeOverlay()) {
     skip = overlay->GetObject().FindChild("Top/Skip")->GetComponent<Button>();

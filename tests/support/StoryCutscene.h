@@ -36,6 +36,4 @@ struct StoryCutscene {
     Ref<XUMU_AniEvent> player;
 };
 
-std::shared_ptr<AnimationClip> CutsceneClip(float length, std::vector<AnimationEvent> events = {});
-
 }  // namespace helvon
