@@ -21,14 +21,14 @@ enum Access : unsigned {
     Transient = 4,
 };
 
-// A pointer to a field or function, of whatever type.
+// A pointer to a field or function, of whatever type, kept as its own bytes: the sizes taken are the pointer's.
 class MemberPointer {
 public:
     MemberPointer() = default;
     template <class Pointer>
     explicit MemberPointer(Pointer pointer) {
-        static_assert(sizeof pointer <= sizeof bytes_);
-        std::memcpy(bytes_, static_cast<const void*>(&pointer), sizeof pointer);
+        static_assert(sizeof pointer <= sizeof bytes_);                           // NOLINT(bugprone-sizeof-expression)
+        std::memcpy(bytes_, static_cast<const void*>(&pointer), sizeof pointer);  // NOLINT(bugprone-sizeof-expression)
     }
 
     template <class Pointer>
