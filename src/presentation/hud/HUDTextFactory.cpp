@@ -52,7 +52,7 @@ void HUDTextFactory::Add(HUDNewText text) {
         older.mEndFlag = true;
     }
     AllUp();
-    mTotalHUD.push_back(std::move(text));
+    mTotalHUD.push_back(text);
     mTotalHUD.back().Start();
 }
 

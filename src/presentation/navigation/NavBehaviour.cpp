@@ -315,8 +315,8 @@ void NavBehaviour::ReadTouch() {
     const int height = Screen::Height();
     if (width <= 0 || height <= 0) return;
     const Vector2 size = canvas->GetTransform().GetRect().Size();
-    const Vector2 c{(p.x - static_cast<float>(width / 2)) * (size.x / static_cast<float>(width)),
-                    (p.y - static_cast<float>(height / 2)) * (size.y / static_cast<float>(height))};
+    const Vector2 c{(p.x - static_cast<float>(width) / 2) * (size.x / static_cast<float>(width)),
+                    (p.y - static_cast<float>(height) / 2) * (size.y / static_cast<float>(height))};
     const bool began = touch && touch->phase == TouchPhase::Began;
     const bool moved = touch && touch->phase == TouchPhase::Moved;
     const bool ended = touch && touch->phase == TouchPhase::Ended;

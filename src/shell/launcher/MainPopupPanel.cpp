@@ -29,8 +29,8 @@ void MainPopupPanel::ShowPopupOneBtn(const std::string& title, const std::string
 
 void MainPopupPanel::Listen(Ref<Button> button, const Choice& choice) {
     SetClick(button, this, [this, &choice] {
-        // A copy, because the action may show the next pop-up.
-        const Choice pressed = choice;
+        // A copy, because the action may show the next pop-up, which replaces the choice it runs from.
+        const Choice pressed = choice;  // NOLINT(performance-unnecessary-copy-initialization)
         if (!pressed.staysOpen) SetShown(this, false);
         if (pressed.action) pressed.action();
     });
