@@ -1,6 +1,6 @@
 -- The balance lists of the audit game, set on its fight service. Pet card ids and work ids are places in their
 -- lists from 0, equipment ids count from 1, recharge rows from 1. A tower level is chapter × 10 + round, and its
--- enemy's pets stand that many levels above their own. Pet and work names are text ids.
+-- enemy's pets stand that many levels above their own. Pet, work and recharge names are text ids.
 
 local function pet(roleId, name, iconName, hp, hpAdd, attack, attackAdd, archer, cost, costType)
   return { roleId = roleId, name = name, iconName = iconName, hp = hp, hpAdd = hpAdd, attack = attack,
@@ -86,14 +86,14 @@ return {
     work("16714", 15000, 3000, 10, 300, 2000),
   },
   rechargeConfList = {
-    recharge(1, "m1", "Silver card", 4.99, 300, "vip_silver"),
-    recharge(2, "m2", "Gold card", 9.99, 680, "vip_gold"),
-    recharge(3, "fund", "Growth fund", 14.99, 980, "vip_fund"),
-    recharge(4, "d60", "Pouch of diamonds", 0.99, 60, "vip_d1"),
-    recharge(5, "d300", "Bag of diamonds", 4.99, 300, "vip_d2"),
-    recharge(6, "d680", "Chest of diamonds", 9.99, 680, "vip_d3"),
-    recharge(7, "d1980", "Trunk of diamonds", 29.99, 1980, "vip_d4"),
-    recharge(8, "d3280", "Vault of diamonds", 49.99, 3280, "vip_d5"),
+    recharge(1, "m1", "16720", 4.99, 300, "vip_silver"),
+    recharge(2, "m2", "16721", 9.99, 680, "vip_gold"),
+    recharge(3, "fund", "16722", 14.99, 980, "vip_fund"),
+    recharge(4, "d60", "16723", 0.99, 60, "vip_d1"),
+    recharge(5, "d300", "16724", 4.99, 300, "vip_d2"),
+    recharge(6, "d680", "16725", 9.99, 680, "vip_d3"),
+    recharge(7, "d1980", "16726", 29.99, 1980, "vip_d4"),
+    recharge(8, "d3280", "16727", 49.99, 3280, "vip_d5"),
   },
   milestoneLevel = 5,
   ResRewardList = { 500, 1000, 1500, 2500, 4000, 6000, 8000 },

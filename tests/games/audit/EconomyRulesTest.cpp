@@ -1,6 +1,7 @@
 #include "games/audit/rules/EquipRules.h"
 #include "games/audit/rules/LineupRules.h"
 #include "games/audit/rules/MailRules.h"
+#include "games/audit/rules/RechargeList.h"
 #include "games/audit/rules/ShopRules.h"
 #include "games/audit/rules/SignIn.h"
 #include "games/audit/rules/WorkRules.h"
@@ -144,6 +145,25 @@ TEST_F(AuditGameTest, WorksOpenAndGrowForGoldAndPayByTheirLevel) {
     EXPECT_EQ(works.CycleSeconds(0), 65);
     works.PayCycle(0);
     EXPECT_EQ(SavedRecord().gold, 1000 + 50 + 3 * 50);
+}
+
+TEST(RechargeListTest, TheViewsListTheOffersFromTheFourthRowThatGiveWhatTheyShow) {
+    AuditTables t = SmallTables();
+    t.rechargeConfList[4].Diamond = 0;
+    t.rechargeConfList[5].Gold = 60;
+    const auto numbers = [&t](ShowVIPPanelType type) {
+        std::vector<int> listed;
+        for (const SingleGameRechargeConf* row : RechargeList::Listed(t, type)) listed.push_back(row->OrderNo);
+        return listed;
+    };
+    EXPECT_THAT(numbers(ShowVIPPanelType::All), ElementsAre(4, 5, 6));
+    EXPECT_THAT(numbers(ShowVIPPanelType::Diamond), ElementsAre(4, 6));
+    EXPECT_THAT(numbers(ShowVIPPanelType::Gold), ElementsAre(6));
+
+    SingleGameRechargeConf row{.OrderNo = 10, .OrderName = "Big&chest&of gems"};
+    EXPECT_EQ(RechargeList::Title(row), "Big\nchest\nof gems");
+    row.OrderNo = 9;
+    EXPECT_EQ(RechargeList::Title(row), "Big&chest&of gems");
 }
 
 }  // namespace

@@ -27,6 +27,10 @@ std::string GameWorkConf::ShownName() const {
     return Shown(name);
 }
 
+std::string SingleGameRechargeConf::ShownName() const {
+    return Shown(OrderName);
+}
+
 int GamePetConf::GetHpByLevel(int level) const {
     return GrownBy(hp, hpAdd, level - 1);
 }

@@ -80,6 +80,8 @@ struct SingleGameFightTowerConf {
 };
 
 struct SingleGameRechargeConf {
+    std::string ShownName() const;
+
     std::string IOSOrderId;
     int OrderNo = 0;
     int OrderState = 0;

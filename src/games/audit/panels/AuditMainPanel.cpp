@@ -5,6 +5,7 @@
 #include "games/audit/panels/AuditGuild1stPopPanel.h"
 #include "games/audit/panels/fight/AuditArenaPopPanel.h"
 #include "games/audit/panels/fight/CommonFightPanel.h"
+#include "games/audit/panels/shop/AuditVip1stPopPanel.h"
 #include "games/audit/scene/SingleGameFightManager.h"
 #include "games/audit/scene/SingleGamePanelManager.h"
 #include "games/audit/stage/FightStage.h"
@@ -17,6 +18,13 @@ namespace {
 
 constexpr float kLevelUpSeconds = 2;
 constexpr int kStage = 16654;
+
+void ShowRecharge(ShowVIPPanelType type) {
+    const Ref<SceneObject> pop = SingleGamePanelManager::Instance()->Find(PanelEnum::AuditVip1stPopPanel);
+    if (const Ref<AuditVip1stPopPanel> panel = pop ? pop->GetComponent<AuditVip1stPopPanel>() : nullptr) {
+        panel->Show(type);
+    }
+}
 
 PanelEnum PopOf(RoleClickType type) {
     switch (type) {
@@ -55,6 +63,7 @@ void AuditMainPanel::OnCreate() {
                 if (fight && !fight->IsActiveInHierarchy()) fight->GetComponent<CommonFightPanel>()->StartGameFight();
                 return;
             }
+            if (type == RoleClickType::Recharge) return ShowRecharge(ShowVIPPanelType::All);
             opens(PopOf(type))();
         };
     }
@@ -64,7 +73,9 @@ void AuditMainPanel::OnCreate() {
     Click("Menu/Lineup", opens(PanelEnum::AuditLin1stPopPanel));
     Click("Menu/Equip", opens(PanelEnum::AuditEquip1stPopPanel));
     Click("Menu/Works", opens(PanelEnum::AuditTas1stPopPanel));
-    Click("Top/Diamonds/Add", opens(PanelEnum::AuditVip1stPopPanel));
+    Click("Top/Gold/Add", opens(PanelEnum::AuditShopPopPanel));
+    Click("Top/Diamonds/Add", [] { ShowRecharge(ShowVIPPanelType::Diamond); });
+    Click("Recharge", [] { ShowRecharge(ShowVIPPanelType::All); });
     Click("Tower", opens(PanelEnum::FightTowerPanel));
     Click("Cards", opens(PanelEnum::AuditAct1stPopPanel));
     Click("Bag", opens(PanelEnum::AuditBP1stPopPanel));
@@ -91,8 +102,7 @@ void AuditMainPanel::UpdatePlayerInfo() {
     SetText("Top/Level", "Lv." + std::to_string(player.level));
     SetText("Top/Gold/Text", std::to_string(player.gold));
     SetText("Top/Diamonds/Text", std::to_string(player.diamonds));
-    SetShown("Top/Portrait/Boy", player.sex != 2);
-    SetShown("Top/Portrait/Girl", player.sex == 2);
+    SetImageOf(Part("Top/Portrait"), "icon", TextureTag::Head, player.headIcon);
     // Experience beyond the level's need shows as full.
     const double share = player.maxExp > 0 ? std::min(1.0, static_cast<double>(player.exp) / player.maxExp) : 0;
     if (const Ref<SceneObject> bar = Part("Top/Exp/Fill")) {

@@ -38,7 +38,7 @@ void AuditAct1stPopPanel::Show() {
     for (int row = 1; row <= 3; ++row) {
         const std::string path = kProducts[row - 1].path;
         const SingleGameRechargeConf* conf = Store().Tables().GetRecharge(row);
-        SetText(path + "/Name", conf ? conf->OrderName : "");
+        SetText(path + "/Name", conf ? conf->ShownName() : "");
         SetText(path + "/Buy/Text", conf ? fmt::format("${}", conf->Dollar) : "");
         SetText(path + "/Gets", conf ? "x" + std::to_string(conf->Diamond) : "");
         SetText(path + "/Desc", descriptions[row - 1]);

@@ -10,7 +10,6 @@ namespace helvon::DrovicGame {
 namespace {
 
 constexpr double kLongestWait = 10;
-constexpr int kFirstOffer = 4;  // Rows 1 to 3 are the monthly cards and the growth fund.
 
 }  // namespace
 
@@ -19,16 +18,16 @@ void AuditVip1stPopPanel::OnCreate() {
     SetShown("Waiting", false);
 }
 
-void AuditVip1stPopPanel::Show() {
+void AuditVip1stPopPanel::Show(ShowVIPPanelType type) {
     SingleGamePanelManager::Instance()->ShowPop(PanelEnum::AuditVip1stPopPanel);
-    const auto& offers = Store().Tables().rechargeConfList;
-    const int count = std::max(0, static_cast<int>(offers.size()) - (kFirstOffer - 1));
-    const std::vector<Ref<SceneObject>> rows = Rows("Box/List/Viewport/Content/Offer", count);
-    for (int i = 0; i < count; ++i) {
-        const SingleGameRechargeConf& offer = offers[kFirstOffer - 1 + i];
-        SetTextOf(rows[i]->FindChild("Name"), offer.OrderName);
+    const std::vector<const SingleGameRechargeConf*> offers = RechargeList::Listed(Store().Tables(), type);
+    const std::vector<Ref<SceneObject>> rows = Rows("Box/List/Viewport/Content/Offer", static_cast<int>(offers.size()));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const SingleGameRechargeConf& offer = *offers[i];
+        SetTextOf(rows[i]->FindChild("Name"), RechargeList::Title(offer));
         SetTextOf(rows[i]->FindChild("Diamonds"), std::to_string(offer.Diamond));
         SetTextOf(rows[i]->FindChild("Buy/Text"), fmt::format("${}", offer.Dollar));
+        SetImageOf(rows[i], "Icon", TextureTag::Vip, offer.iconName);
         ClickOf(rows[i], "Buy", [this, orderNo = offer.OrderNo] { Buy(orderNo); });
     }
 }

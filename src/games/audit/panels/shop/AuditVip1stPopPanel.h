@@ -3,12 +3,15 @@
 // The diamond offers, bought through the SDK; a waiting mark stands until the answer, ten seconds at most.
 
 #include "games/audit/panels/BasePanel.h"
+#include "games/audit/rules/RechargeList.h"
 
 namespace helvon::DrovicGame {
 
 class AuditVip1stPopPanel : public BasePanel {
 public:
-    void Show() override;
+    // The diamond view, as the diamonds' plus button opens it.
+    void Show() override { Show(ShowVIPPanelType::Diamond); }
+    void Show(ShowVIPPanelType type);
     void OnChongZhiResult(bool isSuccess, const std::string& errorMsg);
 
 private:
