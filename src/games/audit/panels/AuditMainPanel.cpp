@@ -1,5 +1,6 @@
 #include "games/audit/panels/AuditMainPanel.h"
 
+#include "engine/core/Log.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/graphics/Image.h"
 #include "games/audit/panels/AuditGuild1stPopPanel.h"
@@ -147,10 +148,12 @@ void AuditMainPanel::SetLevel(int level) {
     SetText("Tower/Stage", Translate(kStage, level));
 }
 
+// A second level-up within the effect's two seconds asks for a timer that is pending, which is refused: the effect
+// hides two seconds after the first.
 void AuditMainPanel::PlayerLevelUP() {
+    Log::Info("Level Up!!!");
     SetShown("LevelUp", true);
     if (const Ref<AuditTimerManager> timers = AuditTimerManager::Instance()) {
-        timers->RemoveTimerEvent("PlayerLevelUp");
         timers->AddTimerEvent("PlayerLevelUp", kLevelUpSeconds, [self = Ref(this)](int) {
             if (self) self->SetShown("LevelUp", false);
         });

@@ -14,8 +14,9 @@ constexpr float kTipSeconds = 1;
 void AuditToo1stPopPanel::ShowTip(const std::string& tip) {
     SingleGamePanelManager::Instance()->ShowPop(PanelEnum::AuditToo1stPopPanel);
     SetText("Box/Text", tip);
+    // A second tip within the second replaces the text, but its timer is refused while the first one's is pending:
+    // the tip hides a second after the first.
     if (const Ref<AuditTimerManager> timers = AuditTimerManager::Instance()) {
-        timers->RemoveTimerEvent("AuditToo1stPopPanel");
         timers->AddTimerEvent("AuditToo1stPopPanel", kTipSeconds, [self = Ref(this)](int) {
             if (self) self->Hide();
         });
