@@ -14,6 +14,7 @@ texts {
   [10023] = { "Your training card brings 88 diamonds today.", "训练卡今日为你带来88钻石。" },
   [10119] = { "Not enough diamonds", "钻石不足" },
   [10140] = { "Every copy is in use already", "所有装备都已穿戴" },
+  [10162] = { "Give your hero a name", "请为你的英雄取个名字" },
   [10212] = { "Welcome, {0}! Your three pets are ready. Climb the tower, run your works and grow strong.",
               "欢迎你，{0}！三只宠物已经就位。挑战高塔、经营产业，变得更强吧。" },
   [10213] = { "Welcome!", "欢迎！" },
@@ -46,7 +47,6 @@ texts {
   [16425] = { "Glows softly at night.", "夜里发出柔光。" },
   [16426] = { "Worn by tower champions.", "高塔冠军的象征。" },
 
-  [16500] = { "Give your hero a name", "请为你的英雄取个名字" },
   [16501] = { "Not enough!", "不足！" },
   [16502] = { "+{0} gold", "+{0} 金币" },
   [16503] = { "+{0} diamonds", "+{0} 钻石" },

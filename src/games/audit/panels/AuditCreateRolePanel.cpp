@@ -7,7 +7,7 @@
 namespace helvon::DrovicGame {
 namespace {
 
-constexpr int kNameNeeded = 16500;
+constexpr int kNameNeeded = 10162;
 
 }  // namespace
 
@@ -24,15 +24,19 @@ void AuditCreateRolePanel::Show() {
 
 void AuditCreateRolePanel::Choose(int sex) {
     sex_ = sex;
+    // The one chosen is lit and marked, the other darkened.
     SetShown("Card/Boy/Mark", sex == 1);
+    SetShown("Card/Boy/Dark", sex != 1);
     SetShown("Card/Girl/Mark", sex == 2);
+    SetShown("Card/Girl/Dark", sex != 2);
 }
 
 void AuditCreateRolePanel::ClickConfirm() {
     const Ref<SceneObject> field = Part("Card/NameInput");
     const Ref<InputField> input = field ? field->GetComponent<InputField>() : nullptr;
     const std::string name = input ? input->GetText() : "";
-    if (name.find_first_not_of(' ') == std::string::npos) {
+    // Only an empty name is refused: one of spaces is a name.
+    if (name.empty()) {
         AuditFeedback::Tell(Store().feedback.tip, kNameNeeded);
         return;
     }
