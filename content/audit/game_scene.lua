@@ -157,7 +157,7 @@ local mail = pop("AuditMai1stPopPanel", box(1100, 16607, {
   list(70, 520, ui.button "Bar" { active = false, h = 84, flat = true, color = "card", label = false,
     ui.label "Title" { text = "", size = 26, left = 60, right = 20, align = "left" },
     ui.icon "Envelope" { sprite = "✉️", size = 44, left = 10 },
-    ui.image "SelectImage" { fill = true, sprite = skin.rounded(16), color = color.alpha("primary", 0.25), active = false },
+    ui.image "SelectImage" { fill = true, sliced = true, sprite = skin.rounded(16), color = color.alpha("primary", 0.25), active = false },
     ui.image "RedPoint" { sprite = skin.circle(), color = "danger", size = 22, right = 12, top = 8 },
   }),
   ui.well "Detail" { left = 28, right = 28, bottom = 190, h = 310,
@@ -231,10 +231,15 @@ local equip = pop("AuditEquip1stPopPanel", box(1100, 16610, {
     ui.label "Name" { text = "", size = 28, align = "left", left = 126, top = 12, w = 300 },
     ui.label "Desc" { text = "", size = 20, align = "left", left = 126, top = 52, w = 300, color = "muted" },
     ui.label "InUse" { text = "", size = 22, align = "left", left = 126, bottom = 16, w = 220, color = "primary" },
-    price("Up", 14, "primary", "🪙"),
+    price("Up", 14, "primary", "🪙", 38),
     ui.button "Use" { text = 16630, w = 130, h = 56, right = 14, bottom = 12, size = 22, color = "secondary" },
     ui.button "Unload" { text = 16631, w = 130, h = 56, right = 154, bottom = 12, size = 22, color = "neutral" },
   }),
+  -- Played over the picture of the piece whose level went up.
+  ui.group "AtlasEffect" { active = false, w = 10, h = 10,
+    ui.image "Rays" { sprite = skin.rays(), color = "accent", size = 200 },
+    ui.icon "Star" { sprite = "✨", size = 90 },
+  },
 }))
 
 local function slot(name, picture)
@@ -250,7 +255,7 @@ local function tab(name, text)
 end
 
 local bag = pop("AuditBP1stPopPanel", box(1000, 16651, {
-  ui.row "Tabs" { top = 70, h = 80, left = 40, right = 40, spacing = 20, share = true, tab("Pets", 16609), tab("Gear", 16610) },
+  ui.row "Tabs" { top = 70, h = 80, left = 40, right = 40, spacing = 20, share = true, tab("Pets", 16660), tab("Gear", 16610) },
   ui.label "NoEquipText" { text = 16652, size = 28, color = "muted", active = false },
   ui.scroll "PetsPanel" { left = 28, right = 28, top = 170, bottom = 40, cell = { 140, 150 }, columns = 4, spacing = 12,
     slot("Pet", "🐾") },
@@ -328,7 +333,7 @@ local guide = ui.group "AuditGuild1stPopPanel" { active = false,
     ui.hit "buttonTouch" { w = 210, h = 180, with = { "Button" } },
     ui.group "XinShouYinDao_ShouZhi" { w = 10, h = 10,
       ui.image "Ring" { sprite = skin.circle(), color = color.alpha("accent", 0.45), size = 230 },
-      ui.icon "Finger" { sprite = "👆", size = 110, x = 40, y = -100 },
+      ui.icon "Finger" { sprite = "👇", size = 110, x = 40, y = 100 },
     },
   },
 }

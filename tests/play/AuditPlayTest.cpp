@@ -29,6 +29,15 @@ TEST_P(AuditPlay, ANewPlayersFirstDaySurvivesARestartAndTheNextDay) {
     EXPECT_TRUE(saved.starts_with(R"({"name":"Ann","isNewPlayer":false,"account":"player",)")) << saved;
 }
 
+TEST_P(AuditPlay, TheHubsPopUpsAndTipsOfANewRole) {
+    const std::string language = std::string(GetParam()) == "cn" ? "2" : "1";
+    WriteFile(home / "prefs.json", R"({"HAS_CHOOSE_LANGUAGE": "true", "ChooseLanguage": ")" + language + R"("})");
+    const std::string log = Play("audit_pop_ups.lua");
+    for (const char* fault : {"获取翻译失败", "FindChild is nil", "不存在", "获取贴图失败"}) {
+        EXPECT_THAT(log, testing::Not(testing::HasSubstr(fault)));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, AuditPlay, testing::Values("en", "cn"),
                          [](const auto& info) { return info.param; });
 

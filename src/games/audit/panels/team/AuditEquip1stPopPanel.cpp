@@ -9,6 +9,7 @@ namespace helvon::DrovicGame {
 namespace {
 
 constexpr int kInUse = 16517;
+constexpr double kEffectSeconds = 0.8;
 
 }  // namespace
 
@@ -37,10 +38,16 @@ void AuditEquip1stPopPanel::UpdateButtonState() {
         SetTextOf(rows[i]->FindChild("Desc"), Translate(row->zbdisID));
         SetTextOf(rows[i]->FindChild("InUse"), Translate(kInUse, equip.gofightCount, equip.zbCount));
         SetTextOf(rows[i]->FindChild("Up/Text"), std::to_string(row->lvUpCost));
-        SetShownOf(rows[i], "Unload", equip.gofightCount > 0);
+        // A piece is raised, and taken out of use, only while a copy of it is in use.
+        const bool inUse = equip.gofightCount > 0;
+        SetShownOf(rows[i], "InUse", inUse);
+        SetShownOf(rows[i], "Up", inUse);
+        SetShownOf(rows[i], "Unload", inUse);
         const int zbId = equip.zbId;
-        ClickOf(rows[i], "Up", [this, zbId] {
-            if (EquipRules(Store()).UpLevel(zbId)) UpdateButtonState();
+        ClickOf(rows[i], "Up", [this, zbId, shown = rows[i]] {
+            if (!EquipRules(Store()).UpLevel(zbId)) return;
+            UpdateButtonState();
+            StartTask(playUpZbEffect(shown));
         });
         ClickOf(rows[i], "Use", [this, zbId] {
             if (EquipRules(Store()).GoFight(zbId)) UpdateButtonState();
@@ -49,6 +56,22 @@ void AuditEquip1stPopPanel::UpdateButtonState() {
             if (EquipRules(Store()).UnLoad(zbId)) UpdateButtonState();
         });
     }
+}
+
+Task AuditEquip1stPopPanel::playUpZbEffect(Ref<SceneObject> row) {
+    const Ref<SceneObject> effect = Part("Box/AtlasEffect");
+    if (effect) effect->SetActive(false);
+    co_await NextFrame();
+    const Ref<SceneObject> face = row ? row->FindChild("Face") : nullptr;
+    if (!effect || !face) co_return;
+    effect->GetTransform().SetPosition(face->GetTransform().Position());
+    effect->SetActive(false);
+    effect->SetActive(true);
+    effect->GetTransform().SetAsLastSibling();
+    hideEffect_.Cancel();
+    hideEffect_ = Invoke(kEffectSeconds, [effect] {
+        if (effect) effect->SetActive(false);
+    });
 }
 
 REFLECT(AuditEquip1stPopPanel, BasePanel) {}

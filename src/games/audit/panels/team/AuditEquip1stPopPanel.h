@@ -2,6 +2,7 @@
 
 // The equipment owned: levels, and copies in use.
 
+#include "engine/core/Task.h"
 #include "games/audit/panels/BasePanel.h"
 
 namespace helvon::DrovicGame {
@@ -13,6 +14,11 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override { SetShown("Box/AtlasEffect", false); }
+    // Over the picture of the row whose level went up, once the rebuilt list has placed it, on the next frame.
+    Task playUpZbEffect(Ref<SceneObject> row);
+
+    CallHandle hideEffect_;
 };
 
 }  // namespace helvon::DrovicGame
