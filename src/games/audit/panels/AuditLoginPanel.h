@@ -12,6 +12,7 @@ public:
     void Show() override;
 
 private:
+    void OnCreate() override;
     Task LoginSoon();
 };
 
