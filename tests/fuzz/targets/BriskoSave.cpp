@@ -3,6 +3,7 @@
 #include "fuzz/FuzzTarget.h"
 #include "games/brisko/board/Board.h"
 #include "games/brisko/board/BoardEvents.h"
+#include "games/brisko/cards/MonthlyCards.h"
 #include "games/brisko/records/KeepFiles.h"
 #include "games/brisko/records/RunningGame.h"
 #include "games/brisko/tables/ScoreTable.h"
@@ -20,8 +21,8 @@ constexpr const char* kScores =
 
 // Brisko's three save files as a kill, a full disk or a hand may have left them: the player record, the running game
 // and its marker, one after another in the input, parted by a line "--8<--". They are read as the game reads them at
-// its start, the running game is laid on the board and played a little, and what the board then holds is saved and
-// read again as it was.
+// its start, the cards' days are counted, the running game is laid on the board and played a little, and what the board
+// then holds is saved and read again as it was.
 HELVON_FUZZ_TARGET(BriskoSave) {
     FuzzWorld();
     const std::string folder = Settings::Current().home + "/savedata";
@@ -37,6 +38,7 @@ HELVON_FUZZ_TARGET(BriskoSave) {
 
     PlayerRecord record;
     KeepFiles::LoadPlayer(record);
+    CountCardDays(record, "2027-01-04");
     RunningGame game;
     BoardSnapshot saved;
     if (!KeepFiles::IsResumable() || !KeepFiles::LoadRunningGame(game, saved)) return;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "games/brisko/cards/MonthlyCards.h"
 #include "games/brisko/cards/TimeManager.h"
 #include "games/brisko/cards/Welfare.h"
@@ -56,6 +58,17 @@ TEST(MonthlyCards, DaysAreAddedAndUsedUpByTheCalendar) {
     CountCardDays(record, "2027-06-01");
     EXPECT_EQ(record.goldMonthlyCardDays, 0);
     EXPECT_EQ(record.isGoldMonthlyCardClaimed, 1);
+
+    // Counts and dates from a damaged save: the most days there are, started on the last or the first date there is.
+    constexpr int kMost = std::numeric_limits<int>::max();
+    record.goldMonthlyCardDays = kMost;
+    record.goldMonthlyCardStartComputeTime = "9999-12-31";
+    CountCardDays(record, "2027-01-04");
+    EXPECT_EQ(record.goldMonthlyCardDays, kMost);
+    EXPECT_EQ(record.goldMonthlyCardStartComputeTime, "2027-01-04");
+    record.goldMonthlyCardStartComputeTime = "0001-01-01";
+    CountCardDays(record, "9999-12-31");
+    EXPECT_EQ(record.goldMonthlyCardDays, kMost - *DaysBetween("0001-01-01", "9999-12-31"));
 }
 
 TEST(MonthlyCards, AClaimIsOnceADayAndWholeOrNothing) {

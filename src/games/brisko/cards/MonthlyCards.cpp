@@ -95,9 +95,10 @@ void CountCardDays(PlayerRecord& record, const std::string& today) {
     for (int id = 5; id <= 7; ++id) {
         const CardState state = *CardOf(record, id);
         if (state.days <= 0) continue;
-        // A start date that cannot be read counts as today: no days are taken for it.
+        // A start date that cannot be read counts as today: no days are taken for it. One after today gives the
+        // days back, up to the most a count holds.
         const int elapsed = DaysBetween(state.startDate, today).value_or(0);
-        state.days = std::max(0, state.days - elapsed);
+        state.days = std::max(0, BoundedSum(state.days, -elapsed));
         state.startDate = today;
         state.claimed = state.days == 0 || state.claimDate == today ? 1 : 0;
     }
