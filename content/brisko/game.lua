@@ -113,7 +113,7 @@ scene "BKGame" {
         rings = 3, cellPixels = 86, cells = ref "Cells", pieces = ref "Pieces", cellPrefab = cell, fiveCornerPrefab = piece,
         placedFrame = ref "PlacedFrame", currentDragToCreateFiveCorner = ref "currentDragToCreateFiveCorner",
         FiveCornerPrefab1 = ref "FiveCornerPrefab1", FiveCornerPrefab2 = ref "FiveCornerPrefab2",
-        FiveCornerPrefab3 = ref "FiveCornerPrefab3", scoreNumberEffect = float, praiseEffect = praise,
+        FiveCornerPrefab3 = ref "FiveCornerPrefab3", scoreNumberEffect = float, praiseEffect = praise, praises = ref "Praises",
         numberColors = look.number_colors,
       } },
       object "Cells" {},
@@ -172,5 +172,7 @@ scene "BKGame" {
       look.tip_line("RewardTips", "GameUIRewardPropertyTipsPanel", 66),
     },
     ui.group "Tips2" { with = { "GameUITips2Panel" }, look.tip_line("TextTips", "GameUITextTips2Panel", 66) },
+    -- A chain's praise above the window of props won that it opened, between the window's title and the score.
+    ui.group "Praises" { w = 700, h = 120, y = 400 },
   } },
 }

@@ -89,21 +89,23 @@ void GameUIManager::ScoreReached(int score) {
     Reward(GlobalManager::Instance()->Tables().scoreRewards->ForScore(score, Game(), Today()));
 }
 
-void GameUIManager::ChainReached(int merges) {
-    Reward(GlobalManager::Instance()->Tables().chainRewards->ForChain(merges, Today()));
+bool GameUIManager::ChainReached(int merges) {
+    return Reward(GlobalManager::Instance()->Tables().chainRewards->ForChain(merges, Today()));
 }
 
-void GameUIManager::Reward(const std::vector<Grant>& grants) {
+bool GameUIManager::Reward(const std::vector<Grant>& grants) {
     std::vector<Grant> props;
     std::ranges::copy_if(grants, std::back_inserter(props), [](const Grant& grant) { return grant.id >= 2; });
-    if (props.empty()) return;
+    if (props.empty()) return false;
     GlobalManager* hub = GlobalManager::Instance();
     const std::vector<int> capped = GrantProps(Record(), props, hub->Tables());
     hub->SaveRecord();  // The reward is kept at once, not at the end of the chain.
     UpdatePropertyNumberUI();
     for (const int id : capped)
         ShowRewardTip(hub->Tables().names[static_cast<size_t>(id)] + ",The limit has been reached");
-    if (gameUIScoreGivePropertyPanel) gameUIScoreGivePropertyPanel->ShowOrHideScoreGiveProperty(true, props);
+    if (!gameUIScoreGivePropertyPanel) return false;
+    gameUIScoreGivePropertyPanel->ShowOrHideScoreGiveProperty(true, props);
+    return true;
 }
 
 void GameUIManager::UpdatePropertyNumberUI() {

@@ -37,7 +37,8 @@ public:
     void UpdateCurrentScoreAndHistory(int points);
     void UpdateScore() { UpdateCurrentScoreAndHistory(0); }
     void ScoreReached(int score);
-    void ChainReached(int merges);
+    // Says whether a window of props won opened.
+    bool ChainReached(int merges);
     void ShowGameOver();
     bool IsPropArmed() const { return hammerArmed_ || bombArmed_; }
     bool IsHammerArmed() const { return hammerArmed_; }
@@ -87,7 +88,7 @@ private:
     void ShowModes();
     Task ShowPropBarAfterFrame();
     void ShowPropertyUses() const;
-    void Reward(const std::vector<Grant>& grants);
+    bool Reward(const std::vector<Grant>& grants);
 
     bool hammerArmed_ = false;
     bool bombArmed_ = false;

@@ -245,14 +245,15 @@ void TGameManager::Sound(std::string_view name) {
 }
 
 void TGameManager::FloatingScore(Vector3 at, int points) {
-    Float(scoreNumberEffect, at, "+" + std::to_string(points));
+    Float(scoreNumberEffect, pieces, Pixels(at), "+" + std::to_string(points));
 }
 
-void TGameManager::Float(const Ref<SceneObject>& effect, Vector3 at, const std::string& text) {
+void TGameManager::Float(const Ref<SceneObject>& effect, const Ref<Transform>& parent, Vector2 at,
+                         const std::string& text) {
     if (!effect) return;
-    const Ref<SceneObject> made = effect->Instantiate(pieces);
+    const Ref<SceneObject> made = effect->Instantiate(parent);
     made->SetActive(true);
-    made->GetTransform().SetAnchoredPosition(Pixels(at));
+    made->GetTransform().SetAnchoredPosition(at);
     if (const Ref<Text> label = made->GetComponentInChildren<Text>()) label->SetText(text);
     StartTask(FloatAway(made));
 }
@@ -273,15 +274,18 @@ void TGameManager::MergeScored(int score) {
 }
 
 void TGameManager::ChainEnded(int merges) {
-    // The praise that the chain's sound plays, in words; a window of props won covers it.
+    GameUIManager* screens = GameUIManager::Instance();
+    const bool rewarded = screens && screens->ChainReached(merges);
+    // The praise that the chain's sound plays, in words: over the board, or above the window of props won when the
+    // chain opened one, where the window does not cover it.
     constexpr int kGreat = 3;
     constexpr int kPerfect = 4;
-    if (merges >= kGreat)
-        Float(praiseEffect, board_->FrameTarget(),
-              merges > kPerfect    ? "Unbelievable!"
-              : merges == kPerfect ? "Perfect!"
-                                   : "Great!");
-    if (GameUIManager* screens = GameUIManager::Instance()) screens->ChainReached(merges);
+    if (merges < kGreat) return;
+    const std::string word = merges > kPerfect ? "Unbelievable!" : merges == kPerfect ? "Perfect!" : "Great!";
+    if (rewarded && praises)
+        Float(praiseEffect, praises, Vector2{}, word);
+    else
+        Float(praiseEffect, pieces, Pixels(board_->FrameTarget()), word);
 }
 
 void TGameManager::GameOver() {
@@ -314,6 +318,7 @@ REFLECT(TGameManager, Component) {
         .field("FiveCornerPrefab3", &TGameManager::FiveCornerPrefab3, Content)
         .field("scoreNumberEffect", &TGameManager::scoreNumberEffect, Content)
         .field("praiseEffect", &TGameManager::praiseEffect, Content)
+        .field("praises", &TGameManager::praises, Content)
         .field("numberColors", &TGameManager::numberColors, Content);
 }
 

@@ -54,6 +54,7 @@ public:
     Ref<SceneObject> FiveCornerPrefab3;
     Ref<SceneObject> scoreNumberEffect;
     Ref<SceneObject> praiseEffect;  // The word that a long chain earns, over the board.
+    Ref<Transform> praises;         // Where that word shows above a window of props won, over every window.
     std::vector<Color> numberColors;
 
 private:
@@ -90,7 +91,7 @@ private:
     void MoveTo(const Ref<Transform>& what, Vector2 to, Vector3 scale, float seconds);
     std::optional<int> PieceUnder(const Ref<SceneObject>& hit) const;
     bool IsFrame(const Ref<SceneObject>& hit) const;
-    void Float(const Ref<SceneObject>& effect, Vector3 at, const std::string& text);
+    void Float(const Ref<SceneObject>& effect, const Ref<Transform>& parent, Vector2 at, const std::string& text);
     Task FloatAway(Ref<SceneObject> effect);
 
     std::unique_ptr<Board> board_;
