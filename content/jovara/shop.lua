@@ -1,13 +1,15 @@
 -- The shop with its quantity pop-up, the month cards, the recharge bags, the free potion and the reward pop-up.
 
-local function row_template()
-  return ui.card "ShopItem" { h = 120, w = 560,
+-- A row of a list. The three diamond packs stand taller than the props, so that they fill their tab as the props do.
+local function row_template(tall)
+  local h, well, icon, top = tall and 208 or 120, tall and 104 or 96, tall and 80 or 72, tall and 50 or 14
+  return ui.card "ShopItem" { h = h, w = 560,
     ui.group "Content" { fill = true,
-      ui.image "ShopIcon" { sprite = skin.circle(), color = "well", size = 96, left = 16,
-        ui.icon "icon" { sprite = "💎", size = 72 },
+      ui.image "ShopIcon" { sprite = skin.circle(), color = "well", size = well, left = 16,
+        ui.icon "icon" { sprite = "💎", size = icon },
       },
-      ui.label "ShopName" { text = "", size = 30, align = "left", left = 128, w = 240, top = 14 },
-      ui.label "ShopNum" { text = "x1", size = 28, color = "muted", align = "left", left = 128, w = 200, bottom = 14 },
+      ui.label "ShopName" { text = "", size = 30, align = "left", left = 128, w = 240, top = top },
+      ui.label "ShopNum" { text = "x1", size = 28, color = "muted", align = "left", left = 128, w = 200, bottom = top },
       ui.button "BuyButton" { w = 170, h = 76, right = 16, color = "primary", label = false,
         ui.icon "Icon" { sprite = "💎", size = 44, left = 14 },
       },
@@ -16,9 +18,9 @@ local function row_template()
   }
 end
 
-local function list(name, active)
+local function list(name, active, tall)
   return ui.scroll(name) { active = active, left = 20, right = 20, top = 150, bottom = 30, spacing = 12, padding = 10, stretch = true,
-    row_template(),
+    row_template(tall),
   }
 end
 
@@ -54,7 +56,7 @@ local shop = ui.group "ShopPanel" { active = false,
         ui.tab "PropOff" { text = 10617, icon = "🔨", w = 260 },
       },
       list("PropScrollView", false),
-      list("RechargeScrollView", true),
+      list("RechargeScrollView", true, true),
     },
   },
   buy_number,

@@ -40,6 +40,7 @@ tap(NUMBER .. "cancelBtn")
 
 -- A pack of 100 diamonds: refused once, then bought.
 tap("ShopPanel/Container/Content/ToggleGroup/RechargeOff")
+common.look("shop-diamonds")
 tap(ROW:format("RechargeScrollView", 1) .. "BuyButton")
 wait_until("PurchaseSheet/Box/Cancel", 5)
 tap("PurchaseSheet/Box/Cancel")
