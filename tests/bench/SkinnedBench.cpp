@@ -90,7 +90,9 @@ void AddPart(SceneObject& character, const char* name, const std::shared_ptr<Mes
 void AddCharacter(int index, const std::shared_ptr<Mesh>& ball, const std::shared_ptr<Mesh>& tube,
                   const std::shared_ptr<AnimationClip>& run) {
     const Ref<SceneObject> character = SceneObject::Create("Fighter");
-    character->GetTransform().SetPosition({static_cast<float>(index % 7) * 2.2F - 6.6F, 0, (index / 7) * 4.0F + 6});
+    const int row = index / 7;
+    character->GetTransform().SetPosition(
+        {static_cast<float>(index % 7) * 2.2F - 6.6F, 0, static_cast<float>(row) * 4.0F + 6});
     auto skin = std::make_shared<Material>("Toon/Lit Outline");
     skin->SetColor("_Color", Color::FromBytes(60 + index * 12, 120, 220 - index * 10));
     AddPart(*character, "Body", ball, skin, {0, 1, 0}, {0.9F, 1.2F, 0.7F});

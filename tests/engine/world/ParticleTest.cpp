@@ -94,7 +94,7 @@ TEST_F(Particles, TheyAreDrawnFacingTheCamera) {
     EXPECT_PRED2(IsNear, Pixel(static_cast<int>(middle.x), static_cast<int>(middle.y)), kRed);
     // A square of two units, seen from ten under a view of 60 degrees, is 2 / 11.55 of 1280 pixels across.
     const int area = CountPixels(Pixel(static_cast<int>(middle.x), static_cast<int>(middle.y)));
-    EXPECT_NEAR(area, 222 * 222, 222 * 222 / 10);
+    EXPECT_NEAR(area, 222 * 222, 222 * 222 / 10.0);
 
     sparks->Advance(1);  // Half way to clear.
     Shoot();

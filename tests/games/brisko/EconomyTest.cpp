@@ -6,7 +6,6 @@
 namespace helvon::brisko {
 namespace {
 
-using testing::ElementsAre;
 using testing::IsEmpty;
 
 BriskoTables Caps() {
