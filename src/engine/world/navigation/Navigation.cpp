@@ -42,10 +42,14 @@ void Navigation::Use(const std::shared_ptr<NavMeshData>& data) {
     if (!data) return;
     // Detour keeps and frees its own copy. The bytes are a binary mesh, not text that would want a closing zero.
     auto* copy = static_cast<unsigned char*>(dtAlloc(static_cast<int>(data->bytes.size()), DT_ALLOC_PERM));
+    if (!copy) {
+        data_ = nullptr;
+        throw Error("no room for the navigation mesh \"{}\"", data->name);
+    }
     std::memcpy(copy, data->bytes.data(), data->bytes.size());  // NOLINT(bugprone-not-null-terminated-result)
     decltype(mesh_) mesh(dtAllocNavMesh(), dtFreeNavMesh);
     if (!mesh || dtStatusFailed(mesh->init(copy, static_cast<int>(data->bytes.size()), DT_TILE_FREE_DATA))) {
-        if (mesh) dtFree(copy);
+        dtFree(copy);  // Detour takes the bytes only when the mesh opens.
         data_ = nullptr;
         throw Error("\"{}\" is no navigation mesh", data->name);
     }
