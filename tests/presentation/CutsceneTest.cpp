@@ -328,5 +328,15 @@ TEST_F(Cutscene, AMissingCastMemberOrCameraIsNamed) {
     EXPECT_EQ(log.Take(LogType::Exception, "JuQingCamera"), 1);
 }
 
+TEST_F(Cutscene, ANameBeyondTheLastSlotIsReportedAndLeftOut) {
+    player->ModeName = {"Hero_Scene", "Ghost_Scene", "Lamp_Scene"};
+    Play();
+    EXPECT_EQ(log.Take(LogType::Error, "\"Ghost\""), 1);
+    EXPECT_EQ(log.Take(LogType::Error, "has no slot 2 for \"Lamp\""), 1);
+    EXPECT_EQ(player->AllObject.size(), 2U);
+    EXPECT_EQ(player->AllObject[0].Get(), hero.Get());
+    EXPECT_EQ(Calls(), "") << "the cut-scene stays in loading";
+}
+
 }  // namespace
 }  // namespace helvon

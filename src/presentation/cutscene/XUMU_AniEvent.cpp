@@ -168,6 +168,10 @@ void XUMU_AniEvent::LoadNext() {
             return;
         }
         const std::string name = WithoutSuffix(n, kSceneSuffix);
+        if (p >= std::ssize(AllObject)) {
+            Log::Error("XUMU_AniEvent: the cast of \"{}\" has no slot {} for \"{}\"", Path(), p, name);
+            continue;
+        }
         const Ref<SceneObject> o = SceneObject::Find(name);
         if (!o) {
             Log::Error("XUMU_AniEvent: the scene has no cast member \"{}\"", name);
