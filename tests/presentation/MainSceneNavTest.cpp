@@ -3,8 +3,6 @@
 #include "engine/core/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/render/mesh/Mesh.h"
-#include "engine/render/mesh/MeshRenderer.h"
 #include "engine/world/navigation/NavMeshSurface.h"
 #include "engine/world/physics/BoxCollider.h"
 #include "engine/world/physics/CapsuleCollider.h"
@@ -15,6 +13,7 @@
 #include "shell/util/Util.h"
 #include "support/LuaManagerTest.h"
 #include "support/Player.h"
+#include "support/WalledFloor.h"
 
 namespace helvon {
 namespace {
@@ -38,14 +37,7 @@ protected:
         manager->Init();
         manager->InitStart();
 
-        auto floor = std::make_shared<Mesh>();
-        floor->vertices = {{-20, 0, -20}, {-20, 0, 20}, {20, 0, 20}, {20, 0, -20}};
-        floor->triangles = {0, 1, 2, 2, 3, 0};
-        Make<MeshRenderer>("Floor", surface->GetTransform())->sharedMesh = floor;
-        const Ref<BoxCollider> wall = Make<BoxCollider>("Wall", surface->GetTransform());
-        wall->GetTransform().SetPosition({0, 1, 0});
-        wall->size = {10, 2, 1};
-        surface->BuildNavMesh();
+        LayWalledFloor(*surface, 20);
         const Ref<BoxCollider> ground = Make<BoxCollider>("Ground");
         ground->GetObject().SetLayer(Layers::Require("Surface"));
         ground->GetTransform().SetPosition({0, -0.5F, 0});

@@ -1,8 +1,7 @@
-#include "engine/render/mesh/Mesh.h"
-#include "engine/render/mesh/MeshRenderer.h"
 #include "engine/world/navigation/NavMeshAgent.h"
 #include "engine/world/navigation/NavMeshSurface.h"
 #include "engine/world/physics/BoxCollider.h"
+#include "support/WalledFloor.h"
 #include "support/WorldTest.h"
 
 namespace helvon {
@@ -11,16 +10,7 @@ namespace {
 // A floor twenty units square, with a wall ten long across the middle.
 class Walking : public WorldTest {
 protected:
-    Walking() {
-        auto floor = std::make_shared<Mesh>();
-        floor->vertices = {{-10, 0, -10}, {-10, 0, 10}, {10, 0, 10}, {10, 0, -10}};
-        floor->triangles = {0, 1, 2, 2, 3, 0};
-        Make<MeshRenderer>("Floor", surface->GetTransform())->sharedMesh = floor;
-        const Ref<BoxCollider> wall = Make<BoxCollider>("Wall", surface->GetTransform());
-        wall->GetTransform().SetPosition({0, 1, 0});
-        wall->size = {10, 2, 1};
-        surface->BuildNavMesh();
-    }
+    Walking() { LayWalledFloor(*surface, 10); }
 
     Ref<NavMeshSurface> surface = Make<NavMeshSurface>("Ground");
 };
