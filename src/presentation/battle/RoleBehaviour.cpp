@@ -315,13 +315,25 @@ void RoleBehaviour::CreateFlyItem(const std::string& assertName, Vector3 startPo
     });
 }
 
+namespace {
+
+// Lua passes the six characters and their six mount numbers one by one.
+template <auto method>
+void WithSixRoles(RoleBehaviour& self, int camp, const std::string& effect, float delTime, const std::string& bind,
+                  float x, float y, float z, Ref<SceneObject> r1, Ref<SceneObject> r2, Ref<SceneObject> r3,
+                  Ref<SceneObject> r4, Ref<SceneObject> r5, Ref<SceneObject> r6, int i1, int i2, int i3, int i4, int i5,
+                  int i6) {
+    (self.*method)(camp, effect, delTime, bind, x, y, z, {r1, r2, r3, r4, r5, r6}, {i1, i2, i3, i4, i5, i6});
+}
+
+}  // namespace
+
 REFLECT(RoleBehaviour::RoleState) {
     type.values({"Stand", "Move", "Skill", "Wound"});
 }
 
 REFLECT(RoleBehaviour, View) {
     using Self = RoleBehaviour;
-    using Roles = std::vector<Ref<SceneObject>>;
     type.field("State", &Self::State, Lua)
         .field("mIsDestory", &Self::mIsDestory, Lua)
         .field("MoveObj", &Self::MoveObj, Lua)
@@ -335,24 +347,8 @@ REFLECT(RoleBehaviour, View) {
         .method("PlaySkill", &Self::PlaySkill, Lua)
         .method("PlayWound", &Self::PlayWound, Lua)
         .method("AddEffect", &Self::AddEffect, Lua)
-        .extension(
-            "AddEffectWithRole",
-            [](Self& self, int camp, const std::string& effect, float delTime, const std::string& bind, float x,
-               float y, float z, Ref<SceneObject> r1, Ref<SceneObject> r2, Ref<SceneObject> r3, Ref<SceneObject> r4,
-               Ref<SceneObject> r5, Ref<SceneObject> r6, int i1, int i2, int i3, int i4, int i5, int i6) {
-                self.AddEffectWithRole(camp, effect, delTime, bind, x, y, z, Roles{r1, r2, r3, r4, r5, r6},
-                                       {i1, i2, i3, i4, i5, i6});
-            },
-            Lua)
-        .extension(
-            "AddAniWithRole",
-            [](Self& self, int camp, const std::string& effect, float delTime, const std::string& bind, float x,
-               float y, float z, Ref<SceneObject> r1, Ref<SceneObject> r2, Ref<SceneObject> r3, Ref<SceneObject> r4,
-               Ref<SceneObject> r5, Ref<SceneObject> r6, int i1, int i2, int i3, int i4, int i5, int i6) {
-                self.AddAniWithRole(camp, effect, delTime, bind, x, y, z, Roles{r1, r2, r3, r4, r5, r6},
-                                    {i1, i2, i3, i4, i5, i6});
-            },
-            Lua)
+        .extension("AddEffectWithRole", &WithSixRoles<&Self::AddEffectWithRole>, Lua)
+        .extension("AddAniWithRole", &WithSixRoles<&Self::AddAniWithRole>, Lua)
         .method("AddEffectWithoutTime", &Self::AddEffectWithoutTime, Lua)
         .method("AddEffectInGameObject", &Self::AddEffectInGameObject, Lua)
         .method("GetRoleGameObject", &Self::GetRoleGameObject, Lua)
