@@ -67,6 +67,25 @@ TEST_F(Effects, AMoverArrivesOnceEvenWhenItIsStoppedOnTheWay) {
     EXPECT_FALSE(box->GetComponent<Move2TargetPos>());
 }
 
+TEST_F(Effects, AMoveStartedFromTheArrivalCallbackRunsToItsOwnEnd) {
+    EXPECT_TRUE(Passes(lua, R"lua(
+        local box = SceneObject.New("Box")
+        Move2TargetPos.Move2Pos(box, Vector3.New(1, 0, 0), 4, function()
+            hear("first")
+            Move2TargetPos.Move2Pos(box, Vector3.New(1, 2, 0), 4, hear, nil)
+        end, nil)
+    )lua"));
+    StepSeconds(0.5);
+    EXPECT_EQ(Heard(), 1);
+    const Ref<SceneObject> box = SceneObject::Find("Box");
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->GetComponent<Move2TargetPos>()) << "the second leg is still under way";
+    StepSeconds(1);
+    EXPECT_EQ(Heard(), 2);
+    EXPECT_EQ(box->GetTransform().LocalPosition(), (Vector3{1, 2, 0}));
+    EXPECT_FALSE(box->GetComponent<Move2TargetPos>());
+}
+
 TEST_F(Effects, WoundEffectsEndAtTheirDeadlineAndPutCarriedCharactersBack) {
     const Ref<WoundEffect> hit = Make<WoundEffect>("Hit");
     hit->mDelTime = 0.5F;

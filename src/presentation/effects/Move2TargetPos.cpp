@@ -53,7 +53,8 @@ void Move2TargetPos::Arrive() {
     } else {
         call.Call();
     }
-    if (!self) return;
+    // A callback that sends the object on again has armed this same mover, which then stays.
+    if (!self || !hasArrived_) return;
     SetEnabled(false);
     Destroy(Ref<SceneNode>(this));
 }
