@@ -107,6 +107,22 @@ TEST_F(AssetCaches, TrimOldestFirstAndReleaseTheirBundles) {
     EXPECT_EQ(effects.Count(), 40);
 }
 
+TEST_F(AssetCaches, AStoredCopyDestroyedFromOutsideGivesItsBundleReferenceBack) {
+    Ref<SceneObject> hero;
+    resources->LoadPrefab("role/hero", "hero", [&](const Value::List& loaded) {
+        hero = Unbox<Ref<SceneObject>>(loaded.at(0))->Instantiate();
+    });
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(hero); }));
+    const int loaded = Count("role/hero");
+    ASSERT_GE(loaded, 1);
+    ResBuff& roles = resources->RoleBuff();
+    roles.AddRes("hero", hero, nullptr, "role/hero");
+    DestroyImmediate(hero);
+    EXPECT_FALSE(roles.HaveRes("hero"));
+    EXPECT_EQ(Count("role/hero"), loaded - 1);
+    EXPECT_TRUE(roles.Keys().empty());
+}
+
 TEST_F(AssetCaches, SpritesArriveOnceForEachPairAndComeFromTheCacheAfterwards) {
     EXPECT_TRUE(Runs(R"lua(
         heard = {}

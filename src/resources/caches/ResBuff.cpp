@@ -21,8 +21,9 @@ bool ResBuff::HaveRes(const std::string& key) {
     const auto found = mResList.find(key);
     if (found == mResList.end()) return false;
     if (found->second) return true;
-    mResList.erase(found);
+    // The entry goes whole, bundle reference and all, so that the next load's reference is the only one.
     std::erase(mResKey, key);
+    Drop(key);
     return false;
 }
 

@@ -18,8 +18,7 @@ bool ResSpriteBuff::HaveRes(const std::string& key) {
     const auto found = mResList.find(key);
     if (found == mResList.end()) return false;
     if (found->second) return true;
-    mResList.erase(found);
-    std::erase(mResKey, key);
+    Forget(key);
     return false;
 }
 
