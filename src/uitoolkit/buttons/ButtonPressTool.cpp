@@ -16,19 +16,6 @@ float GapAfter(float totalTime, float gap) {
 
 }  // namespace
 
-void ButtonPressTool::AddPressClick(Ref<SceneObject> go, LuaFunction luaF1, LuaFunction luaF2, LuaFunction luaF3,
-                                    LuaTable luaT) {
-    mObj = go;
-    mLuaFunction1 = std::move(luaF1);
-    mLuaFunction2 = std::move(luaF2);
-    mLuaFunction3 = std::move(luaF3);
-    mLuaTable = std::move(luaT);
-}
-
-void ButtonPressTool::CallLua(const LuaFunction& function) const {
-    if (function) function.Call(mObj, mLuaTable);
-}
-
 void ButtonPressTool::OnPointerDown(const PointerEvent&) {
     CallLua(mLuaFunction1);
     isPointDown = true;
@@ -51,17 +38,12 @@ void ButtonPressTool::OnUpdate() {
 void ButtonPressTool::OnPointerUp(const PointerEvent&) {
     isPointDown = false;
     CallLua(mLuaFunction3);
-    if (m_PressMethod) m_PressMethod();
+    TellGuide();
 }
 
-REFLECT(ButtonPressTool, Component) {
+REFLECT(ButtonPressTool, PressButton) {
     using Self = ButtonPressTool;
-    type.field("interval", &Self::interval, Content | Lua)
-        .method("AddPressClick", &Self::AddPressClick, Lua)
-        .method("SetPointDown", &Self::SetPointDown, Lua)
-        .extension(
-            "AddNewbieGuideClick",
-            [](Self& self, LuaFunction press) { self.AddNewbieGuideClick([press] { press.Call(); }); }, Lua)
+    type.method("SetPointDown", &Self::SetPointDown, Lua)
         .extension(
             "OnPointerDown", [](Self& self) { self.OnPointerDown({}); }, Lua)
         .extension("OnPointerUp", [](Self& self) { self.OnPointerUp({}); }, Lua);

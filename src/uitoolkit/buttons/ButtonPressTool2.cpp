@@ -5,19 +5,6 @@
 
 namespace helvon {
 
-void ButtonPressTool2::AddPressClick(Ref<SceneObject> go, LuaFunction luaF1, LuaFunction luaF2, LuaFunction luaF3,
-                                     LuaTable luaT) {
-    mObj = go;
-    mLuaFunction1 = std::move(luaF1);
-    mLuaFunction2 = std::move(luaF2);
-    mLuaFunction3 = std::move(luaF3);
-    mLuaTable = std::move(luaT);
-}
-
-void ButtonPressTool2::CallLua(const LuaFunction& function) const {
-    if (function) function.Call(mObj, mLuaTable);
-}
-
 void ButtonPressTool2::OnPointerDown(const PointerEvent&) {
     m_OnLongpress.Invoke();
     isPointDown = true;
@@ -45,18 +32,12 @@ void ButtonPressTool2::OnPointerUp(const PointerEvent&) {
         lastUpTime = now;
         if (TotalCount >= keepCount) CallLua(mLuaFunction2);
     }
-    if (m_PressMethod) m_PressMethod();
+    TellGuide();
 }
 
-REFLECT(ButtonPressTool2, Component) {
+REFLECT(ButtonPressTool2, PressButton) {
     using Self = ButtonPressTool2;
-    type.field("interval", &Self::interval, Content | Lua)
-        .field("keepCount", &Self::keepCount, Content | Lua)
-        .event<&Self::m_OnLongpress>("m_OnLongpress")
-        .method("AddPressClick", &Self::AddPressClick, Lua)
-        .extension(
-            "AddNewbieGuideClick",
-            [](Self& self, LuaFunction press) { self.AddNewbieGuideClick([press] { press.Call(); }); }, Lua);
+    type.field("keepCount", &Self::keepCount, Content | Lua).event<&Self::m_OnLongpress>("m_OnLongpress");
 }
 
 }  // namespace helvon
