@@ -78,7 +78,6 @@ public:
     void SetResBuffMaxCount(int roleMax, int effectMax, int spriteMax, int cameraMax);
     ResBuff& RoleBuff() { return mRoleBuff; }
     ResBuff& EffectBuff() { return mEffectBuff; }
-    ResBuff& CameraBuff() { return mCameraBuff; }
     ResSpriteBuff& SpriteBuff() { return mSpriteBuff; }
 
     void AddCommonPrefabData(const std::string& abName, const std::string& assetName);

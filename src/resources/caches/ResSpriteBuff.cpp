@@ -1,7 +1,5 @@
 #include "resources/caches/ResSpriteBuff.h"
 
-#include <algorithm>
-
 #include "engine/core/Strings.h"
 #include "engine/render/Sprite.h"
 

@@ -5,13 +5,8 @@
 #include "engine/core/Error.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/controls/ScrollRect.h"
 
 namespace helvon {
-
-void ScrollDragPosition::OnCreate() {
-    mScrollRect = GetObject().GetComponent<ScrollRect>();
-}
 
 Transform& ScrollDragPosition::Strip() const {
     if (!contanier) throw Error("{}: ScrollDragPosition has no contanier", GetObject().Path());

@@ -9,8 +9,6 @@
 
 namespace helvon {
 
-class ScrollRect;
-
 // Pages a strip by steps of 720 units: a drag of more than 180 units turns the page, within the bounds, and every
 // decision tells Lua the page, counted from 1. The buttons turn it without looking at the bounds.
 class ScrollDragPosition : public Component, public BeginDragHandler, public EndDragHandler {
@@ -22,6 +20,7 @@ public:
     void OnEndDrag(const PointerEvent& event) override;
     void SetStartPos(float x, int mindex);
     void SetMaxCount(int max) { mMax = max; }
+    // Kept for the Lua game, which sets it; the steps do not depend on it.
     void AddPagePos(std::vector<float> pos) { mPageArray = std::move(pos); }
     void AddCallBack(LuaFunction luafunc) { mLuaFunction = std::move(luafunc); }
     void ClickLeft();
@@ -35,7 +34,6 @@ public:
 private:
     REFLECTED(ScrollDragPosition);
 
-    void OnCreate() override;
     void OnUpdate() override;
     Transform& Strip() const;
 
@@ -46,7 +44,6 @@ private:
     int mMax = 0;
     LuaFunction mLuaFunction;
     std::vector<float> mPageArray;
-    Ref<ScrollRect> mScrollRect;
 };
 
 }  // namespace helvon

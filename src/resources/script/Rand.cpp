@@ -1,5 +1,6 @@
 #include "resources/script/Rand.h"
 
+#include <array>
 #include <cstdlib>
 
 #include "engine/reflect/Reflect.h"

@@ -60,7 +60,6 @@ public:
     void Close();
 
     Ref<AudioSource> MusicSource() const { return mBackSound; }
-    Ref<AudioSource> VoiceSource() const { return mRoleEffect; }
     size_t EffectCount() const { return mEffectList.size(); }
     Ref<AudioSource> EffectSource(const std::string& name) const;
 

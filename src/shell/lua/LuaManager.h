@@ -24,7 +24,6 @@ public:
 
     // Throws when there is no state.
     LuaState& State() const;
-    bool HasState() const { return lua_ != nullptr; }
 
     void DoFile(std::string_view fileName) const { State().DoFile(fileName); }
     // By a dotted global name. Gives nothing when there is no such function, or no state.
