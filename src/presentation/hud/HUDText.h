@@ -16,7 +16,7 @@ namespace helvon {
 
 class HUDText : public View {
 public:
-    // One set of four curves.
+    // One set of four curves. The numbers rise straight up: the sideways path only lengthens their life.
     struct CurveSet {
         Curve alpha;
         Curve pathX;

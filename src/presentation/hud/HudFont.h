@@ -25,7 +25,6 @@ public:
 
     float time = 0;
     float stay = 0;
-    float val = 0;
     Ref<SceneObject> objHud;
     std::vector<Ref<Image>> images;
     std::string content;
