@@ -5,9 +5,9 @@
 // is missing is logged and arrives as nil. Every request counts a reference on its bundle (see BundleTable), which
 // UnloadAssetBundle gives back.
 //
-// ResourceManager.cpp holds the manifest and what Lua sees, ResourceManagerLoads.cpp the request queue, and
-// ResourceManagerRelease.cpp the release passes, ResourceManagerModels.cpp the loads of characters, effects and
-// cameras.
+// ResourceManager.cpp holds the manifest and what Lua sees, ResourceManagerLoads.cpp the request queue,
+// ResourceManagerRelease.cpp the release passes, ResourceManagerCaches.cpp the caches, shared templates and sprites,
+// ResourceManagerModels.cpp the loads of characters, effects and cameras, and ResourceManagerScenes.cpp the scenes.
 
 #include <unordered_map>
 
