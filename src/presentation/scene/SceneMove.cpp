@@ -18,10 +18,6 @@ namespace {
 constexpr float kSlope = 0.6610060414837631F;
 constexpr float kTapDistance = 0.1F;
 
-std::optional<Touch> First() {
-    return Input::FirstTouch();
-}
-
 }  // namespace
 
 void SceneMove::OnCreate() {
@@ -29,22 +25,22 @@ void SceneMove::OnCreate() {
 }
 
 bool SceneMove::IsButtonDown() {
-    const std::optional<Touch> touch = First();
+    const std::optional<Touch> touch = Input::FirstTouch();
     return touch && touch->phase == TouchPhase::Began;
 }
 
 bool SceneMove::IsButtonUp() {
-    const std::optional<Touch> touch = First();
+    const std::optional<Touch> touch = Input::FirstTouch();
     return touch && touch->phase == TouchPhase::Ended;
 }
 
 float SceneMove::GetDeltaX() {
-    const std::optional<Touch> touch = First();
+    const std::optional<Touch> touch = Input::FirstTouch();
     return touch ? touch->deltaPosition.x : 0;
 }
 
 float SceneMove::GetDeltaY() {
-    const std::optional<Touch> touch = First();
+    const std::optional<Touch> touch = Input::FirstTouch();
     return touch ? touch->deltaPosition.y : 0;
 }
 
@@ -54,7 +50,7 @@ bool SceneMove::IsButtonDrag() {
 
 bool SceneMove::IsClickUI() {
     // The event system also hears colliders, and the clickable objects of the scene are such.
-    if (!First()) return false;
+    if (!Input::FirstTouch()) return false;
     const Ref<SceneObject> hit = EventSystem::Raycast(Input::MousePosition());
     return hit && hit->GetComponentInParent<Canvas>();
 }
