@@ -26,7 +26,7 @@ Value::List Boxed(const std::vector<Ref<SceneObject>>& copies) {
 
 }  // namespace
 
-// One call of the family, for its length.
+// One load of characters, effects or cameras, kept for as long as it runs.
 struct ResourceManager::CachedLoad {
     bool isCamera = false;
     bool isRole = false;

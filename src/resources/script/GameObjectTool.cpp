@@ -32,7 +32,7 @@ bool IsRectKind(int type) {
     return type >= static_cast<int>(TransformOperateType::RTPosition);
 }
 
-// A name joined to the image that it lacks, as the panels' errors have it.
+// Logs an object without an image. The message names the object twice, as the panels' errors do.
 bool HasImage(const SceneObject& go) {
     if (go.GetComponent<Image>()) return true;
     Log::Error("{}的预设的{}对象并没有Image组件", go.Name(), go.Name());
