@@ -2,7 +2,6 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneObject.h"
-#include "shell/util/Util.h"
 #include "uitoolkit/pointer/ZuGuideStep.h"
 
 namespace helvon {
@@ -43,8 +42,7 @@ bool ChangJingMove::Candidate(float dx, float dy, float f, Vector3& candidate, f
 }
 
 void ChangJingMove::OnTapped(SceneObject& object) {
-    if (const Ref<ZuGuideStep> step = object.GetComponent<ZuGuideStep>())
-        Util::CallMethod("GuideManager", "OnClick", {Box(step->stepID)});
+    if (const Ref<ZuGuideStep> step = object.GetComponent<ZuGuideStep>()) ZuGuideStep::ReportClick(step->stepID);
 }
 
 REFLECT(ChangJingMove, SceneMove) {

@@ -23,15 +23,11 @@
 namespace helvon {
 namespace {
 
-void ReportGuideStep(int stepID) {
-    Util::CallMethod("GuideManager", "OnClick", {stepID});
-}
-
 // Reports the step that the marker holds at the time; once the marker has gone, the step that it held last.
 std::function<void()> GuideReport(Ref<ZuGuideStep> step) {
     return [step, last = std::make_shared<int>(step->stepID)] {
         if (step) *last = step->stepID;
-        ReportGuideStep(*last);
+        ZuGuideStep::ReportClick(*last);
     };
 }
 

@@ -44,6 +44,10 @@ void ZuGuideStep::Remove(int stepID) {
     Steps().Erase(stepID);
 }
 
+void ZuGuideStep::ReportClick(int stepID) {
+    Util::CallMethod("GuideManager", "OnClick", {stepID});
+}
+
 void ZuGuideStep::OnClick() const {
     Util::CallMethod("GuideManager", "NextStep", {stepID});
 }

@@ -12,6 +12,8 @@ public:
     // Empty when there is none.
     static Ref<SceneObject> GetRT(int id);
     static void Remove(int stepID);
+    // Tells the guide that the player tapped the object of that step.
+    static void ReportClick(int stepID);
 
     // Asks the guide to go on.
     void OnClick() const;
