@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/SceneObject.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/events/PointerEvent.h"
 
 namespace helvon {

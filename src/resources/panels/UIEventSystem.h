@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/scene/SceneObject.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/events/PointerEvent.h"
 
 namespace helvon {

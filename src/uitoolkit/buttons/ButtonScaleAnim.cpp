@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/scene/SceneObject.h"
 
 namespace helvon {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/SceneObject.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/events/PointerEvent.h"
 
 namespace helvon {
