@@ -46,6 +46,7 @@ protected:
 private:
     void OnUpdate() override;
 
+    // Takes the download settings and the content version from the package configuration; fetches nothing.
     void GetAppConstConfigFromServer();
     Task RunSequence();
     void OnInitialize();
