@@ -307,12 +307,16 @@ float GameObjectTool::GetRectTransformLength(Ref<SceneObject> obj) {
     return obj ? obj->GetTransform().SizeDelta().x : 0;
 }
 
+namespace {
+
 // A movie lies in the data folder once downloaded, and otherwise with the packaged content.
-static void StartMovie(const std::string& movieName, bool whiteBackground) {
+void StartMovie(const std::string& movieName, bool whiteBackground) {
     const std::string downloaded = Util::DataPath() + movieName;
     Desktop::Current().PlayMovie(FileExists(downloaded) ? downloaded : Util::AppContentPath() + movieName,
                                  whiteBackground);
 }
+
+}  // namespace
 
 void GameObjectTool::PlayMovie(const std::string& movieName) {
     StartMovie(movieName, false);
