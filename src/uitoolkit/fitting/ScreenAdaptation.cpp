@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/graphics/Canvas.h"
 #include "engine/ui/graphics/CanvasScaler.h"
 #include "platform/Device.h"
 
@@ -26,11 +27,17 @@ struct Measurements : Service {
 
     static Measurements& Current() { return World::Current().Get<Measurements>(); }
 
-    void Take() {
+    // The design is that of the canvas that the rectangle stands on; a scene may give its canvas another name.
+    void Take(const Transform& rect) {
         if (design != Vector2{}) return;
-        const Ref<SceneObject> canvas = SceneObject::Find("Canvas");
-        if (!canvas) throw Error("fitting to the screen needs an object \"Canvas\"");
-        design = canvas->RequireComponent<CanvasScaler>().referenceResolution;
+        const Ref<Canvas> root = Canvas::RootOf(rect);
+        Ref<CanvasScaler> scaler = root ? root->GetComponent<CanvasScaler>() : Ref<CanvasScaler>();
+        if (!scaler) {
+            const Ref<SceneObject> canvas = SceneObject::Find("Canvas");
+            if (!canvas) throw Error("fitting to the screen needs an object \"Canvas\"");
+            scaler = canvas->RequireComponent<CanvasScaler>();
+        }
+        design = scaler->referenceResolution;
         isWider = design.x / screen.x < design.y / screen.y;
     }
 
@@ -112,7 +119,7 @@ void ScreenAdaptation::Reset(EAdaptationMode mode) {
 
 void ScreenAdaptation::Apply(Transform& rect) const {
     Measurements& measured = Measurements::Current();
-    measured.Take();
+    measured.Take(rect);
     const bool isWider = measured.isWider;
     const float aspect = AspectOf(measured.screen);
 
