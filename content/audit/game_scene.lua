@@ -12,6 +12,9 @@ local function box(h, title, children)
   }
 end
 
+-- A full screen whose top row keeps below a notch; the hub's scene or the fight shows in the strip beside it.
+local BELOW_NOTCH = { mAdaptationMode = "TopBlack" }
+
 local function pop(name, children)
   return ui.group(name) { active = false, with = { [name] = {} }, ui.dimmer "Dimmer" {}, children }
 end
@@ -63,7 +66,7 @@ local function menu_button(name, icon, text, color)
   return ui.button(name) { icon = icon, text = text, stacked = true, w = 200, h = 170, radius = 30, size = 26, color = color }
 end
 
-local hub = ui.group "AuditMainSecPanel" { active = false, with = { AuditMainPanel = {} },
+local hub = ui.group "AuditMainSecPanel" { active = false, with = { AuditMainPanel = {}, ScreenAdaptation = BELOW_NOTCH },
   -- The hub's 3D scene shows through; the sky and meadow of its camera lie behind the buttons.
   ui.panel "Top" { left = 20, right = 20, top = 20, h = 190, radius = 36, frame = "frame",
     ui.image "Portrait" { sprite = skin.circle(), color = "sky_top", size = 140, left = 20,
@@ -111,7 +114,7 @@ template(ui.button "ChapterTab" { text = "", w = 200, h = 80, left = 0, anchor =
   ui.image "Selected" { sprite = skin.rounded(20), color = color.alpha("white", 0.35), fill = true },
   ui.icon "Lock" { sprite = glyph "lock", size = 36, right = 8 } })
 
-local tower = ui.group "FightTowerPanel" { active = false, with = { FightTowerPanel = {} },
+local tower = ui.group "FightTowerPanel" { active = false, with = { FightTowerPanel = {}, ScreenAdaptation = BELOW_NOTCH },
   ui.backdrop "Sky" { pattern = "clouds" },
   ui.panel "Top" { left = 20, right = 20, top = 20, h = 110, radius = 30,
     ui.icon_button "Back" { icon = glyph "back", size = 76, left = 16 },
@@ -124,7 +127,8 @@ local tower = ui.group "FightTowerPanel" { active = false, with = { FightTowerPa
     with = { ZuLoopDrag = { arrangeType = "Horizontal", spacing = 14, deltaMove = 214, itemTemplate = template "ChapterTab",
                             mask = ref "Viewport", container = ref "Viewport/Content" },
              ZuScrollRect = { movementType = "Elastic", decelerationRate = 0.2 } } },
-  ui.panel "Map" { left = 30, right = 30, top = 246, bottom = 30, radius = 36, color = color.alpha("card", 0.9),
+  -- As high as its ten rounds need, so that a taller screen shows more sky below it, not an empty card.
+  ui.panel "Map" { left = 30, right = 30, top = 246, h = 1004, radius = 36, color = color.alpha("card", 0.9),
     ui.title "Title" { text = "", size = 34, top = 24 },
     each(10, function(i) return round_node(i) end),
   },
@@ -303,7 +307,7 @@ local function side(name, top, bottom, title, tint)
 end
 
 -- The overlay of the tower fight: the models fight on the backdrop behind it, and the bars follow each strike.
-local fight = ui.group "CommonFightPopPanel" { active = false, with = { CommonFightPanel = {} },
+local fight = ui.group "CommonFightPopPanel" { active = false, with = { CommonFightPanel = {}, ScreenAdaptation = BELOW_NOTCH },
   ui.panel "Top" { left = 20, right = 20, top = 20, h = 140, radius = 30,
     ui.icon_button "Leave" { icon = glyph "back", size = 76, left = 16, top = 14, active = false },
     ui.title "Name" { text = "", size = 38, top = 14 },
@@ -355,7 +359,7 @@ local cards = pop("AuditAct1stPopPanel", box(900, 16647, {
 }))
 
 -- The overlay of the endless fight, whose models fight on the backdrop behind it.
-local arena = ui.group "AuditArenaPopPanel" { active = false, with = { AuditArenaPopPanel = {} },
+local arena = ui.group "AuditArenaPopPanel" { active = false, with = { AuditArenaPopPanel = {}, ScreenAdaptation = BELOW_NOTCH },
   ui.panel "Top" { left = 20, right = 20, top = 20, h = 120, radius = 30,
     ui.icon_button "Leave" { icon = glyph "back", size = 76, left = 16 },
     ui.title "Stage" { text = "", size = 36, left = 110, w = 260, align = "left" },

@@ -86,9 +86,9 @@ local pause = ui.popup "Pause" { title = "Paused", height = 720, active = false,
 
 scene "BKGame" {
   look.audio(),
-  ui.stage { ui.group "Game" {
-    with = { GameUIManager = { hammerEffect = ref "HammerMode", bombEffect = ref "BombMode" } },
-    ui.backdrop "Backdrop" { pattern = "stars" },
+  -- The board keeps below a notch, and the stars fill the strip beside it.
+  ui.stage { ui.backdrop "Backdrop" { pattern = "stars" }, ui.group "Game" {
+    with = { GameUIManager = { hammerEffect = ref "HammerMode", bombEffect = ref "BombMode" }, ScreenAdaptation = look.below_notch },
     ui.icon_button "PauseButton" { icon = glyph "pause", size = 84, left = 24, top = 30,
       with = { "GameUIReturnPanel" },
       on_click = { play "ui_positive", call("PauseButton", "OnReturnMainSceneButtonClick") } },

@@ -2,6 +2,9 @@
 
 local look = {}
 
+-- A screen fitted below a notch; what stands behind it fills the strip beside the notch.
+look.below_notch = { mAdaptationMode = "TopBlack" }
+
 -- Pointy-top hexagons: neighbours sit side by side, so a row of cells reads as a row.
 local function hex_path(w, h, inset)
   local cx, cy, i = w / 2, h / 2, inset or 0

@@ -83,13 +83,13 @@ local welfare = ui.popup "Welfare" { title = "Recharge gifts", width = 680, heig
 
 scene "BKMain" {
   look.audio(),
-  ui.stage { ui.group "Menu" {
-    with = { MainUIManager = {
+  -- The menu keeps below a notch, and the stars fill the strip beside it.
+  ui.stage { ui.backdrop "Backdrop" { pattern = "stars" }, ui.group "Menu" {
+    with = { ScreenAdaptation = look.below_notch, MainUIManager = {
       backLifeNumberText = ref "Revives/Text", historyScoreText = ref "Best/Score", diamondsnumberText = ref "Diamonds/Text",
       hammerNumberText = ref "Hammers/Count", bombNumberText = ref "Bombs/Count", refreshNumberText = ref "Refreshes/Count",
       startButtonText = ref "Play/Text",
     } },
-    ui.backdrop "Backdrop" { pattern = "stars" },
     ui.group "StartHolder" { w = 0, h = 0, with = { MainStartUIPanel = { noMusic = ref "MusicButton/NoMusic" } } },
     counter_button("Diamonds", "diamonds", -130, { call("StartHolder", "OnAddDiamondsButtonClick") }),
     counter_button("Revives", "revive", 110, { call("Options", "OnBackLifePanelButtonClick") }),

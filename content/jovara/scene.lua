@@ -42,6 +42,7 @@ scene "JovaraScene" {
   camera,
   ui.events "EventSystem" {},
   ui.canvas "MainCanvas" { camera = camera,
+    -- Behind the screens, which keep below a notch: the bubbles fill the strip beside it.
     ui.group "BG" { ui.backdrop "Backdrop" { pattern = "bubbles" } },
     ui.group "Panel" { board, screens.home },
     ui.group "PopPanel" {

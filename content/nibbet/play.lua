@@ -71,8 +71,7 @@ return ui.group "MainPanel" {
     _hitEffectImgList = { ref "Effects/Great", ref "Effects/Perfect", ref "Effects/Unbelievable" },
     _chessStartTrans = each(6, function(index) return ref("Container/ChessPanel/Spawn/Spawn" .. (index - 1)) end),
     _dragComponent = ref "Container/ChessPanel",
-  } },
-  ui.image "Sky" { sprite = art.sky, fill = true, raycast = true },
+  }, ScreenAdaptation = { mAdaptationMode = "TopBlack" } },
 
   purse(),
   ui.icon_button "Pause" { icon = glyph "pause", size = 80, right = 24, top = 16, color = "accent" },

@@ -47,6 +47,8 @@ scene "NibbetScene" {
   ui.events "EventSystem" {},
   ui.canvas "MainCanvas" {
     camera = camera,
+    -- Behind both screens, which keep below a notch: the sky fills the strip beside it.
+    ui.image "Sky" { sprite = art.sky, fill = true, raycast = true },
     ui.group "Panel" { play, screens.home },
     ui.group "PopPanel" {
       screens.pause, screens.result, shop.shop, offers.fund, offers.cards, offers.activity, offers.handbook,

@@ -17,8 +17,7 @@ local home = ui.group "LoginPanel" {
     _guildBtn = ref "Menu/Rules", _handbookBtn = ref "Menu/Handbook", _monthCardBtn = ref "Menu/Cards", _fundBtn = ref "Menu/Fund",
     _welfareBtn = ref "Menu/Gift", _activityBtn = ref "Menu/Event", _gameStartBtn = ref "Play",
     _musicSwitctList = MUSIC_ICONS, _musicImg = ref "Music/Icon",
-  } },
-  ui.image "Sky" { sprite = art.sky, fill = true, raycast = true },
+  }, ScreenAdaptation = { mAdaptationMode = "TopBlack" } },
   purse(),
   ui.icon_button "Music" { icon = glyph "music", size = 80, right = 24, top = 16, color = "secondary" },
 

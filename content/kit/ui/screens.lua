@@ -37,9 +37,13 @@ function ui.stage(props)
   return { camera, ui.events "EventSystem" {}, ui.canvas "Canvas"(tables.merge({ camera = camera }, props)) }
 end
 
+-- Room above the top of a pop-up that its dimmer covers too, more than a notch takes: a screen fitted below a notch
+-- may hold pop-ups, and the strip beside the notch must darken with the rest.
+local NOTCH_ROOM = 200
+
 -- It covers its parent; `width` and `height` are those of its window.
 ui.popup = define("title width height color frame flat on_close dimmer window ribbon close", { fill = true, width = 620, height = 720 }, function(node, props)
-  part(node, basics.dimmer, "Dimmer", {}, props.dimmer)
+  part(node, basics.dimmer, "Dimmer", { fill = true, top = -NOTCH_ROOM }, props.dimmer)
   local frame = props.frame or "frame"
   local window = part(node, basics.panel, "Window", { w = props.width, h = props.height, radius = 44, color = props.color, frame = frame }, props.window)
   local holder, top = props.flat and node or window, props.height / 2
