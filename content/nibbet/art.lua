@@ -63,18 +63,20 @@ local field = sprite "field" { svg = svg.drawing(660, 660, {
   each(6, function(index) return svg.rect(22, 22 + (index - 1) * 104, 616, 96, 22, "#00000018") end),
 }) }
 
+-- The sky and its hills stretch to the screen; the sun and what stands on the hills keep their shapes, so the scene
+-- puts them over it (see scene.lua).
 local sky = sprite "farm_sky" {
   { svg = svg.drawing(720, 1280, {
     svg.rect(0, 0, 720, 1280, 0, { "#62c6f2", "#a9e4f7", "#d8f6b4" }),
-    svg.circle(600, 150, 70, { radial = true, "#fff7c0", "#ffe27a00" }),
-    svg.circle(600, 150, 44, "#fff1a0"),
     svg.path("M0 980 C160 930 300 1010 460 970 S640 930 720 950 V1280 H0 Z", { "#9ddc6a", "#5fb042" }),
     svg.path("M0 1080 C200 1040 380 1110 540 1080 S680 1060 720 1070 V1280 H0 Z", { "#7fcb52", "#4c9a35" }),
   }) },
-  { emoji = "🌳", size = 110, x = -280, y = -330 },
-  { emoji = "🏡", size = 130, x = 250, y = -340 },
-  { emoji = "🌻", size = 54, x = -180, y = -420 },
-  { emoji = "🐄", size = 70, x = 120, y = -440 },
+}
+local sun = sprite "farm_sun" {
+  { svg = svg.drawing(140, 140, {
+    svg.circle(70, 70, 70, { radial = true, "#fff7c0", "#ffe27a00" }),
+    svg.circle(70, 70, 44, "#fff1a0"),
+  }) },
 }
 
 local effects = {
@@ -100,6 +102,6 @@ local packs = {
 }
 
 return {
-  pieces = pieces, darks = darks, hidden = hidden, mist = mist, ring = ring, field = field, sky = sky,
+  pieces = pieces, darks = darks, hidden = hidden, mist = mist, ring = ring, field = field, sky = sky, sun = sun,
   effects = effects, icons = icons, packs = packs, TILE = TILE,
 }
