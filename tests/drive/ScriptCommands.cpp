@@ -8,7 +8,11 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/ui/events/PointerRouter.h"
+#include "engine/ui/graphics/Mask.h"
+#include "engine/ui/graphics/RectMask2D.h"
+#include "engine/ui/graphics/ScreenPoints.h"
 #include "engine/ui/graphics/Text.h"
+#include "platform/Settings.h"
 #include "script/LuaState.h"
 #include "support/Player.h"
 #include "support/Stepping.h"
@@ -78,6 +82,22 @@ std::vector<std::string> ClippedTexts() {
     return paths;
 }
 
+float TopOfRect(const Transform& place) {
+    const Rect rect = place.GetRect();
+    return LocalToScreen(place, {rect.Center().x, rect.y + rect.height}).y;
+}
+
+// How high on the screen the object shows, in pixels from the foot: the top of its rectangle, cut by the masks above.
+float TopOf(const SceneObject& object) {
+    float top = TopOfRect(object.GetTransform());
+    for (Ref<Transform> above = object.GetTransform().Parent(); above; above = above->Parent()) {
+        const Ref<Mask> mask = above->GetComponent<Mask>();
+        const Ref<RectMask2D> clip = above->GetComponent<RectMask2D>();
+        if ((mask && mask->IsEnabled()) || (clip && clip->IsEnabled())) top = std::min(top, TopOfRect(*above));
+    }
+    return top;
+}
+
 bool HearsThePointer(const SceneObject& object) {
     for (const auto& component : object.Components()) {
         if (!component->IsActiveAndEnabled()) continue;
@@ -107,6 +127,22 @@ std::vector<Ref<SceneObject>> Targets() {
         if (hit == &object) found.emplace_back(&object);
     }
     return found;
+}
+
+// The paths of the visible texts and of the targets that reach into the strip at the top of the screen that the
+// notch of the settings stands in; none without a notch.
+std::vector<std::string> UnderNotch() {
+    const float line = Screen::Size().y - static_cast<float>(Settings::Current().screen.notchHeight);
+    std::vector<std::string> paths;
+    for (const Ref<Text> label : SceneObject::FindAllOfType<Text>()) {
+        const SceneObject& object = label->GetObject();
+        if (label->IsEnabled() && !label->GetText().empty() && Player::IsVisible(object) && TopOf(object) > line)
+            paths.push_back(object.Path());
+    }
+    for (const Ref<SceneObject> target : Targets()) {
+        if (TopOf(*target) > line) paths.push_back(target->Path());
+    }
+    return paths;
 }
 
 // The resident size of this process, once the allocator has given back the pages that it holds free.
@@ -140,6 +176,7 @@ void AddScriptCommands(LuaState& lua) {
     Add(lua, "clipped_texts", &ClippedTexts);
     Add(lua, "screenshot", &Player::Screenshot);
     Add(lua, "targets", &Targets);
+    Add(lua, "under_notch", &UnderNotch);
     Add(lua, "path_of", +[](const Value& target) { return ObjectOf(target).Path(); });
     Add(lua, "screen_size", +[] { return Screen::Size(); });
     Add(lua, "resident_mib", &ResidentMib);

@@ -29,8 +29,9 @@ assert(camera.localPosition.z == -405, camera.localPosition.z)
 look("hub-far")
 drag({ 560, 780 }, { 400, 780 }, { 249, 780 })
 assert(camera.localPosition.z == -94, camera.localPosition.z)
--- The figure in sight stands for the equipment, and a tap on it opens that pop-up.
-tap({ 360, 700 })
+-- The figure in sight stands for the equipment, and a tap on it opens that pop-up. The hub's camera sees as high on
+-- every screen, so the figure stands as far up the screen on each.
+tap({ screen_size().x / 2, screen_size().y * 700 / 1280 })
 wait_until("AuditEquip1stPopPanel/Box/Close", 5)
 press("AuditEquip1stPopPanel/Box/Close")
 

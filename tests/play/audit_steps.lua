@@ -6,6 +6,8 @@ local function look(name)
   wait(0.3)
   local clipped = clipped_texts()
   assert(#clipped == 0, name .. " clips " .. table.concat(clipped, ", "))
+  local hidden = under_notch()
+  assert(#hidden == 0, name .. " has under the notch " .. table.concat(hidden, ", "))
   local folder = os.getenv("SCREENSHOTS")
   if folder then screenshot(("%s/audit-%s-%s.png"):format(folder, SDKManager.LoginResult.language, name)) end
 end

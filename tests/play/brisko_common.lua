@@ -65,10 +65,12 @@ function brisko.to_menu()
   wait_until("Menu/Play", 30)
 end
 
--- Every text fits; with SCREENSHOTS set, the screen is kept there.
+-- Every text fits, and none stands under a notch; with SCREENSHOTS set, the screen is kept there.
 function brisko.look(screen)
   local clipped = clipped_texts()
   assert(#clipped == 0, screen .. " clips " .. table.concat(clipped, ", "))
+  local hidden = under_notch()
+  assert(#hidden == 0, screen .. " has under the notch " .. table.concat(hidden, ", "))
   local folder = os.getenv("SCREENSHOTS")
   if folder then screenshot(("%s/brisko-%s.png"):format(folder, screen)) end
 end

@@ -116,6 +116,8 @@ function common.look(name)
   wait(0.4)
   local clipped = clipped_texts()
   assert(#clipped == 0, name .. " clips " .. table.concat(clipped, ", "))
+  local hidden = under_notch()
+  assert(#hidden == 0, name .. " has under the notch " .. table.concat(hidden, ", "))
   local folder = os.getenv("SCREENSHOTS")
   if folder then screenshot(("%s/jovara-%d-%s.png"):format(folder, AppConst.Language, name)) end
 end

@@ -89,6 +89,8 @@ function farm.look(name)
   if folder then screenshot(("%s/nibbet-%s.png"):format(folder, name)) end
   local clipped = clipped_texts()
   assert(#clipped == 0, name .. " clips " .. table.concat(clipped, ", "))
+  local hidden = under_notch()
+  assert(#hidden == 0, name .. " has under the notch " .. table.concat(hidden, ", "))
 end
 
 function farm.start()
