@@ -6,7 +6,7 @@ local svg = require "kit.ui.svg"
 local each = require("kit.core.tables").each
 local fail = require("kit.core.errors").fail
 
-local WIDTH, HEIGHT = 720, 1280
+local WIDTH, HEIGHT = 720, 1280  -- ui.backdrop keeps this shape on every screen.
 
 -- Calls draw(x, y, size from 0 to 1) for points that are spread evenly but show no grid.
 local function scatter(count, draw)

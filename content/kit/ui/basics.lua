@@ -69,9 +69,16 @@ ui.plate = define(IMAGE_WORDS .. " radius line", function(given)
   return { w = 240, h = 64, sprite = skins.rounded(radius, given.line), sliced = true, color = color.alpha("shade", 0.5) }
 end, build_image)
 
+-- A backdrop is drawn for the reference screen and keeps that shape on any other, covering its parent: a wider or a
+-- taller screen loses a little at its edges, and its bubbles and clouds stay round.
+local BACKDROP_SHAPE = 720 / 1280
+
 ui.backdrop = define(IMAGE_WORDS .. " pattern colors", function(given)
   return { fill = true, raycast = true, sprite = skins.backdrop(given.pattern, unpack(given.colors or {})) }
-end, build_image)
+end, function(node, props)
+  build_image(node, props)
+  node:set("AspectRatioFitter", { aspectMode = "EnvelopeParent", aspectRatio = BACKDROP_SHAPE })
+end)
 
 ui.panel = define("color frame radius sprite raycast", { w = 600, h = 400, color = "surface" }, function(node, props)
   ui.wear(node, props, skins.panel(props.color, props.radius, props.frame == true and "frame" or props.frame))

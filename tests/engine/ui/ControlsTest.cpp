@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/layout/AspectRatioFitter.h"
 #include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/layout/LayoutElement.h"
@@ -174,6 +175,38 @@ TEST_F(ControlsTest, NestedGroupsSettleWithinOneFrame) {
     EXPECT_EQ(Placement(*grid), (Rect{20, 45, 300, 200}));
     EXPECT_EQ(Placement(grid->Child("4")), (Rect{0, 0, 100, 100}));
     EXPECT_EQ(Placement(row->Child("Rest")), (Rect{80, 0, 220, 30}));
+}
+
+TEST_F(ControlsTest, AFitterKeepsAPicturesShapeWithinOrOverItsParentAboutItsPivot) {
+    using enum AspectRatioFitter::AspectMode;
+    struct Case {
+        AspectRatioFitter::AspectMode mode;
+        Vector2 parent;
+        Vector2 pivot;
+        Rect placed;
+    };
+    // A phone's picture, 720 by 1280, on a tablet and on a taller phone.
+    for (const auto& [mode, parentSize, pivot, placed] :
+         {Case{EnvelopeParent, {960, 1280}, {0.5F, 0.5F}, {0, -1280.0F / 6, 960, 1280.0F * 4 / 3}},
+          Case{EnvelopeParent, {960, 1280}, {0.5F, 0}, {0, 0, 960, 1280.0F * 4 / 3}},
+          Case{EnvelopeParent, {720, 1600}, {0.5F, 0.5F}, {-90, 0, 900, 1600}},
+          Case{FitInParent, {960, 1280}, {0.5F, 0.5F}, {120, 0, 720, 1280}},
+          Case{FitInParent, {720, 1600}, {0.5F, 0.5F}, {0, 160, 720, 1280}},
+          Case{None, {960, 1280}, {0.5F, 0.5F}, {475, 635, 10, 10}}}) {
+        SceneObject& parent = Panel("Screen", parentSize);
+        SceneObject& picture = Panel("Picture", {10, 10}, parent);
+        picture.GetTransform().SetPivot(pivot);
+        const auto fitter = picture.AddComponent<AspectRatioFitter>();
+        fitter->aspectMode = mode;
+        fitter->aspectRatio = 720.0F / 1280;
+        Step();
+        const Rect got = Placement(picture);
+        EXPECT_NEAR(got.x, placed.x, 0.01) << parentSize.x << "x" << parentSize.y;
+        EXPECT_NEAR(got.y, placed.y, 0.01) << parentSize.x << "x" << parentSize.y;
+        EXPECT_NEAR(got.width, placed.width, 0.01) << parentSize.x << "x" << parentSize.y;
+        EXPECT_NEAR(got.height, placed.height, 0.01) << parentSize.x << "x" << parentSize.y;
+        DestroyImmediate(parent);
+    }
 }
 
 }  // namespace
