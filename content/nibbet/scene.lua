@@ -50,11 +50,14 @@ scene "NibbetScene" {
     -- Behind both screens, which keep below a notch: the sky fills the strip beside it. The sun keeps to its corner,
     -- the tree and the house to the sides of the hills and the rest to their middle, each at its shape on any screen.
     ui.image "Sky" { sprite = art.sky, fill = true, raycast = true,
-      ui.image "Sun" { sprite = art.sun, size = 140, right = 50, top = 80 },
-      ui.icon "Tree" { sprite = "🌳", size = 110, left = 25, bottom = 255 },
-      ui.icon "House" { sprite = "🏡", size = 130, right = 45, bottom = 235 },
-      ui.icon "Flower" { sprite = "🌻", size = 54, x = -180, bottom = 193 },
-      ui.icon "Cow" { sprite = "🐄", size = 70, x = 120, bottom = 165 },
+      -- Below a notch too, so that the sun stays where it stands beside the screens' top rows.
+      ui.group "Scenery" { with = { ScreenAdaptation = { mAdaptationMode = "TopBlack" } },
+        ui.image "Sun" { sprite = art.sun, size = 140, right = 50, top = 80 },
+        ui.icon "Tree" { sprite = "🌳", size = 110, left = 25, bottom = 255 },
+        ui.icon "House" { sprite = "🏡", size = 130, right = 45, bottom = 235 },
+        ui.icon "Flower" { sprite = "🌻", size = 54, x = -180, bottom = 193 },
+        ui.icon "Cow" { sprite = "🐄", size = 70, x = 120, bottom = 165 },
+      },
     },
     ui.group "Panel" { play, screens.home },
     ui.group "PopPanel" {
