@@ -9,6 +9,8 @@ local function look(screen)
   wait(0.4)
   local clipped = clipped_texts()
   assert(#clipped == 0, screen .. " clips " .. table.concat(clipped, ", "))
+  local hidden = under_notch()
+  assert(#hidden == 0, screen .. " has under the notch " .. table.concat(hidden, ", "))
   local folder = os.getenv("SCREENSHOTS")
   if folder then
     local size = Screen.width .. "x" .. Screen.height
