@@ -123,6 +123,17 @@ TEST_F(ToolkitTest, OnATallScreenEachModeGrowsItsOwnWay) {
     EXPECT_NEAR(Player::PointOf(bar.GetObject()).y + bar.GetRect().height * 1.5F / 2, 2400 - 150, 0.5) << "in pixels";
 }
 
+TEST_F(ToolkitTest, ARectangleFitsByTheCanvasItStandsOnWhateverItsName) {
+    Screen::SetSize(1080, 2400);
+    const auto main = Make<Canvas>("MainCanvas");
+    main->GetObject().AddComponent<CanvasScaler>()->referenceResolution = {720, 1280};
+    Transform& place = Add("Fitted", *main);
+    place.SetSizeDelta({720, 1000});
+    place.GetObject().AddComponent<ScreenAdaptation>()->mAdaptationMode = Mode::HeightAspect;
+    Step();
+    EXPECT_NEAR(place.GetRect().height, 1320, 0.01);
+}
+
 TEST_F(ToolkitTest, OnAWideScreenOnlyTheFirstRectangleIsFitted) {
     Screen::SetSize(960, 1280);
     EXPECT_NEAR(Fitted(Mode::AutoAspect, {720, 100}).GetRect().width, 960, 0.01);
