@@ -88,7 +88,6 @@ public:
     bool IsPressed() const { return pressed_; }
     std::optional<int> PreviewedCell() const { return previewCell_; }
     bool IsBusy() const { return !idle_; }
-    bool IsQueueMoving() const { return queue_.IsMoving(now_); }
     std::optional<int> PieceAt(Vector3 position) const;
     // Whether a free cell lies next to where the frame is going; without one no placement is left.
     bool HasFreeNeighbour() const;

@@ -36,7 +36,6 @@ public:
     // Asks the store for a paid row; the goods come with the store's success answer.
     void SendPurchase(const ShopRow& row);
     void ReceiveMsgFromSDK(const std::string& stMsg);
-    bool IsPurchaseWaiting() const { return waiting_.has_value(); }
 
     // The picture of item 1 to 8; null for any other id.
     static std::shared_ptr<Sprite> GetSpriteByPropertyId(int id);

@@ -42,8 +42,6 @@ public:
     std::vector<Grant> ForScore(int score, RunningGame& game, const std::string& today) const;
     std::vector<Grant> ForChain(int length, const std::string& today) const;
 
-    const std::vector<RewardBand>& Bands() const { return bands_; }
-
 private:
     std::string DayFile(const std::string& today) const;
     // The band's counter, making the day's file when there is none; nothing when the file was just made.

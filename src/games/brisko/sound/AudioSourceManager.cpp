@@ -24,10 +24,6 @@ AudioSourceManager* AudioSourceManager::Instance() {
     return theSpeaker;
 }
 
-bool AudioSourceManager::IsBgMusicPlay() {
-    return musicOn;
-}
-
 void AudioSourceManager::OnCreate() {
     theSpeaker = this;
     if (audioEffect)

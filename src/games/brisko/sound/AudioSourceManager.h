@@ -21,7 +21,6 @@ class AudioSourceManager : public Component {
 public:
     // Null while the open scene has none.
     static AudioSourceManager* Instance();
-    static bool IsBgMusicPlay();
 
     void PlayEffectAudio(int effectAudio);
     void PlayEffectByName(std::string_view name);

@@ -14,10 +14,6 @@ void TipLine::ShowTips(const std::string& content) {
     StartTask(HideSoon());
 }
 
-bool TipLine::IsShowing() const {
-    return box && box->IsActiveSelf();
-}
-
 Task TipLine::HideSoon() {
     co_await Seconds(kShowTime);
     box->SetActive(false);

@@ -19,7 +19,6 @@ public:
 
     // A tip asked for while this one shows is dropped.
     void ShowTips(const std::string& content);
-    bool IsShowing() const;
 
     Ref<Text> nameText;
     Ref<SceneObject> box;

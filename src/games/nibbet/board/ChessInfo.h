@@ -15,7 +15,6 @@ public:
     ChessInfo(int row, int column, nibbet::AtlasType kind, int status);
 
     int ChessStatus() const { return _chessStatus; }
-    void SetChessStatus(int status) { _chessStatus = status; }
     // Removal moves left before the pest moves; -1 for anything but a pest, whose writes are ignored.
     int PestMovePath() const { return IsPest(AtlasType) ? _pestMovePath : -1; }
     void SetPestMovePath(int moves);

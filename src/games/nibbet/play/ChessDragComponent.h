@@ -34,7 +34,6 @@ public:
     static std::optional<std::vector<int>> ReachChessId(int index);
     void ClearCacheLine();
     Task ResetLineRender();
-    int ChainLength() const { return static_cast<int>(_linePointsDic.size()); }
 
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
