@@ -9,20 +9,15 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
-#include "engine/ui/graphics/Text.h"
 #include "games/brisko/cards/MonthlyCards.h"
 #include "games/brisko/cards/TimeManager.h"
 #include "games/brisko/hub/GlobalManager.h"
 #include "games/brisko/menu/MainUIManager.h"
 #include "games/brisko/shop/PropertyWindowPanel.h"
+#include "games/common/Labels.h"
 
 namespace helvon::brisko {
 namespace {
-
-void SetText(const Transform& root, const char* path, const std::string& text) {
-    if (const Ref<Transform> label = root.Find(path))
-        if (const Ref<Text> shown = label->GetComponent<Text>()) shown->SetText(text);
-}
 
 void SetSprite(const Transform& root, const char* path, int itemId) {
     if (const Ref<Transform> icon = root.Find(path))

@@ -21,15 +21,12 @@
 #include "games/brisko/shop/MainUIShopPanel.h"
 #include "games/brisko/tips/MainUITextTipsPanel.h"
 #include "games/brisko/tips/MainUITipsPanel.h"
+#include "games/common/Labels.h"
 
 namespace helvon::brisko {
 namespace {
 
 MainUIManager* theMenu = nullptr;
-
-void SetText(const Ref<Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 
 }  // namespace
 

@@ -5,7 +5,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/graphics/Image.h"
-#include "engine/ui/graphics/Text.h"
 #include "games/brisko/cards/MonthlyCards.h"
 #include "games/brisko/game/GameUIManager.h"
 #include "games/brisko/hub/GlobalManager.h"
@@ -13,14 +12,10 @@
 #include "games/brisko/shop/GameUIPropertyWindowPanel.h"
 #include "games/brisko/shop/MainUIPropertyWindowPanel.h"
 #include "games/brisko/shop/ShoppingBuyWindow.h"
+#include "games/common/Labels.h"
 
 namespace helvon::brisko {
 namespace {
-
-void SetText(const Transform& root, const char* path, const std::string& text) {
-    if (const Ref<Transform> label = root.Find(path))
-        if (const Ref<Text> shown = label->GetComponent<Text>()) shown->SetText(text);
-}
 
 std::string ItemName(int id) {
     const BriskoTables& tables = GlobalManager::Instance()->Tables();

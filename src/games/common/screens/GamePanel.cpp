@@ -4,7 +4,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
-#include "engine/ui/graphics/Text.h"
 #include "games/common/MusicSwitch.h"
 #include "shell/text/ZuTranslator.h"
 
@@ -39,10 +38,6 @@ void GamePanel::ShowMusicIcon(Ref<Image> image, const std::vector<std::shared_pt
 void GamePanel::SwitchMusic(Ref<Image> image, const std::vector<std::shared_ptr<Sprite>>& icons) const {
     if (MusicSwitch* sound = Sound()) sound->SwitchMusic();
     ShowMusicIcon(image, icons);
-}
-
-void GamePanel::SetText(Ref<Text> text, const std::string& value) {
-    if (text) text->SetText(value);
 }
 
 std::string Labelled(int textId, int value) {

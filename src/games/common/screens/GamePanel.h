@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "games/common/Labels.h"
 
 namespace helvon {
 
@@ -38,7 +39,6 @@ protected:
     void ShowMusicIcon(Ref<Image> image, const std::vector<std::shared_ptr<Sprite>>& icons) const;
     // Flips the switch, which starts or stops the music, then shows its icon.
     void SwitchMusic(Ref<Image> image, const std::vector<std::shared_ptr<Sprite>>& icons) const;
-    static void SetText(Ref<Text> text, const std::string& value);
 
     // The game's sound switch; none while its scene has no board.
     virtual MusicSwitch* Sound() const = 0;

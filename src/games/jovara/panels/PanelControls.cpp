@@ -28,15 +28,6 @@ Ref<Button> ButtonAt(const SceneNode& owner, std::string_view path) {
     return object ? object->GetComponent<Button>() : nullptr;
 }
 
-void SetLabel(Ref<Text> text, const std::string& value) {
-    if (text) text->SetText(value);
-}
-
-void SetLabel(const SceneNode& owner, std::string_view path, const std::string& value) {
-    const Ref<SceneObject> object = owner.FindChild(path);
-    SetLabel(object ? object->GetComponent<Text>() : nullptr, value);
-}
-
 void SetShown(const SceneNode& owner, std::string_view path, bool shown) {
     if (const Ref<SceneObject> object = owner.FindChild(path)) object->SetActive(shown);
 }
@@ -48,9 +39,9 @@ void FillRewardIcon(SceneObject& icon, ResourceTypeEnum type, int count) {
             image->SetSprite(game->ResSprite(type));
     }
     if (const Ref<SceneObject> label = icon.FindChild("count"))
-        SetLabel(label->GetComponent<Text>(), "x" + std::to_string(count));
+        SetText(label->GetComponent<Text>(), "x" + std::to_string(count));
     if (const Ref<SceneObject> name = icon.FindChild("name")) {
-        SetLabel(name->GetComponent<Text>(), game ? game->ResName(type) : std::string());
+        SetText(name->GetComponent<Text>(), game ? game->ResName(type) : std::string());
         name->SetActive(false);
     }
 }

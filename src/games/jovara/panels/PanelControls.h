@@ -1,16 +1,17 @@
 #pragma once
 
 // The controls that the game's screens find by path below their rows and pop-ups, which the panel base does not
-// reach: each button plays the click first (see GamePanel). Any control may be missing from the scene.
+// reach: each button plays the click first (see GamePanel). Any control may be missing from the scene. Their texts
+// are set with SetText (see Labels).
 
 #include <functional>
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "games/common/Labels.h"
 
 namespace helvon {
 class Button;
-class Text;
 }  // namespace helvon
 
 namespace helvon::jovara {
@@ -22,8 +23,6 @@ void OnClick(Ref<Button> button, Ref<SceneNode> owner, std::function<void()> act
 void OnClickAt(SceneNode& owner, std::string_view path, std::function<void()> action);
 // The button at that path below the owner's object, if there is one.
 Ref<Button> ButtonAt(const SceneNode& owner, std::string_view path);
-void SetLabel(Ref<Text> text, const std::string& value);
-void SetLabel(const SceneNode& owner, std::string_view path, const std::string& value);
 void SetShown(const SceneNode& owner, std::string_view path, bool shown);
 // Fills a copy of the reward icon template: its "Icon", its "count" and its hidden "name".
 void FillRewardIcon(SceneObject& icon, ResourceTypeEnum type, int count);

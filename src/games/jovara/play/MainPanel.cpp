@@ -10,6 +10,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
 #include "games/common/Amounts.h"
+#include "games/common/Labels.h"
 #include "games/common/screens/ShowFor.h"
 #include "games/jovara/board/GameLogicMgr.h"
 #include "games/jovara/economy/ResourceTool.h"
@@ -42,10 +43,6 @@ constexpr const char* kEliminateAudio = "EliminateAudio";
 
 std::string Counter(const char* mark, int count) {
     return mark + std::to_string(count);
-}
-
-void SetText(Ref<Text> text, const std::string& value) {
-    if (text) text->SetText(value);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ void ActivityPanel::Wire() {
     for (size_t i = 0; i < rows_.size() && i < game->activityConfList.size(); ++i) {
         SceneObject& row = *rows_[i];
         const JovaraActivityConf& bag = game->activityConfList[i];
-        SetLabel(row, "info", Translate(kRechargeToClaim, bag.needRechargeDiamonds));
+        SetText(row, "info", Translate(kRechargeToClaim, bag.needRechargeDiamonds));
         AddRewardIcons(row, bag.props);
         const int number = static_cast<int>(i) + 1;
         if (number <= Offers::kBags)
@@ -41,7 +41,7 @@ void ActivityPanel::Wire() {
         OnClickAt(row, "CostBtn", [orderNo] {
             if (const Ref<JovaraManager> manager = JovaraManager::Instance()) manager->SendPurchase(orderNo);
         });
-        SetLabel(row, "CostBtn/Text", fmt::format("${}", bag.needDollars));
+        SetText(row, "CostBtn/Text", fmt::format("${}", bag.needDollars));
     }
 }
 

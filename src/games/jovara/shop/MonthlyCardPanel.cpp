@@ -36,15 +36,15 @@ void MonthlyCardPanel::Wire() {
     for (size_t i = 0; i < rows_.size() && i < game->monthlyCardConfList.size(); ++i) {
         SceneObject& row = *rows_[i];
         const JovaraMonthlyCardConf& card = game->monthlyCardConfList[i];
-        SetLabel(row, "value/valueText", Translate(kWorthInDiamonds, card.value));
-        SetLabel(row, "cardType/typeText", ShownName(card.name));
+        SetText(row, "value/valueText", Translate(kWorthInDiamonds, card.value));
+        SetText(row, "cardType/typeText", ShownName(card.name));
         AddRewardIcons(row, card.props);
         const int orderNo = card.OrderNo;
         OnClickAt(row, "buyBtn", [orderNo] {
             if (const Ref<JovaraManager> manager = JovaraManager::Instance()) manager->SendPurchase(orderNo);
         });
         const JovaraRechargeConf* price = game->RechargeRow(orderNo);
-        SetLabel(row, "buyBtn/Text", price ? fmt::format("${}", price->Dollar) : "");
+        SetText(row, "buyBtn/Text", price ? fmt::format("${}", price->Dollar) : "");
         if (static_cast<int>(i) >= Offers::kCards) continue;
         const int number = static_cast<int>(i) + 1;
         OnClickAt(row, "getBtn",
@@ -60,7 +60,7 @@ void MonthlyCardPanel::Refresh() {
         SceneObject& row = *rows_[i];
         const Offers::Card card = Offers::CardOf(player, i + 1);
         const int64_t days = Offers::getYueCardHaveDays(*card.end);
-        SetLabel(row, "cardType/haveDayText", DaysText(days));
+        SetText(row, "cardType/haveDayText", DaysText(days));
         SetShown(row, "cardType/haveDayText", days > 0);
         *card.active = days > 0;
         const bool claimed = Offers::IsClaimedToday(player, i + 1);

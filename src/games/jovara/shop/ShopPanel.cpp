@@ -88,9 +88,9 @@ void ShopPanel::BuildPropRows() {
     for (const JovaraPropConf& conf : game->propConfList) {
         const Ref<SceneObject> row = NewRow(propScrollView);
         SetPicture(*row, "Content/ShopIcon/icon", game->ResSprite(conf.getType));
-        SetLabel(*row, "Content/ShopNum", "x" + std::to_string(conf.getCount));
-        SetLabel(*row, "Content/ShopPrice", std::to_string(conf.cost));
-        SetLabel(*row, "Content/ShopName", game->ResName(conf.getType));
+        SetText(*row, "Content/ShopNum", "x" + std::to_string(conf.getCount));
+        SetText(*row, "Content/ShopPrice", std::to_string(conf.cost));
+        SetText(*row, "Content/ShopName", game->ResName(conf.getType));
         OnClickAt(*row, "Content/BuyButton", [this, conf] { showBuyNumPanel(conf); });
     }
 }
@@ -102,10 +102,10 @@ void ShopPanel::BuildRechargeRows() {
         const Ref<SceneObject> row = NewRow(rechargeScrollView);
         const bool hasIcon = conf->iconIndex >= 0 && conf->iconIndex < static_cast<int>(dimondsSprites.size());
         SetPicture(*row, "Content/ShopIcon/icon", hasIcon ? dimondsSprites[conf->iconIndex] : nullptr);
-        SetLabel(*row, "Content/ShopNum", "x" + std::to_string(conf->Diamond));
-        SetLabel(*row, "Content/ShopPrice", fmt::format("${}", conf->Dollar));
+        SetText(*row, "Content/ShopNum", "x" + std::to_string(conf->Diamond));
+        SetText(*row, "Content/ShopPrice", fmt::format("${}", conf->Dollar));
         SetShown(*row, "Content/BuyButton/Icon", false);  // Paid in money, not in diamonds.
-        SetLabel(*row, "Content/ShopName", ShownName(conf->OrderName));
+        SetText(*row, "Content/ShopName", ShownName(conf->OrderName));
         const int number = conf->OrderNo;
         OnClickAt(*row, "Content/BuyButton", [number] {
             if (const Ref<JovaraManager> manager = JovaraManager::Instance()) manager->SendPurchase(number);
@@ -117,7 +117,7 @@ void ShopPanel::showBuyNumPanel(const JovaraPropConf& row) {
     row_ = row;
     const Ref<JovaraManager> game = JovaraManager::Instance();
     SetPicture(*buyNumPanel, "Content/LiquidIcon", game ? game->ResSprite(row.getType) : nullptr);
-    SetLabel(*buyNumPanel, "Content/TextArea/name", game ? game->ResName(row.getType) : "");
+    SetText(*buyNumPanel, "Content/TextArea/name", game ? game->ResName(row.getType) : "");
     buyNumPanel->SetActive(true);
     SetBuyCount(1);
 }
@@ -125,8 +125,8 @@ void ShopPanel::showBuyNumPanel(const JovaraPropConf& row) {
 void ShopPanel::SetBuyCount(int count) {
     _buyCount = Offers::ClampUnits(count);
     SceneObject& panel = *buyNumPanel;
-    SetLabel(panel, "Content/TextArea/Count", std::to_string(_buyCount));
-    SetLabel(panel, "Content/TextArea/Price", std::to_string(BoundedProduct(row_.cost, _buyCount)));
+    SetText(panel, "Content/TextArea/Count", std::to_string(_buyCount));
+    SetText(panel, "Content/TextArea/Price", std::to_string(BoundedProduct(row_.cost, _buyCount)));
 }
 
 void ShopPanel::onBuyDaoju() {

@@ -77,7 +77,7 @@ Ref<ChessItem> GuildPanel::NewView(const ChessInfo& info, Ref<Transform> parent)
 }
 
 void GuildPanel::SetHint(int textId) {
-    SetLabel(_guildTipText, Translate(textId));
+    SetText(_guildTipText, Translate(textId));
 }
 
 void GuildPanel::PointAt(Cell cell) {

@@ -10,6 +10,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "games/common/Amounts.h"
 #include "games/common/Glide.h"
+#include "games/common/Labels.h"
 #include "games/common/screens/ShowFor.h"
 #include "games/nibbet/board/GameConfig.h"
 #include "games/nibbet/board/GameLogicMgr.h"
@@ -46,10 +47,6 @@ const Glide::Path kFall{{0, 0.06F, 0}, 0.5};
 
 std::string Times(int count) {
     return "x" + std::to_string(count);
-}
-
-void SetText(Ref<Text> text, const std::string& value) {
-    if (text) text->SetText(value);
 }
 
 Ref<PanelManager> Panels() {

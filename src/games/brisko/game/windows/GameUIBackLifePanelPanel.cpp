@@ -11,13 +11,10 @@
 #include "games/brisko/hub/GlobalManager.h"
 #include "games/brisko/shop/GameUIShopPanel.h"
 #include "games/brisko/shop/ShopPanel.h"
+#include "games/common/Labels.h"
 
 namespace helvon::brisko {
 namespace {
-
-void SetText(const Ref<Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 
 PlayerRecord& Record() {
     return GlobalManager::Instance()->Record();
