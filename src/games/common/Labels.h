@@ -15,4 +15,9 @@ void SetText(Ref<Text> label, const std::string& text);
 // The text on the object at that path below `root`.
 void SetText(const SceneNode& root, std::string_view path, const std::string& text);
 
+// "translation:value", as the score lines show it.
+std::string Labelled(int textId, int value);
+// The best score's line, with the text that every built-in game shares for it.
+std::string BestScoreLabel(int best);
+
 }  // namespace helvon

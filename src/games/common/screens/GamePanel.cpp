@@ -5,7 +5,6 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "games/common/MusicSwitch.h"
-#include "shell/text/ZuTranslator.h"
 
 namespace helvon {
 
@@ -38,10 +37,6 @@ void GamePanel::ShowMusicIcon(Ref<Image> image, const std::vector<std::shared_pt
 void GamePanel::SwitchMusic(Ref<Image> image, const std::vector<std::shared_ptr<Sprite>>& icons) const {
     if (MusicSwitch* sound = Sound()) sound->SwitchMusic();
     ShowMusicIcon(image, icons);
-}
-
-std::string Labelled(int textId, int value) {
-    return Translate(textId) + ":" + std::to_string(value);
 }
 
 REFLECT(GamePanel, Component) {}

@@ -47,9 +47,6 @@ private:
     void OnCreate() override { Wire(); }
 };
 
-// "translation:value", as the score lines show it.
-std::string Labelled(int textId, int value);
-
 // A panel of the game whose board keeper is `Logic`, which has a static Instance() and a Sound().
 template <class Logic, class Base = GamePanel>
 class PanelOf : public Base {

@@ -8,12 +8,6 @@
 #include "games/common/MusicSwitch.h"
 
 namespace helvon {
-namespace {
-
-constexpr int kBest = 10258;
-
-}  // namespace
-
 void HomeScreen::Wire() {
     OnClick(_bgmSwitchBtn, [this] { SwitchMusic(_musicImg, _musicSwitctList); });
     for (const Ref<Button> shop : {_diamondAddBtn, _shopBtn}) OnClick(shop, [this] { OpenShop(); });
@@ -26,7 +20,7 @@ void HomeScreen::Wire() {
 void HomeScreen::Refresh() {
     resourceChanges_ = ListenToResources();
     ShowDiamonds();
-    if (const std::optional<int> best = HighScore()) SetText(_highScoreText, Labelled(kBest, *best));
+    if (const std::optional<int> best = HighScore()) SetText(_highScoreText, BestScoreLabel(*best));
     ShowMusicIcon(_musicImg, _musicSwitctList);
     if (const MusicSwitch* sound = Sound()) sound->PlayMusic();
 }

@@ -7,12 +7,6 @@
 #include "engine/ui/graphics/Text.h"
 
 namespace helvon {
-namespace {
-
-constexpr int kBest = 10258;
-
-}  // namespace
-
 void PauseScreen::Wire() {
     OnClick(_bgmSwitchBtn, [this] { SwitchMusic(_musicImg, _musicSwitctList); });
     OnClick(_ruleBtn, [this] { ShowRules(); });
@@ -31,7 +25,7 @@ void PauseScreen::Wire() {
 
 void PauseScreen::Refresh() {
     ShowMusicIcon(_musicImg, _musicSwitctList);
-    if (const std::optional<int> best = HighScore()) SetText(_highScoreText, Labelled(kBest, *best));
+    if (const std::optional<int> best = HighScore()) SetText(_highScoreText, BestScoreLabel(*best));
 }
 
 REFLECT(PauseScreen, GamePanel) {

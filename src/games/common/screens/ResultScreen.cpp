@@ -8,7 +8,6 @@ namespace helvon {
 namespace {
 
 constexpr int kGameScore = 10282;
-constexpr int kBest = 10258;
 
 }  // namespace
 
@@ -28,7 +27,7 @@ void ResultScreen::Refresh() {
     const std::optional<Scores> scores = CurrentScores();
     if (!scores) return;
     SetText(_highScoreText, Labelled(kGameScore, scores->score));
-    SetText(_scoreText, Labelled(kBest, scores->highScore));
+    SetText(_scoreText, BestScoreLabel(scores->highScore));
 }
 
 REFLECT(ResultScreen, GamePanel) {

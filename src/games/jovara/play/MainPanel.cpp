@@ -24,7 +24,6 @@
 namespace helvon::jovara {
 namespace {
 
-constexpr int kHighScoreLabel = 10258;
 constexpr int kPropArmed = 10318;
 constexpr int kNoPropUsesLeft = 10319;
 constexpr int kHeartsFull = 10321;
@@ -139,7 +138,7 @@ void MainPanel::InitPlayerData() {
     if (!players) return;
     _playerData = &players->GetPlayer();
     const MyPlayer& player = *_playerData;
-    SetText(_highScoreText, Translate(kHighScoreLabel) + ":" + std::to_string(player.HighScore));
+    SetText(_highScoreText, BestScoreLabel(player.HighScore));
     scoreTicker_.Stop();
     SetText(_selfScoreText, std::to_string(player.Score));
     RefreshHp();
@@ -280,7 +279,7 @@ void MainPanel::UpdateScore() {
     player.Score =
         BoundedSum(player.Score, BoundedProduct(GameConfig::ChessScore(_hitCount), _eliminateChessCountDic[_hitCount]));
     player.HighScore = std::max(player.Score, player.HighScore);
-    SetText(_highScoreText, Translate(kHighScoreLabel) + ":" + std::to_string(player.HighScore));
+    SetText(_highScoreText, BestScoreLabel(player.HighScore));
     scoreTicker_.Start(*this, old, player.Score, [this](int shown) { SetText(_selfScoreText, std::to_string(shown)); });
 }
 

@@ -13,7 +13,6 @@
 namespace helvon::jovara {
 namespace {
 
-constexpr int kHighScoreLabel = 10258;
 constexpr int kRevivesLeftLabel = 10281;
 constexpr int kNoRevivesLeft = 10323;
 
@@ -31,7 +30,7 @@ void RevivePanel::Refresh() {
     const Ref<PlayerManager> players = PlayerManager::Instance();
     if (!players) return;
     const MyPlayer& player = players->GetPlayer();
-    SetText(_highScoreText, Labelled(kHighScoreLabel, player.HighScore));
+    SetText(_highScoreText, BestScoreLabel(player.HighScore));
     SetText(_reviviePropNumText, "x" + std::to_string(player.rvitalizer));
     SetText(_leftReviveCountText, Labelled(kRevivesLeftLabel, player.LeftReviveCount));
 }

@@ -26,7 +26,6 @@
 namespace helvon::nibbet {
 namespace {
 
-constexpr int kBest = 10258;
 constexpr int kForce = 10397;
 constexpr int kPropArmed = 10318;
 constexpr int kNoPropUses = 10319;
@@ -146,7 +145,7 @@ void MainPanel::InitPlayerData() {
     const PlayerInfo& player = *_playerData;
     SetText(_coinText, std::to_string(player.Coins));
     SetText(_diamondText, std::to_string(player.Diamonds));
-    SetText(_highScoreText, Translate(kBest) + ":" + std::to_string(player.HighScore));
+    SetText(_highScoreText, BestScoreLabel(player.HighScore));
     SetText(_selfScoreText, std::to_string(player.Score));
     SetText(_actionForceText, Translate(kForce) + std::to_string(player.ActionForce));
     SetText(_carrotCropNumText, Times(player.Carrot));
@@ -371,7 +370,7 @@ void MainPanel::UpdateScore(AtlasType cropType, int eliminateCount) {
     const int before = player.Score;
     player.Score = BoundedSum(player.Score, BoundedProduct(eliminateCount, GameConfig::ChessScore(cropType)));
     player.HighScore = std::max(player.Score, player.HighScore);
-    SetText(_highScoreText, Translate(kBest) + ":" + std::to_string(player.HighScore));
+    SetText(_highScoreText, BestScoreLabel(player.HighScore));
     _addScoreCotoutine.Start(*this, before, player.Score, [text = _selfScoreText](int shown) {
         if (text) text->SetText(std::to_string(shown));
     });
