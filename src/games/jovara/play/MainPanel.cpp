@@ -61,7 +61,7 @@ Ref<Transform> MainPanel::Slot(Cell cell) const {
 }
 
 void MainPanel::OnCreate() {
-    _objectPool = ObjectPool(_chessItemPrefab, ChessBoard::kCells);
+    _objectPool = CappedPool(_chessItemPrefab, ChessBoard::kCells);
     _chessItemTrans = Child<Transform>("Container/ChessContent").Children();
     if (const Ref<SceneObject> audio = FindChild("Container/Audio")) {
         for (const Ref<Transform> child : audio->GetTransform().Children())

@@ -11,10 +11,10 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "games/common/CappedPool.h"
 #include "games/common/ScoreCountUp.h"
 #include "games/jovara/board/ChessBoard.h"
 #include "games/jovara/economy/ResourceTypeEnum.h"
-#include "games/jovara/play/ObjectPool.h"
 
 namespace helvon {
 class AudioSource;
@@ -99,7 +99,7 @@ private:
 
     std::vector<Ref<Transform>> _chessItemTrans;
     Views _chessItemList;
-    ObjectPool _objectPool;
+    CappedPool _objectPool;
     MyPlayer* _playerData = nullptr;
     int _hitCount = 0;
     std::map<int, int> _eliminateChessCountDic;

@@ -35,7 +35,7 @@ void GuildPanel::Show(bool isLogin) {
 }
 
 void GuildPanel::OnCreate() {
-    _objectPool = ObjectPool(_chessItemPrefab, kPoolSize);
+    _objectPool = CappedPool(_chessItemPrefab, kPoolSize);
     _chessItemTrans = Child<Transform>("Container/Content/ChessContent").Children();
     OnClick(_returnBtn, this, [this] { Hide(); });
 }

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "games/common/CappedPool.h"
 #include "games/jovara/board/ChessInfo.h"
-#include "games/jovara/play/ObjectPool.h"
 
 namespace helvon {
 class Button;
@@ -60,7 +60,7 @@ private:
     void Hide();
     void StartGame();
 
-    ObjectPool _objectPool;
+    CappedPool _objectPool;
     std::vector<Ref<Transform>> _chessItemTrans;
     Grid<Ref<ChessItem>> _chessItemList;
     Grid<ChessInfo> _chessInfoAry;
