@@ -15,26 +15,27 @@ local function piece(name, emoji, top, bottom, lip)
   return sprite(name) { patch(top, bottom, lip), { emoji = emoji, size = 74, y = 4 } }
 end
 
-local pieces = {
-  piece("grass", "🌿", "#b8ec7c", "#7ccf4c", "#4f9a32"),
-  piece("carrot", "🥕", "#ffe0a8", "#ffbf6a", "#d98a36"),
-  piece("pepper", "🌶️", "#ffd0b8", "#ff9f82", "#cf5f44"),
-  piece("tomato", "🍅", "#ffd6d0", "#ff9e94", "#d15a50"),
-  piece("orange", "🍊", "#fff0b0", "#ffd25a", "#d6a025"),
-  piece("watermelon", "🍉", "#d8f5c8", "#9fe08a", "#5aa548"),
-  piece("spider", "🕷️", "#e2d6f5", "#b9a2e6", "#7a5ab8"),
-  piece("lizard", "🦎", "#d6ecf5", "#9fcfe6", "#4f8fb0"),
-  piece("snake", "🐍", "#f5e0f0", "#dba2d2", "#9a5590"),
+-- The nine kinds in the order of their numbers: the name, the emoji and the patch's top, bottom and lip.
+local KINDS = {
+  { "grass", "🌿", "#b8ec7c", "#7ccf4c", "#4f9a32" },
+  { "carrot", "🥕", "#ffe0a8", "#ffbf6a", "#d98a36" },
+  { "pepper", "🌶️", "#ffd0b8", "#ff9f82", "#cf5f44" },
+  { "tomato", "🍅", "#ffd6d0", "#ff9e94", "#d15a50" },
+  { "orange", "🍊", "#fff0b0", "#ffd25a", "#d6a025" },
+  { "watermelon", "🍉", "#d8f5c8", "#9fe08a", "#5aa548" },
+  { "spider", "🕷️", "#e2d6f5", "#b9a2e6", "#7a5ab8" },
+  { "lizard", "🦎", "#d6ecf5", "#9fcfe6", "#4f8fb0" },
+  { "snake", "🐍", "#f5e0f0", "#dba2d2", "#9a5590" },
 }
+
+local pieces = each(KINDS, function(kind) return piece(unpack(kind)) end)
 
 -- The same kinds, greyed for the handbook's locked entries.
 local function dark(name, emoji)
   return sprite(name .. "_dark") { patch("#d8d2c4", "#b4ab98", "#8a806c"), { emoji = emoji, size = 74, y = 4, saturation = 0, opacity = 0.45 } }
 end
 
-local EMOJI = { "🌿", "🥕", "🌶️", "🍅", "🍊", "🍉", "🕷️", "🦎", "🐍" }
-local NAMES = { "grass", "carrot", "pepper", "tomato", "orange", "watermelon", "spider", "lizard", "snake" }
-local darks = each(9, function(index) return dark(NAMES[index], EMOJI[index]) end)
+local darks = each(KINDS, function(kind) return dark(kind[1], kind[2]) end)
 
 -- A hidden cell lies under a bush; a previewed one under a sheet of morning mist.
 local hidden = sprite "hidden" {
