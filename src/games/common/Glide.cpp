@@ -1,6 +1,5 @@
 #include "games/common/Glide.h"
 
-#include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 
 namespace helvon {

@@ -1,6 +1,5 @@
 #include "games/audit/session/AuditSession.h"
 
-#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "games/common/StoreConnector.h"
 

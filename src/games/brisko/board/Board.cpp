@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/Log.h"
 #include "games/brisko/board/BoardEvents.h"
 #include "games/brisko/board/SwipeDirection.h"
 #include "games/brisko/records/RunningGame.h"

@@ -1,13 +1,8 @@
 #include "games/brisko/game/GameUIManager.h"
 
-#include "engine/assets/Assets.h"
 #include "engine/reflect/Reflect.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
-#include "engine/scene/Transform.h"
-#include "engine/ui/graphics/Image.h"
-#include "engine/ui/graphics/Text.h"
 #include "games/brisko/game/GameUIPropertyPanel.h"
 #include "games/brisko/game/GameUIScorePanel.h"
 #include "games/brisko/game/TGameManager.h"

@@ -1,7 +1,5 @@
 #include "games/brisko/game/TGameManager.h"
 
-#include "engine/assets/Assets.h"
-#include "engine/core/Log.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"

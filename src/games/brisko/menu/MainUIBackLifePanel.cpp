@@ -8,7 +8,6 @@
 #include "games/brisko/menu/MainUIManager.h"
 #include "games/brisko/shop/Economy.h"
 #include "games/brisko/shop/MainUIShopPanel.h"
-#include "games/brisko/shop/ShopPanel.h"
 
 namespace helvon::brisko {
 namespace {

@@ -2,13 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/assets/Assets.h"
 #include "engine/reflect/Reflect.h"
-#include "engine/render/Sprite.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
-#include "engine/ui/controls/Button.h"
-#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "games/brisko/cards/MainUIMonthlyCardPanel.h"
 #include "games/brisko/cards/MainUIWelfarePanel.h"

@@ -1,7 +1,6 @@
 #include "games/brisko/rewards/BandRewards.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "games/brisko/records/RunningGame.h"
 #include "games/brisko/tables/CreateRateTable.h"
 #include "games/brisko/tables/TextTable.h"

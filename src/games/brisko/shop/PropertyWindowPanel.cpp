@@ -1,7 +1,6 @@
 #include "games/brisko/shop/PropertyWindowPanel.h"
 
 #include "engine/reflect/Reflect.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/graphics/Image.h"

@@ -2,9 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/assets/Assets.h"
 #include "engine/reflect/Reflect.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/controls/Button.h"

@@ -1,8 +1,6 @@
 #include "games/brisko/shop/ShoppingBuyWindow.h"
 
-#include "engine/assets/Assets.h"
 #include "engine/reflect/Reflect.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"

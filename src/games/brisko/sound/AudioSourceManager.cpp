@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneObject.h"

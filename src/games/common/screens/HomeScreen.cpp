@@ -1,7 +1,6 @@
 #include "games/common/screens/HomeScreen.h"
 
 #include "engine/reflect/Reflect.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"

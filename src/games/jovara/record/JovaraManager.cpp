@@ -1,6 +1,5 @@
 #include "games/jovara/record/JovaraManager.h"
 
-#include "engine/core/Error.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Sprite.h"
 #include "games/common/StoreConnector.h"

@@ -9,7 +9,6 @@
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/graphics/Image.h"
 #include "games/common/Amounts.h"
-#include "games/jovara/board/GameLogicMgr.h"
 #include "games/jovara/economy/Offers.h"
 #include "games/jovara/panels/CongratulationsPanel.h"
 #include "games/jovara/panels/PanelControls.h"

@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "engine/reflect/Reflect.h"
-#include "engine/render/Material.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/LineRenderer.h"
 #include "games/nibbet/board/GameLogicMgr.h"

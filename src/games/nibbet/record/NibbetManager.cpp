@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/reflect/Reflect.h"
-#include "engine/render/Sprite.h"
 #include "games/common/StoreConnector.h"
 #include "games/nibbet/panels/PanelManager.h"
 #include "games/nibbet/panels/RewardPanel.h"

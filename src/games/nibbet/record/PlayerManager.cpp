@@ -1,6 +1,5 @@
 #include "games/nibbet/record/PlayerManager.h"
 
-#include "engine/core/Log.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Time.h"
 #include "games/common/Amounts.h"

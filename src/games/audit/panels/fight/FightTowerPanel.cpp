@@ -2,7 +2,6 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/graphics/Image.h"
-#include "games/audit/fight/FightBooking.h"
 #include "games/audit/panels/AuditMainPanel.h"
 #include "games/audit/panels/BuyCountPopPanel.h"
 #include "games/audit/panels/fight/CommonFightPanel.h"

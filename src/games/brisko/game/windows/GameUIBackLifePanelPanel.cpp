@@ -10,7 +10,6 @@
 #include "games/brisko/game/windows/GameUISettleAccountPanel.h"
 #include "games/brisko/hub/GlobalManager.h"
 #include "games/brisko/shop/GameUIShopPanel.h"
-#include "games/brisko/shop/ShopPanel.h"
 #include "games/common/Labels.h"
 
 namespace helvon::brisko {

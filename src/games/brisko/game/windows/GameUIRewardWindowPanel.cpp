@@ -4,7 +4,6 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
 #include "games/brisko/game/GameUIManager.h"
 #include "games/brisko/game/windows/GameUIRewardItem.h"
 #include "games/brisko/records/Grant.h"
