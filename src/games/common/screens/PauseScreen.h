@@ -7,7 +7,7 @@
 namespace helvon {
 
 // The pause pop-up of a game: the best score, the music switch, going on, a new game, the home screen with the game
-// kept on the board, and the rules. Each game says how it does the last four.
+// kept on the board, and the rules. Each game gives its best score and says how it does the last three.
 class PauseScreen : public GamePanel {
 public:
     Ref<Text> _highScoreText;

@@ -46,10 +46,6 @@ void FillRewardIcon(SceneObject& icon, ResourceTypeEnum type, int count) {
     }
 }
 
-}  // namespace helvon::jovara
-
-namespace helvon::jovara {
-
 std::string ShownName(const std::string& name) {
     const std::optional<int> id = ParseInt(name);
     return id ? Translate(*id) : name;
