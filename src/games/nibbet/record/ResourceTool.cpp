@@ -11,11 +11,6 @@ constexpr int kNotEnough = 10312;
 
 }  // namespace
 
-ResourceTool& ResourceTool::Instance() {
-    static ResourceTool tool;
-    return tool;
-}
-
 int* ResourceTool::FieldOf(PlayerInfo& player, PropTypeEnum propType) {
     switch (propType) {
         case PropTypeEnum::Gold: return &player.Coins;

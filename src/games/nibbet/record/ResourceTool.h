@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/World.h"
 #include "games/common/StockBook.h"
 #include "games/nibbet/board/Offers.h"
 
@@ -7,10 +8,11 @@ namespace helvon::nibbet {
 
 struct PlayerInfo;
 
-// Adds and takes the player's resources (see StockBook); a refusal shows the toast of too little held.
-class ResourceTool : public StockBook<ResourceTool, PlayerInfo, PropTypeEnum> {
+// Adds and takes the player's resources (see StockBook); a refusal shows the toast of too little held. Each world has
+// one of its own, with its own change event.
+class ResourceTool : public Service, public StockBook<ResourceTool, PlayerInfo, PropTypeEnum> {
 public:
-    static ResourceTool& Instance();
+    static ResourceTool& Instance() { return World::Current().Get<ResourceTool>(); }
 
     using StockBook::AddResource;
     // Each entry in order.
