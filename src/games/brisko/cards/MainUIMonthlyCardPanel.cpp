@@ -60,7 +60,6 @@ Task MainUIMonthlyCardPanel::CountAndShow() {
 }
 
 void MainUIMonthlyCardPanel::Show(const std::string& today) {
-    today_ = today;
     GlobalManager* hub = GlobalManager::Instance();
     const std::vector<CardRow>& cards = hub->Tables().cards;
     for (size_t index = 0; index < monthlyCardLists.size(); ++index) {

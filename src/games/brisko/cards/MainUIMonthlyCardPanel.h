@@ -30,7 +30,6 @@ private:
     void Show(const std::string& today);
     void OnButton(size_t index);
 
-    std::string today_;
     bool wired_ = false;
 };
 
