@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "games/audit/fight/FightBooking.h"
+#include "games/audit/fight/TurnFight.h"
 #include "games/common/Amounts.h"
 
 namespace helvon::DrovicGame {

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "games/audit/fight/TurnFight.h"
 #include "games/audit/record/PlayerStore.h"
 
 namespace helvon::DrovicGame {
