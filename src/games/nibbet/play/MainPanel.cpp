@@ -48,6 +48,11 @@ std::string Times(int count) {
     return "x" + std::to_string(count);
 }
 
+// The moves left, as the counter over the board shows them.
+std::string ForceLine(int force) {
+    return Translate(kForce) + std::to_string(force);
+}
+
 Ref<PanelManager> Panels() {
     return PanelManager::Instance();
 }
@@ -147,7 +152,7 @@ void MainPanel::InitPlayerData() {
     SetText(_diamondText, std::to_string(player.Diamonds));
     SetText(_highScoreText, BestScoreLabel(player.HighScore));
     SetText(_selfScoreText, std::to_string(player.Score));
-    SetText(_actionForceText, Translate(kForce) + std::to_string(player.ActionForce));
+    SetText(_actionForceText, ForceLine(player.ActionForce));
     SetText(_carrotCropNumText, Times(player.Carrot));
     SetText(_pepperCropNumText, Times(player.Pepper));
     SetText(_tomatoCropNumText, Times(player.Tomato));
@@ -394,7 +399,7 @@ void MainPanel::UpdateCrop(AtlasType resourceType, int addCount) {
 void MainPanel::UpdateActionForce(int actionForce) {
     if (!_playerData) return;
     _playerData->ActionForce = std::max(BoundedSum(_playerData->ActionForce, actionForce), 0);
-    SetText(_actionForceText, Translate(kForce) + std::to_string(_playerData->ActionForce));
+    SetText(_actionForceText, ForceLine(_playerData->ActionForce));
 }
 
 void MainPanel::PlayHitEffect(int hit) {
@@ -502,7 +507,7 @@ void MainPanel::HarvestClick() {
     TakePropUse();
     ResourceTool::Instance().SubResource(player, PropTypeEnum::Harvest, 1);
     player.ActionForce = std::min(player.ActionForce + 1, GameConfig::MaxActionForce);
-    SetText(_actionForceText, Translate(kForce) + std::to_string(player.ActionForce));
+    SetText(_actionForceText, ForceLine(player.ActionForce));
 }
 
 bool MainPanel::PreviewUseProp(int propNum) {
