@@ -6,7 +6,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/controls/Button.h"
-#include "engine/ui/graphics/Image.h"
 #include "games/brisko/cards/MonthlyCards.h"
 #include "games/brisko/cards/TimeManager.h"
 #include "games/brisko/hub/GlobalManager.h"
@@ -16,12 +15,6 @@
 
 namespace helvon::brisko {
 namespace {
-
-void SetSprite(const Transform& root, const char* path, int itemId) {
-    if (const Ref<Transform> icon = root.Find(path))
-        if (const auto sprite = GlobalManager::GetSpriteByPropertyId(itemId))
-            icon->GetComponent<Image>()->SetSprite(sprite);
-}
 
 std::string Price(const CardRow& card) {
     return fmt::format("{}{:.7g}", card.currency, card.price);
@@ -69,7 +62,7 @@ void MainUIMonthlyCardPanel::Show(const std::string& today) {
         const CardState state = *CardOf(hub->Record(), card.id);
         const Transform& root = item->GetTransform();
         item->SetActive(true);
-        SetSprite(root, "Icon", card.id);
+        GlobalManager::ShowPropertySprite(root, "Icon", card.id);
         SetText(root, "Name", card.name);
         SetText(root, "Describe", card.describe);
         SetText(root, "Days", fmt::format("Day(s) Remain:{}", state.days));
@@ -78,7 +71,7 @@ void MainUIMonthlyCardPanel::Show(const std::string& today) {
             if (!reward) continue;
             reward->GetObject().SetActive(slot < card.rewards.size());
             if (slot >= card.rewards.size()) continue;
-            SetSprite(*reward, "Icon", card.rewards[slot].id);
+            GlobalManager::ShowPropertySprite(*reward, "Icon", card.rewards[slot].id);
             SetText(*reward, "Count", "×" + std::to_string(card.rewards[slot].number));
         }
         const bool claimed = state.days > 0 && (state.claimed != 0 || state.claimDate == today);

@@ -6,7 +6,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/controls/Button.h"
-#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "games/brisko/cards/MonthlyCards.h"
 #include "games/brisko/cards/TimeManager.h"
@@ -59,8 +58,7 @@ void MainUIWelfarePanel::MakePackages() {
             reward->GetObject().SetActive(shown);
             if (!shown) continue;
             const Grant& grant = package.propertysList[slot];
-            if (const auto sprite = GlobalManager::GetSpriteByPropertyId(grant.id))
-                reward->Find("Icon")->GetComponent<Image>()->SetSprite(sprite);
+            GlobalManager::ShowPropertySprite(*reward, "Icon", grant.id);
             reward->Find("Count")->GetComponent<Text>()->SetText("×" + std::to_string(grant.number));
         }
         if (const Ref<Transform> button = root.Find("Claim")) {

@@ -6,6 +6,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "games/brisko/cards/MainUIMonthlyCardPanel.h"
 #include "games/brisko/cards/TimeManager.h"
@@ -38,6 +39,12 @@ std::shared_ptr<Sprite> GlobalManager::GetSpriteByPropertyId(int id) {
                                                 "gold",   "silver", "copper",  "diamonds"};
     if (id < 1 || id > 8) return nullptr;
     return Assets::Resource<Sprite>(std::string("brisko/") + kPictures[id - 1]);
+}
+
+void GlobalManager::ShowPropertySprite(const SceneNode& root, std::string_view path, int id) {
+    const Ref<SceneObject> icon = root.FindChild(path);
+    const Ref<Image> image = icon ? icon->GetComponent<Image>() : nullptr;
+    if (const std::shared_ptr<Sprite> sprite = GetSpriteByPropertyId(id); image && sprite) image->SetSprite(sprite);
 }
 
 GlobalManager* GlobalManager::Instance() {

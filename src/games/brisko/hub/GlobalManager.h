@@ -39,6 +39,8 @@ public:
 
     // The picture of item 1 to 8; null for any other id.
     static std::shared_ptr<Sprite> GetSpriteByPropertyId(int id);
+    // Puts that picture on the image at the path below `root`; nothing for another id or without an image there.
+    static void ShowPropertySprite(const SceneNode& root, std::string_view path, int id);
 
     // The open scene's text tip: the menu's, or the board's over its shop. The reward tip: the menu's text tip, or
     // the board's reward tip. Nothing in a scene without one.

@@ -3,7 +3,6 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/graphics/Image.h"
 #include "games/brisko/cards/MonthlyCards.h"
 #include "games/brisko/game/GameUIManager.h"
 #include "games/brisko/hub/GlobalManager.h"
@@ -56,9 +55,7 @@ void PropertyWindowPanel::ClearItemsList() {
 
 void PropertyWindowPanel::InitItem(SceneObject& line, const Grant& item) const {
     const Transform& root = line.GetTransform();
-    if (const Ref<Transform> icon = root.Find("Icon"))
-        if (const auto sprite = GlobalManager::GetSpriteByPropertyId(item.id))
-            icon->GetComponent<Image>()->SetSprite(sprite);
+    GlobalManager::ShowPropertySprite(root, "Icon", item.id);
     SetText(root, "Name", ItemName(item.id));
     SetText(root, "Count", "×" + std::to_string(item.number));
 }

@@ -6,7 +6,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/controls/Button.h"
-#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "games/brisko/game/GameUIManager.h"
 #include "games/brisko/hub/GlobalManager.h"
@@ -62,9 +61,7 @@ Task ShopPanel::Fill() {
         const Transform& place = item->GetTransform();
         if (const Ref<Transform> name = place.Find("Name"))
             name->GetComponent<Text>()->SetText(row.id == 8 ? fmt::format("{} ×{}", row.name, row.count) : row.name);
-        if (const Ref<Transform> icon = place.Find("Icon"))
-            if (const auto sprite = GlobalManager::GetSpriteByPropertyId(row.id))
-                icon->GetComponent<Image>()->SetSprite(sprite);
+        GlobalManager::ShowPropertySprite(place, "Icon", row.id);
         if (const Ref<Transform> buy = place.Find("Buy")) {
             if (const Ref<Transform> label = buy->Find("Text")) label->GetComponent<Text>()->SetText(PriceText(row));
             if (const Ref<Transform> gem = buy->Find("Gem")) gem->GetObject().SetActive(!row.forMoney);
