@@ -12,6 +12,7 @@
 #include "games/brisko/cards/Welfare.h"
 #include "games/brisko/hub/GlobalManager.h"
 #include "games/brisko/menu/MainUIManager.h"
+#include "games/common/Labels.h"
 
 namespace helvon::brisko {
 namespace {
@@ -48,8 +49,7 @@ void MainUIWelfarePanel::MakePackages() {
         item->SetName("Package" + std::to_string(package.giftPackageId));
         item->SetActive(true);
         const Transform& root = item->GetTransform();
-        if (const Ref<Transform> need = root.Find("Need"))
-            need->GetComponent<Text>()->SetText(fmt::format("Recharge {}", package.rechargeNumber));
+        SetText(root, "Need", fmt::format("Recharge {}", package.rechargeNumber));
         for (size_t slot = 0; slot < 4; ++slot) {
             const Ref<Transform> reward = root.Find(fmt::format("Rewards/Reward{}", slot));
             if (!reward) continue;
@@ -59,7 +59,7 @@ void MainUIWelfarePanel::MakePackages() {
             if (!shown) continue;
             const Grant& grant = package.propertysList[slot];
             GlobalManager::ShowPropertySprite(*reward, "Icon", grant.id);
-            reward->Find("Count")->GetComponent<Text>()->SetText("×" + std::to_string(grant.number));
+            SetText(*reward, "Count", "×" + std::to_string(grant.number));
         }
         if (const Ref<Transform> button = root.Find("Claim")) {
             const int id = package.giftPackageId;

@@ -6,12 +6,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/controls/Button.h"
-#include "engine/ui/graphics/Text.h"
 #include "games/brisko/game/GameUIManager.h"
 #include "games/brisko/hub/GlobalManager.h"
 #include "games/brisko/shop/Economy.h"
 #include "games/brisko/shop/ShoppingBuyWindow.h"
 #include "games/brisko/sound/AudioSourceManager.h"
+#include "games/common/Labels.h"
 
 namespace helvon::brisko {
 namespace {
@@ -59,11 +59,10 @@ Task ShopPanel::Fill() {
         item->SetName("Item" + std::to_string(index));
         item->SetActive(true);
         const Transform& place = item->GetTransform();
-        if (const Ref<Transform> name = place.Find("Name"))
-            name->GetComponent<Text>()->SetText(row.id == 8 ? fmt::format("{} ×{}", row.name, row.count) : row.name);
+        SetText(place, "Name", row.id == 8 ? fmt::format("{} ×{}", row.name, row.count) : row.name);
         GlobalManager::ShowPropertySprite(place, "Icon", row.id);
         if (const Ref<Transform> buy = place.Find("Buy")) {
-            if (const Ref<Transform> label = buy->Find("Text")) label->GetComponent<Text>()->SetText(PriceText(row));
+            SetText(*buy, "Text", PriceText(row));
             if (const Ref<Transform> gem = buy->Find("Gem")) gem->GetObject().SetActive(!row.forMoney);
             buy->GetComponent<Button>()->onClick.AddListener(
                 Ref<SceneNode>(this), [this, index] { Buy(GlobalManager::Instance()->Tables().shop[index]); });
