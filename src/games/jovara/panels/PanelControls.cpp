@@ -4,7 +4,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
-#include "engine/ui/graphics/Text.h"
 #include "games/jovara/board/GameLogicMgr.h"
 #include "games/jovara/record/JovaraManager.h"
 #include "shell/text/ZuTranslator.h"
@@ -38,12 +37,9 @@ void FillRewardIcon(SceneObject& icon, ResourceTypeEnum type, int count) {
         if (const Ref<Image> image = picture->GetComponent<Image>(); image && game)
             image->SetSprite(game->ResSprite(type));
     }
-    if (const Ref<SceneObject> label = icon.FindChild("count"))
-        SetText(label->GetComponent<Text>(), "x" + std::to_string(count));
-    if (const Ref<SceneObject> name = icon.FindChild("name")) {
-        SetText(name->GetComponent<Text>(), game ? game->ResName(type) : std::string());
-        name->SetActive(false);
-    }
+    SetText(icon, "count", "x" + std::to_string(count));
+    SetText(icon, "name", game ? game->ResName(type) : std::string());
+    SetShown(icon, "name", false);
 }
 
 std::string ShownName(const std::string& name) {
