@@ -26,6 +26,13 @@ public:
         if (s_instance) s_instance->SavePlayer();
     }
 
+    // That field of the running game's record; none while no scene keeps one.
+    template <class Field>
+    static std::optional<Field> CurrentField(Field Record::* field) {
+        if (!s_instance) return std::nullopt;
+        return s_instance->currentPlayer.*field;
+    }
+
     static std::string GetPlayerDataSaveDir(const std::string& account) {
         return SaveFile(Self::PLAYER_DATA_SAVE_DIR).Folder(account);
     }

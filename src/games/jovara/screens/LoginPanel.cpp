@@ -34,13 +34,11 @@ Subscription LoginPanel::ListenToResources() {
 }
 
 std::optional<int> LoginPanel::Diamonds() const {
-    const Ref<PlayerManager> players = PlayerManager::Instance();
-    return players ? std::optional(players->GetPlayer().diamonds) : std::nullopt;
+    return PlayerManager::CurrentField(&MyPlayer::diamonds);
 }
 
 std::optional<int> LoginPanel::HighScore() const {
-    const Ref<PlayerManager> players = PlayerManager::Instance();
-    return players ? std::optional(players->GetPlayer().HighScore) : std::nullopt;
+    return PlayerManager::CurrentField(&MyPlayer::HighScore);
 }
 
 void LoginPanel::OpenShop() {

@@ -13,8 +13,7 @@ void LogoutPanel::Show() {
 }
 
 std::optional<int> LogoutPanel::HighScore() const {
-    const Ref<PlayerManager> players = PlayerManager::Instance();
-    return players ? std::optional(players->GetPlayer().HighScore) : std::nullopt;
+    return PlayerManager::CurrentField(&MyPlayer::HighScore);
 }
 
 void LogoutPanel::ShowRules() {

@@ -49,13 +49,11 @@ void LoginPanel::OnResourceChange(PropTypeEnum kind) {
 }
 
 std::optional<int> LoginPanel::Diamonds() const {
-    const Ref<PlayerManager> players = PlayerManager::Instance();
-    return players ? std::optional(players->currentPlayer.Diamonds) : std::nullopt;
+    return PlayerManager::CurrentField(&PlayerInfo::Diamonds);
 }
 
 std::optional<int> LoginPanel::HighScore() const {
-    const Ref<PlayerManager> players = PlayerManager::Instance();
-    return players ? std::optional(players->currentPlayer.HighScore) : std::nullopt;
+    return PlayerManager::CurrentField(&PlayerInfo::HighScore);
 }
 
 void LoginPanel::OpenShop() {

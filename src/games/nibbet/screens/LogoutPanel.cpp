@@ -12,8 +12,7 @@ void LogoutPanel::Show() {
 }
 
 std::optional<int> LogoutPanel::HighScore() const {
-    const Ref<PlayerManager> players = PlayerManager::Instance();
-    return players ? std::optional(players->currentPlayer.HighScore) : std::nullopt;
+    return PlayerManager::CurrentField(&PlayerInfo::HighScore);
 }
 
 void LogoutPanel::ShowRules() {
