@@ -58,6 +58,11 @@ local function wordmark()
 end
 
 return {
-  default = ui.image "DefaultBG" { sprite = evening, fill = true, raycast = true, wordmark() },
+  -- The evening keeps its drawn shape and covers the screen; the wordmark keeps its place below the top.
+  default = ui.hit "DefaultBG" {
+    ui.image "Evening" { sprite = evening, fill = true,
+      with = { AspectRatioFitter = { aspectMode = "EnvelopeParent", aspectRatio = WIDTH / HEIGHT } } },
+    wordmark(),
+  },
   audit = ui.image "AuditBG" { sprite = daylight, fill = true, raycast = true, active = false, wordmark() },
 }
