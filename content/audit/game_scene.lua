@@ -320,7 +320,8 @@ local fight = ui.group "CommonFightPopPanel" { active = false, with = { CommonFi
 local result = ui.group "FightResultPopPanel" { active = false, with = { FightResultPopPanel = {} },
   ui.backdrop "Sky" { pattern = "rays" },
   ui.dimmer "Dimmer" {},
-  ui.panel "Box" { w = 600, h = 560, radius = 40, frame = "frame",
+  -- Low enough that the tip of what was won floats above its title.
+  ui.panel "Box" { w = 600, h = 560, y = -190, radius = 40, frame = "frame",
     ui.ribbon "Title" { text = "", w = 420, top = -40 },
     ui.label "Name" { text = "", size = 30, top = 60 },
     ui.icon "Won" { sprite = "🏆", size = 150, y = 40 },
