@@ -29,6 +29,15 @@ assert(find("Battle Camera") == nil and find("Field") == nil, "the battle that w
 assert(find("Knight(Clone)(Clone)") == nil, "and brings no fighter")
 assert(not quit_requested(), "the back key left only the battle")
 
+-- Left as the first pair sets out and opened again at once: the raider who waits its turn in the battle that was
+-- left never acts in the new one, which the rest of this script then plays.
+tap("HomePanel/Battle")
+wait_until(function() return visible("BattlePanel/Back") and #children("Field") == 14 end, 10)
+local quiet = text("BattlePanel/Log/Text")
+wait_until(function() return text("BattlePanel/Log/Text") ~= quiet end, 10)
+back()
+wait_until("HomePanel/Battle", 10)
+
 tap("HomePanel/Battle")
 wait_until("BattlePanel/Back", 10)
 wait_until(function() return #children("Field") == 14 end, 10)

@@ -33,11 +33,15 @@ local function face(fighter, at)
   fighter.obj.transform.localEulerAngles = facing(at.x - from.x, at.z - from.z)
 end
 
+-- Whether the fighter is in the battle that is open. A battle that is left or started again marks its fighters gone,
+-- and what they were still doing (a raider waiting for its turn, a missile in flight) ends without touching the next.
+local function present(fighter) return battle ~= nil and not fighter.gone end
+
 -- Waits, inside the fighting coroutine, until `start` has called the function that it is given.
-local function until_done(start)
+local function until_done(fighter, start)
   local done = false
   start(function() done = true end)
-  while not done and battle do Yield() end
+  while not done and present(fighter) do Yield() end
 end
 
 local function log(key, ...)
@@ -65,7 +69,7 @@ end
 
 -- A blow or a heal lands on the target.
 local function land(by, target, critical, amount)
-  if not battle or target.life <= 0 then return end
+  if not present(target) or target.life <= 0 then return end
   local heals = BattleRules.KINDS[by.kind].heals
   local change, fell = BattleRules.Land(target, amount, heals)
   float(target, change, critical)
@@ -96,19 +100,20 @@ local function strike(fighter, target)
   local spot = target.obj.transform.localPosition
   local ahead = fighter.side == BattleRules.HEROES and -9 or 9
   face(fighter, spot)
-  until_done(function(done) role:MoveTo("run", Vector3.New(spot.x + ahead, 0, spot.z), RUN_SPEED, done) end)
-  if not battle then return end
-  until_done(function(done)
+  until_done(fighter, function(done) role:MoveTo("run", Vector3.New(spot.x + ahead, 0, spot.z), RUN_SPEED, done) end)
+  if not present(fighter) then return end
+  until_done(fighter, function(done)
     role:PlaySkill("attack", "Slash", 0.8, { 0.35 }, function()
+      if not present(fighter) then return end
       battle.shake:Shake(2, 0.8)
       land(fighter, target, critical, amount)
     end, done)
   end)
-  if not battle then return end
+  if not present(fighter) then return end
   role:DestroyGameObject("root", "Slash")
   face(fighter, fighter.home)
-  until_done(function(done) role:MoveToByTime("run", fighter.home, RETURN_SECONDS, done) end)
-  if battle then face_forward(fighter) end
+  until_done(fighter, function(done) role:MoveToByTime("run", fighter.home, RETURN_SECONDS, done) end)
+  if present(fighter) then face_forward(fighter) end
 end
 
 -- A missile from the fighter's chest to the target's, which lands where it arrives.
@@ -123,7 +128,7 @@ local function shoot(fighter, target)
   local amount, critical = BattleRules.Blow(fighter, draw)
   face(fighter, target.obj.transform.localPosition)
   local landed = false
-  until_done(function(done)
+  until_done(fighter, function(done)
     fighter.role:PlaySkill("shoot", "", 0.85, { 0.4 }, function()
       soundMgr:PlayEffect("battle_shot")
       loose(fighter, target, kind, function()
@@ -132,8 +137,8 @@ local function shoot(fighter, target)
       end)
     end, done)
   end)
-  while battle and not landed do Yield() end
-  if battle then face_forward(fighter) end
+  while present(fighter) and not landed do Yield() end
+  if present(fighter) then face_forward(fighter) end
 end
 
 local function cast(fighter, target)
@@ -141,12 +146,12 @@ local function cast(fighter, target)
   local amount, critical = BattleRules.Blow(fighter, draw)
   fighter.role:AddEffect(fighter.side, kind.glow, 1.1, "root", 0, 0, 0)
   local landed = kind.heals
-  until_done(function(done)
+  until_done(fighter, function(done)
     fighter.role:PlaySkill("cast", "", 1.1, { 0.6 }, function()
       if kind.heals then return land(fighter, target, false, amount) end
       loose(fighter, target, kind, function()
         landed = true
-        if not battle then return end
+        if not present(fighter) then return end
         target.role:AddEffect(target.side, (critical and "Big" or "") .. kind.burst, 0.8, "root/Bip01/qua", 0, 0, 0)
         battle.shake:Shake(3, 1.5)
         soundMgr:PlayEffect("battle_blast")
@@ -154,7 +159,7 @@ local function cast(fighter, target)
       end)
     end, done)
   end)
-  while battle and not landed do Yield() end
+  while present(fighter) and not landed do Yield() end
 end
 
 -- The caster's whirl carries the target up and drops it, and the blow lands as it comes down.
@@ -165,8 +170,9 @@ local function hex(fighter, target)
   fighter.role:AddEffect(fighter.side, "ShadowGlow", 1.3, "root", 0, 0, 0)
   fighter.role:AddEffectWithRole(fighter.side, "Vortex", 1.1, "root", at.x, at.y, at.z,
     target.obj, nil, nil, nil, nil, nil, 1, 0, 0, 0, 0, 0)
-  until_done(function(done)
+  until_done(fighter, function(done)
     fighter.role:PlaySkill("cast", "", 1.3, { 1.1 }, function()
+      if not present(fighter) then return end
       soundMgr:PlayEffect("battle_blast")
       battle.shake:Shake(4, 2)
       land(fighter, target, critical, amount)
@@ -177,7 +183,7 @@ end
 local WAYS = { attack = strike, shoot = shoot, cast = cast }
 
 local function act(fighter)
-  if not battle or fighter.life <= 0 then return end
+  if not present(fighter) or fighter.life <= 0 then return end
   local target = BattleRules.Target(battle.all, fighter, draw)
   if not target then return end
   local way = BattleRules.KINDS[fighter.kind].way
@@ -192,8 +198,8 @@ local function act(fighter)
   fighter.role:SetOutLine(ACTING_OUTLINE)
   act_out(fighter, target)
   fighter.busy = false
-  if battle then fighter.role:SetOutLine(OUTLINE) end
-  if battle and fighter.life <= 0 then fall(fighter) end
+  if present(fighter) then fighter.role:SetOutLine(OUTLINE) end
+  if present(fighter) and fighter.life <= 0 then fall(fighter) end
 end
 
 -- Fights round after round until one side has fallen.
@@ -312,6 +318,7 @@ end
 function BattleManager.Clear()
   if battle.fighting then StopCoroutine(battle.fighting) end
   for _, fighter in ipairs(battle.all or {}) do
+    fighter.gone = true
     if fighter.obj then SceneObject.Destroy(fighter.obj) end
   end
   battle.all, battle.fighting = nil, nil
