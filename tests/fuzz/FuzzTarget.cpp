@@ -2,12 +2,17 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "engine/scene/World.h"
 #include "platform/Settings.h"
 #include "script/LuaState.h"
 #include "support/AppTest.h"
 #include "support/Paths.h"
+
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace helvon {
 namespace {
@@ -28,6 +33,20 @@ int FuzzTarget::Add(FuzzTarget target) {
     return static_cast<int>(Targets().size());
 }
 
+namespace {
+
+// LuaJIT keeps its heap in memory of its own, which the leak checker does not read, so what only a living state holds
+// looks lost to it: a check between two inputs, or at the end of a run on one file, would name the state's set-up.
+template <typename Make>
+auto OutOfLeakSight(const Make& make) {
+#if __has_feature(address_sanitizer)
+    const __lsan::ScopedDisabler unchecked;
+#endif
+    return make();
+}
+
+}  // namespace
+
 void FuzzFault(std::string_view what) {
     std::fprintf(stderr, "fault: %.*s\n", static_cast<int>(what.size()), what.data());
     std::abort();
@@ -46,14 +65,15 @@ World& FuzzWorld() {
 
 void RunFuzzedLua(std::string_view setUp, std::string_view input, std::string_view context) {
     FuzzWorld();
-    static LuaState lua;
-    static const LuaFunction check = [&] { return Unbox<LuaFunction>(lua.DoString(setUp, "set-up").at(0)); }();
+    static const std::unique_ptr<LuaState> lua = OutOfLeakSight([] { return std::make_unique<LuaState>(); });
+    static const LuaFunction check =
+        OutOfLeakSight([&] { return Unbox<LuaFunction>(lua->DoString(setUp, "set-up").at(0)); });
     try {
         check.Call(std::string(input), std::string(context));
     } catch (const Error& error) {
         FuzzFault(error.what());
     }
-    lua.CollectGarbage();
+    lua->CollectGarbage();
 }
 
 }  // namespace helvon
