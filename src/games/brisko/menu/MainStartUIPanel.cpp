@@ -11,14 +11,7 @@ namespace helvon::brisko {
 
 void MainStartUIPanel::OnCreate() {
     if (MainUIManager* menu = MainUIManager::Instance()) menu->mainStartUIPanel = Ref<MainStartUIPanel>(this);
-    StartTask(ShowMusicSoon());
-}
-
-Task MainStartUIPanel::ShowMusicSoon() {
-    // The switch as the board may have left it.
-    constexpr int kFrames = 4;
-    for (int frame = 0; frame < kFrames; ++frame) co_await EndOfFrame();
-    AudioSourceManager::ShowMusicSwitch(noMusic);
+    StartTask(AudioSourceManager::ShowMusicSwitchSoon(noMusic));  // As the board may have left it.
 }
 
 void MainStartUIPanel::OnStartButtonClick() {

@@ -17,7 +17,6 @@ public:
 
 private:
     void OnCreate() override;
-    Task ShowMusicSoon();
     Task StartGame();
 
     TaskHandle starting_;

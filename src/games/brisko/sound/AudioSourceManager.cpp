@@ -70,6 +70,12 @@ void AudioSourceManager::FlipMusicSwitch(const Ref<SceneObject>& noMusic) {
     if (noMusic) noMusic->SetActive(!on);
 }
 
+Task AudioSourceManager::ShowMusicSwitchSoon(Ref<SceneObject> noMusic) {
+    constexpr int kFrames = 4;
+    for (int frame = 0; frame < kFrames; ++frame) co_await EndOfFrame();
+    ShowMusicSwitch(noMusic);
+}
+
 REFLECT(AudioSourceManager, Component) {
     type.field("bgAudioSource", &AudioSourceManager::bgAudioSource, Content)
         .field("audioEffect", &AudioSourceManager::audioEffect, Content)

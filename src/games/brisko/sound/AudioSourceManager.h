@@ -30,6 +30,8 @@ public:
     // switch as it stands, and the switch turned the other way from what the mark shows.
     static void ShowMusicSwitch(const Ref<SceneObject>& noMusic);
     static void FlipMusicSwitch(const Ref<SceneObject>& noMusic);
+    // ShowMusicSwitch four frames on, when the screen left behind has had its say.
+    static Task ShowMusicSwitchSoon(Ref<SceneObject> noMusic);
 
     Ref<AudioSource> bgAudioSource;
     Ref<SceneObject> audioEffect;

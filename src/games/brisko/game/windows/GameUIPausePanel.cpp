@@ -14,14 +14,7 @@ namespace helvon::brisko {
 
 void GameUIPausePanel::OnCreate() {
     if (GameUIManager* screens = GameUIManager::Instance()) screens->gameUIPausePanel = Ref<GameUIPausePanel>(this);
-    StartTask(ShowMusicSoon());
-}
-
-Task GameUIPausePanel::ShowMusicSoon() {
-    // The switch as the menu may have left it.
-    constexpr int kFrames = 4;
-    for (int frame = 0; frame < kFrames; ++frame) co_await EndOfFrame();
-    AudioSourceManager::ShowMusicSwitch(noMusic);
+    StartTask(AudioSourceManager::ShowMusicSwitchSoon(noMusic));  // As the menu may have left it.
 }
 
 void GameUIPausePanel::OnMusicButtonClick() {

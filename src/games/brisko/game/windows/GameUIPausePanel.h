@@ -25,7 +25,6 @@ public:
 
 private:
     void OnCreate() override;
-    Task ShowMusicSoon();
 };
 
 }  // namespace helvon::brisko
