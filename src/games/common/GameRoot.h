@@ -12,8 +12,9 @@ namespace helvon {
 // record the keeper `Keeper` (see RecordKeeperOf) then loads and stamps with the day, the answers of the SDK, and the
 // save when the scene ends. `Self` gives, as public members:
 //
-//     std::string& Account();    // the field that keeps the account signed in
-//     void CreditPurchase();     // credits what the purchase asked for last gives, once the SDK confirms it
+//     std::string& Account();          // the field that keeps the account signed in
+//     AwaitedPurchase<T>& Awaited();   // the purchase sent that awaits the SDK's answer
+//     void CreditPurchase(const T&);   // credits what that purchase gives, once the SDK confirms it
 template <class Self, class Keeper>
 class GameRootOf : public Component {
 public:
@@ -33,7 +34,8 @@ public:
         StoreConnector::Receive(message, {
                                              .onPurchase =
                                                  [this](bool succeeded) {
-                                                     if (succeeded) Game().CreditPurchase();
+                                                     const auto awaited = Game().Awaited().Settle();
+                                                     if (succeeded && awaited) Game().CreditPurchase(*awaited);
                                                  },
                                              .onLogin =
                                                  [this](const std::string& account) {

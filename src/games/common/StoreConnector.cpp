@@ -74,10 +74,17 @@ void StoreConnector::RequestPriceList() {
     SDKManager::SendRequest(OperateType::enOperateType_QV_PriceList);
 }
 
-void StoreConnector::Send(const Purchase& purchase) {
+bool StoreConnector::Send(const Purchase& purchase) {
     const std::string sdk = SDKManager::GetSDKType();
-    if (sdk == SdkType::Pelko) SendToPelko(purchase);
-    if (sdk == SdkType::Sarvo && purchase.buyer) SendToSarvo(purchase, *purchase.buyer);
+    if (sdk == SdkType::Pelko) {
+        SendToPelko(purchase);
+        return true;
+    }
+    if (sdk == SdkType::Sarvo && purchase.buyer) {
+        SendToSarvo(purchase, *purchase.buyer);
+        return true;
+    }
+    return false;
 }
 
 void StoreConnector::Receive(const std::string& answer, const StoreHandlers& handlers) {

@@ -12,23 +12,35 @@ std::string Answer(int operation, int result) {
                        operation, result);
 }
 
-TEST_F(AuditGameTest, APurchaseAnswerCreditsTheRowLastSentAndARefusalNothing) {
+// An answer names no order: while one purchase awaits its answer a second is refused, and the answer settles it, so
+// that the same answer again, or one that nothing awaits, credits nothing.
+TEST_F(AuditGameTest, APurchaseIsCreditedOnceByItsAnswerAndASecondWaitsForIt) {
     NewRole();
     std::vector<std::string> results;
     Store().feedback.rechargeResult = [&](bool succeeded, const std::string& answer) {
         results.push_back(succeeded ? "ok" : answer);
     };
     const int diamonds = Player().diamonds;
+    session->ReceiveMsgFromSDK(Answer(6, 1));
+    EXPECT_EQ(Player().diamonds, diamonds);
     session->SendPurchase(5);
     session->SendPurchase(6);
     session->ReceiveMsgFromSDK(Answer(6, 1));
-    EXPECT_EQ(Player().diamonds, diamonds + 628);
+    session->ReceiveMsgFromSDK(Answer(6, 1));
+    EXPECT_EQ(Player().diamonds, diamonds + 528);
+
+    session->SendPurchase(6);
     session->ReceiveMsgFromSDK(Answer(6, 2));
+    session->ReceiveMsgFromSDK(Answer(6, 1));                     // Late, after the refusal.
     session->ReceiveMsgFromSDK(Answer(6, 1).replace(0, 1, "["));  // Not an answer at all.
     session->ReceiveMsgFromSDK(R"({"enSDKOperateType":"six","enSDKOperateResult":"1"})");
-    EXPECT_EQ(Player().diamonds, diamonds + 628);
-    EXPECT_THAT(results, ElementsAre("ok", Answer(6, 2)));
-    EXPECT_EQ(SavedRecord().diamonds, diamonds + 628);
+    EXPECT_EQ(Player().diamonds, diamonds + 528);
+    EXPECT_THAT(results, ElementsAre("ok", "ok", "ok", Answer(6, 2), "ok"));
+    EXPECT_EQ(SavedRecord().diamonds, diamonds + 528);
+
+    session->SendPurchase(1);  // The monthly card, once the refusal has settled row 6.
+    session->ReceiveMsgFromSDK(Answer(6, 1));
+    EXPECT_TRUE(SavedRecord().isBuyWhiteCard);
 }
 
 TEST_F(AuditGameTest, TheFirstLoginAnswerSignsInItsAccountAndLaterOnesAreIgnored) {

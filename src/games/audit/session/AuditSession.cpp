@@ -31,23 +31,25 @@ void AuditSession::GetPriceList() {
 }
 
 void AuditSession::SendPurchase(int id) {
-    rechargeId = id;
     const SingleGameRechargeConf* row = store_.Tables().GetRecharge(id);
     if (!row) {
         Log::Error("不存在的充值档位: {}", id);
         return;
     }
+    if (!rechargeId.Begin(id)) return;
     const MyPlayer& player = Player();
-    StoreConnector::Send({.account = player.account,
-                          .number = id,
-                          .productCode = row->IOSOrderId,
-                          .buyer = Purchase::Buyer{.name = player.nickName, .level = player.level}});
+    const bool sent = StoreConnector::Send({.account = player.account,
+                                            .number = id,
+                                            .productCode = row->IOSOrderId,
+                                            .buyer = Purchase::Buyer{.name = player.nickName, .level = player.level}});
+    if (!sent) rechargeId.Settle();
 }
 
 void AuditSession::ReceiveMsgFromSDK(const std::string& stMsg) {
     StoreConnector::Receive(stMsg, {.onPurchase =
                                         [&](bool succeeded) {
-                                            if (succeeded) store_.PurchaseSuccess(rechargeId);
+                                            const std::optional<int> row = rechargeId.Settle();
+                                            if (succeeded && row) store_.PurchaseSuccess(*row);
                                             AuditFeedback::Tell(store_.feedback.rechargeResult, succeeded,
                                                                 succeeded ? std::string() : stMsg);
                                         },

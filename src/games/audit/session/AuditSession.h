@@ -7,6 +7,7 @@
 #include <string>
 
 #include "games/audit/record/PlayerStore.h"
+#include "games/common/StoreConnector.h"
 
 namespace helvon::DrovicGame {
 
@@ -32,12 +33,12 @@ public:
     void ConfirmRole(const std::string& roleName, int sex);
 
     void GetPriceList();
-    // Remembers the recharge row, which the next successful answer credits.
+    // Remembers the recharge row, which a successful answer credits, unless another row awaits its answer.
     void SendPurchase(int id);
     void ReceiveMsgFromSDK(const std::string& stMsg);
 
     std::string account;
-    int rechargeId = 0;
+    AwaitedPurchase<int> rechargeId;
     Screens screens;
 
 private:

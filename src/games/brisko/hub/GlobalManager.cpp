@@ -96,14 +96,15 @@ void GlobalManager::LoadScene(const std::string& name) {
 }
 
 void GlobalManager::SendPurchase(const ShopRow& row) {
-    waiting_ = row;
-    StoreConnector::Send({.account = account, .number = row.rechargeId, .productCode = row.productCode});
+    if (!waiting_.Begin(row)) return;
+    if (!StoreConnector::Send({.account = account, .number = row.rechargeId, .productCode = row.productCode}))
+        waiting_.Settle();
 }
 
 void GlobalManager::ReceiveMsgFromSDK(const std::string& stMsg) {
     StoreConnector::Receive(stMsg, {.onPurchase =
                                         [this](bool succeeded) {
-                                            const std::optional<ShopRow> row = std::exchange(waiting_, std::nullopt);
+                                            const std::optional<ShopRow> row = waiting_.Settle();
                                             if (succeeded && row) Credit(*row);
                                         },
                                     .onLogin =

@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 #include "games/brisko/records/PlayerRecord.h"
 #include "games/brisko/tables/BriskoTables.h"
+#include "games/common/StoreConnector.h"
 
 namespace helvon {
 class Sprite;
@@ -33,7 +34,7 @@ public:
     void InitGameDataForNewStart();
     void LoadScene(const std::string& name);
 
-    // Asks the store for a paid row; the goods come with the store's success answer.
+    // Asks the store for a paid row, unless another awaits its answer; the goods come with the store's success answer.
     void SendPurchase(const ShopRow& row);
     void ReceiveMsgFromSDK(const std::string& stMsg);
 
@@ -65,7 +66,7 @@ private:
 
     PlayerRecord record_;
     std::unique_ptr<BriskoTables> tables_;
-    std::optional<ShopRow> waiting_;
+    AwaitedPurchase<ShopRow> waiting_;
 };
 
 }  // namespace helvon::brisko

@@ -37,15 +37,15 @@ void JovaraManager::GetPriceList() const {
 }
 
 void JovaraManager::SendPurchase(int id) {
-    rechargeID = id;
     const JovaraRechargeConf* row = RechargeRow(id);
     const Ref<PlayerManager> players = PlayerManager::Instance();
-    if (!row || !players) return;
-    StoreConnector::Send({.account = players->GetPlayer().account, .number = id, .productCode = row->IOSOrderId});
+    if (!row || !players || !rechargeID.Begin(id)) return;
+    if (!StoreConnector::Send({.account = players->GetPlayer().account, .number = id, .productCode = row->IOSOrderId}))
+        rechargeID.Settle();
 }
 
-void JovaraManager::CreditPurchase() {
-    if (const Ref<PlayerManager> players = PlayerManager::Instance()) players->PurchaseSuccess(rechargeID);
+void JovaraManager::CreditPurchase(int id) {
+    if (const Ref<PlayerManager> players = PlayerManager::Instance()) players->PurchaseSuccess(id);
 }
 
 const JovaraRechargeConf* JovaraManager::RechargeRow(int id) const {

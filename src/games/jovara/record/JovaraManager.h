@@ -20,10 +20,12 @@ namespace helvon::jovara {
 class JovaraManager : public GameRootOf<JovaraManager, PlayerManager> {
 public:
     void GetPriceList() const;
-    // Recharge ids count from 1; one outside the list sends nothing.
+    // Recharge ids count from 1; one outside the list sends nothing, and so does a purchase while another awaits its
+    // answer.
     void SendPurchase(int id);
     std::string& Account() { return account; }
-    void CreditPurchase();
+    AwaitedPurchase<int>& Awaited() { return rechargeID; }
+    void CreditPurchase(int id);
 
     const JovaraRechargeConf* RechargeRow(int id) const;
     std::shared_ptr<Sprite> ResSprite(ResourceTypeEnum type) const;
@@ -35,7 +37,7 @@ public:
     std::vector<std::string> resName;
     std::vector<JovaraActivityConf> activityConfList;
     std::vector<JovaraMonthlyCardConf> monthlyCardConfList;
-    int rechargeID = 0;
+    AwaitedPurchase<int> rechargeID;
     std::string account;
 
 protected:

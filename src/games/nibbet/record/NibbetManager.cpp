@@ -28,17 +28,18 @@ void NibbetManager::OnStart() {
         PanelManager::Instance()->ShowPanel(PanelEnum::LoginPanel);
 }
 
-void NibbetManager::CreditPurchase() {
+void NibbetManager::CreditPurchase(const ReachargeInfo* reachargeInfo) {
     const Ref<PlayerManager> players = PlayerManager::Instance();
-    if (_reachargeInfo && players) players->RechargeSuccess(*_reachargeInfo);
+    if (reachargeInfo && players) players->RechargeSuccess(*reachargeInfo);
 }
 
 void NibbetManager::SendPurchase(const ReachargeInfo* reachargeInfo) {
-    if (!reachargeInfo) return;
-    _reachargeInfo = reachargeInfo;
+    if (!reachargeInfo || !_reachargeInfo.Begin(reachargeInfo)) return;
     Log::Warning("SendPurchase {}  {} {}", reachargeInfo->ShopIndex, reachargeInfo->ReachargeId,
                  reachargeInfo->ReachargeIndex);
-    StoreConnector::Send({_playerAccount, reachargeInfo->ReachargeIndex, reachargeInfo->ReachargeId, std::nullopt});
+    if (!StoreConnector::Send(
+            {_playerAccount, reachargeInfo->ReachargeIndex, reachargeInfo->ReachargeId, std::nullopt}))
+        _reachargeInfo.Settle();
 }
 
 void NibbetManager::PurchaseProp(PropTypeEnum propType, int getCount, PropTypeEnum costType, int costCount) const {

@@ -19,8 +19,10 @@ public:
     static constexpr const char* LANGUAGECOUNTNAME = "language/langcount.txt";
 
     std::string& Account() { return _playerAccount; }
-    void CreditPurchase();
-    // Remembers the offer, whose goods the next successful answer credits. Only the Pelko SDK is served.
+    AwaitedPurchase<const ReachargeInfo*>& Awaited() { return _reachargeInfo; }
+    void CreditPurchase(const ReachargeInfo* reachargeInfo);
+    // Remembers the offer, whose goods a successful answer credits, unless another awaits its answer. Only the Pelko
+    // SDK is served.
     void SendPurchase(const ReachargeInfo* reachargeInfo);
     // Pays `costCount` of `costType` for `getCount` of `propType`, within the purchases allowed in a game.
     void PurchaseProp(PropTypeEnum propType, int getCount, PropTypeEnum costType, int costCount) const;
@@ -38,7 +40,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
-    const ReachargeInfo* _reachargeInfo = nullptr;  // Rows of the game's tables live as long as the program.
+    AwaitedPurchase<const ReachargeInfo*> _reachargeInfo;  // Rows of the game's tables live as long as the program.
 };
 
 }  // namespace helvon::nibbet
