@@ -77,7 +77,8 @@ TEST_F(SdkBridge, ConsumesInitRefusalsAndTheFirstSignIn) {
     Receive(Answer("2", "1", R"(,"accountid":"first")"));
     Receive(Answer("2", "1", R"(,"accountid":"second")"));
     Receive(Answer("two", "1"));
-    EXPECT_EQ(log.Take(LogType::Exception, "not a number"), 1);
+    Receive(Answer("2", "yes"));
+    EXPECT_EQ(log.Take(LogType::Error, "an SDK answer is dropped"), 2);
     EXPECT_TRUE(LuaPasses(R"(
         assert(#heard == 1 and heard[1]:find("second"))
         assert(SDKManager.LoginSuccess and SDKManager.Account == "second" and SDKManager.LoginResult.accountid == "second"))"));
@@ -100,6 +101,9 @@ TEST_F(SdkBridge, InAuditModeTheRunningGameIsServed) {
 
     buy(SdkReply::Accept);
     buy(SdkReply::Refuse);
+    // What is no answer at all reaches no game, whose handler would throw on it.
+    Receive("<html>502</html>");
+    EXPECT_EQ(log.Take(LogType::Error, "an SDK answer is dropped"), 1);
     EXPECT_EQ(ConfigManager::FindConfig("Fonts"), fonts);
     DestroyImmediate(game);
     buy(SdkReply::Accept);
@@ -147,7 +151,8 @@ TEST_F(SdkBridge, LooksALumetAccountUpAndNeverLogsTheSession) {
     EXPECT_FALSE(state.LoginSuccess);
     EXPECT_TRUE(LuaPasses("assert(#heard == 2)"));
     for (const LogType type : {LogType::Error, LogType::Exception}) EXPECT_EQ(log.Take(type, "s3cret"), 0);
-    EXPECT_EQ(log.Take(LogType::Exception), 2);
+    EXPECT_EQ(log.Take(LogType::Error, "an SDK answer is dropped"), 1);
+    EXPECT_EQ(log.Take(LogType::Exception), 1);
     EXPECT_EQ(log.Take(LogType::Error, "登录失败 response.ErrorNo:3|response.ErrorMsg:"), 1);
 
     Receive(signIn);

@@ -1,5 +1,6 @@
 #include "shell/sdk/SDKManager.h"
 
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Json.h"
 #include "engine/scene/Time.h"
@@ -30,6 +31,20 @@ Answer ParseAnswer(const std::string& json) {
     } catch (const Error&) {
         throw Error("the SDK's answer is not the JSON of a {}", TypeOf<Answer>().name);
     }
+}
+
+// An answer comes from outside: one whose record, operation or, where it is read here, result cannot be read is
+// logged and dropped before any game or the Lua game sees it.
+bool IsReadable(const std::string& json) try {
+    const auto answer = ParseAnswer<SDKMsg>(json);
+    const OperateType operation = answer.Operation();
+    if (operation == OperateType::enOperateType_QV_Init || operation == OperateType::enOperateType_QV_Login) {
+        (void)answer.Succeeded();
+    }
+    return true;
+} catch (const Error& error) {
+    Log::Error("an SDK answer is dropped: {}", error.what());
+    return false;
 }
 
 }  // namespace
@@ -97,7 +112,7 @@ void SDKManager::SetSDKLanguageOnFirstLogin() {
 }
 
 void SDKManager::ReceiveMsgFromSDK(const std::string& json) {
-    if (ReceiveMsgFromSDKForInitAndLogin(json)) return;
+    if (!IsReadable(json) || ReceiveMsgFromSDKForInitAndLogin(json)) return;
     if (AppConst::Current().AuditMode) {
         BuiltInGame::Current().ReceiveMsgFromSDK(json);
     } else {
