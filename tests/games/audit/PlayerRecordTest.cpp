@@ -19,7 +19,8 @@ TEST_F(AuditGameTest, AFirstRunAsksForARoleUntilOneIsMade) {
     Store().feedback.countersChanged = [] {};
     session->screens.showHub = [this] {
         shown.push_back("hub");
-        EXPECT_TRUE(Player().mailList.empty());  // The hub comes before the new player's mails.
+        EXPECT_TRUE(Player().mailList.empty());  // The hub comes before the new player's mails,
+        EXPECT_TRUE(SavedRecord().isNewPlayer);  // and the role reaches the disk only with them.
     };
     session->ConfirmRole("Ann", 2);
     const MyPlayer saved = SavedRecord();

@@ -19,11 +19,12 @@ void AuditSession::EnterGame() {
     AuditFeedback::Tell(screens.showHub);
 }
 
+// The role and its first mails reach the disk in one save: a role saved without them would never get them.
 void AuditSession::ConfirmRole(const std::string& roleName, int sex) {
+    const RecordSaver::WholeChange change(store_.Saver());
     store_.CreateRole(roleName, sex);
     EnterGame();
     store_.SendNewPlayerMails();
-    store_.SaveMyPlayer();
 }
 
 void AuditSession::GetPriceList() {
