@@ -17,16 +17,19 @@ s.press("FightTowerPanel/Chapters/Viewport/Content/Chapter2")
 assert(visible("AuditToo1stPopPanel/Box"))
 s.press("FightTowerPanel/Top/Back")
 
--- The tower's figure in the hub's scene opens the endless turn-based fights; each uses a try, until the player leaves.
+-- The tower's figure in the hub's scene opens the endless turn-based fights until the player leaves. They are play
+-- over the hub: they count enemies beaten and pay, and touch neither the tower's tries nor its rounds.
+local gold = s.gold()
 tap({ 360, 700 })
 wait_until("CommonFightPopPanel/Top/Leave", 5)
 s.look("endless")
 wait(40)
 s.press("CommonFightPopPanel/Top/Leave")
 assert(not visible("CommonFightPopPanel"))
+assert(s.gold() > gold, text("AuditMainSecPanel/Top/Gold/Text"))
 s.press("AuditMainSecPanel/Tower")
-local tries = s.number("FightTowerPanel/Top/Tries")
-assert(tries < 10, tries)
+assert(s.number("FightTowerPanel/Top/Tries") == 10, text("FightTowerPanel/Top/Tries"))
+assert(visible("FightTowerPanel/Map/Round2/Open") and not visible("FightTowerPanel/Map/Round3/Open"))
 s.press("FightTowerPanel/Top/Back")
 
 -- The app closes in the middle of an arena fight: nothing fails as the scene goes.

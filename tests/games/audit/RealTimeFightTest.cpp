@@ -22,9 +22,9 @@ TEST_F(AuditGameTest, ARealTimeWinCountsAnEnemyAndPaysItsRewardsAndALossNothing)
     NewRole();
     Player().lastEnemyId = 2;
     const int64_t gold = Player().gold;
-    BookRealTimeFight(Store(), false, 1);
+    BookEndlessFight(Store(), false, 1);
     EXPECT_EQ(Player().lastEnemyId, 2);
-    BookRealTimeFight(Store(), true, 1);
+    BookEndlessFight(Store(), true, 1);
     EXPECT_EQ(SavedRecord().lastEnemyId, 3);
     EXPECT_EQ(SavedRecord().gold, gold + 200);  // Level 3 is no milestone of 5.
     EXPECT_EQ(Player().PlayerIntAttr_PlateauChallengeCount, SavedRecord().PlayerIntAttr_PlateauChallengeCount);

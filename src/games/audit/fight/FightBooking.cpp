@@ -46,7 +46,7 @@ void BookTurnFight(PlayerStore& store, const TurnFight& fight, bool playerWin, i
     PayRewards(store, enemyId);
 }
 
-void BookRealTimeFight(PlayerStore& store, bool playerWin, int enemyId) {
+void BookEndlessFight(PlayerStore& store, bool playerWin, int enemyId) {
     if (!playerWin) return;
     const RecordSaver::WholeChange change(store.Saver());
     store.LevelHasChanged(++store.GetPlayer().lastEnemyId);

@@ -18,11 +18,12 @@ struct EndlessEnemy {
 // None when the enemy list is empty.
 std::optional<EndlessEnemy> ChooseEndlessEnemy(const MyPlayer& player, const AuditTables& tables);
 
-// A turn-based fight counts for the tower level chapter × 10 + round: a try is used, and a win raises the top level,
+// A tower fight counts for the tower level chapter × 10 + round: a try is used, and a win raises the top level,
 // replaces the round's stars and pays the enemy's rewards.
 void BookTurnFight(PlayerStore& store, const TurnFight& fight, bool playerWin, int chapter, int round, int enemyId);
 
-// A real-time win counts one more enemy beaten and pays its rewards; a loss books nothing.
-void BookRealTimeFight(PlayerStore& store, bool playerWin, int enemyId);
+// A win of the endless play over the hub, real-time or turn-based, counts one more enemy beaten, pays its rewards
+// and the milestone of that count; a loss books nothing. The tower's record is not touched.
+void BookEndlessFight(PlayerStore& store, bool playerWin, int enemyId);
 
 }  // namespace helvon::DrovicGame

@@ -49,7 +49,7 @@ void AuditRTFight::BeTeamDefeated(int team) {
 }
 
 void AuditRTFight::EndFight(bool playerWin) {
-    BookRealTimeFight(Store(), playerWin, curEnemyId);
+    BookEndlessFight(Store(), playerWin, curEnemyId);
     stage_.GiveBack();
     allTeam.clear();
     onEndFight.Raise({.isPlayerWin = playerWin});

@@ -39,6 +39,7 @@ void AuditTBFight::StartOneFightTowerWar(int enemyID, int addLevel, int chapter,
     StopFight();
     curEnemyId = enemyID;
     CreateOneFight(*enemy, addLevel);
+    forTower_ = true;
     mFightEndCallback = std::move(callBack);
     isGOTOOnEndFight = false;
     FightTower_Chapter = chapter;
@@ -47,6 +48,7 @@ void AuditTBFight::StartOneFightTowerWar(int enemyID, int addLevel, int chapter,
 
 void AuditTBFight::CreateOneFight(const SingleGameEnemyConf& enemy, int addLevel) {
     canFight = true;
+    forTower_ = false;
     stage_.Open();
     const MyPlayer& player = Store().GetPlayer();
     fight_.CreateOneFight(player, Store().Tables(), enemy, addLevel);
@@ -178,7 +180,11 @@ void AuditTBFight::EndFight(bool playerWin) {
     StartTurn();
     canNextTurn = false;
     if (!isGOTOOnEndFight) canFight = false;
-    BookTurnFight(Store(), fight_, playerWin, FightTower_Chapter, FightTower_Round, curEnemyId);
+    if (forTower_) {
+        BookTurnFight(Store(), fight_, playerWin, FightTower_Chapter, FightTower_Round, curEnemyId);
+    } else {
+        BookEndlessFight(Store(), playerWin, curEnemyId);
+    }
     stage_.GiveBack();
     playerBossRole = enemyBossRole = nullptr;
     playerPetRoles.clear();

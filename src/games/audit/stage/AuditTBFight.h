@@ -71,6 +71,8 @@ private:
     Ref<AuditFightRole> RoleOf(const TurnFighter* fighter) const;
 
     static inline Ref<AuditTBFight> _instance;
+    // Only a tower fight books in the tower's record; the endless chain is play over the hub, booked as the arena's.
+    bool forTower_ = false;
     TurnFight fight_;
     FightStage stage_;
 };
