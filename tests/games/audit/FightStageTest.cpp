@@ -280,6 +280,10 @@ TEST_F(FightsOnTheServiceTest, TheRealTimeChainBooksAWinAndGoesOnAndATurnBasedFa
     EXPECT_EQ(Player().gold, gold + tables.enemyConfList[0].awardGold);
     EXPECT_TRUE(realTime->IsFighting());  // The next fight began at once.
     EXPECT_EQ(realTime->curEnemyId, 1);
+    // A turn-based leader's fall names a team too, while this fight's leaders still stand: nothing is booked.
+    service->BeDefeated(service->enemyTeam);
+    EXPECT_EQ(Player().lastEnemyId, 1);
+    EXPECT_EQ(Player().gold, gold + tables.enemyConfList[0].awardGold);
 
     realTime->StopFight();
     EXPECT_EQ(service->rolePool->SpawnedCount(), 0);

@@ -43,9 +43,18 @@ void AuditRTFight::CreateOneFight(const SingleGameEnemyConf& enemy, int addLevel
 }
 
 void AuditRTFight::BeTeamDefeated(int team) {
-    if (!IsFighting()) return;
+    if (!IsFighting() || !HasFallen(team)) return;
     EndFight(team == RealTimeFight::kEnemyTeam);
     StartGameFight();
+}
+
+// The message names only a team, and a turn-based leader's fall sends it too: it is this fight's own only when the
+// leader that heads the team's list here is down.
+bool AuditRTFight::HasFallen(int team) const {
+    const auto side = allTeam.find(team);
+    if (side == allTeam.end() || side->second.empty()) return false;
+    const Ref<AuditFightRole>& leader = side->second.front();
+    return leader && leader->IsDead();
 }
 
 void AuditRTFight::EndFight(bool playerWin) {

@@ -22,7 +22,8 @@ public:
     // Raised when a fight has been booked, before the next starts.
     static inline Event<const FightEndArgs&> onEndFight;
 
-    // Ignored while no real-time fight runs: a turn-based leader's fall reaches this component too.
+    // Ignored unless this fight's own leader of that team has fallen: a turn-based leader's fall reaches this
+    // component too.
     void BeTeamDefeated(int team);
     void CreateOneFight(const SingleGameEnemyConf& enemy, int addLevel) override;
     void EndFight(bool playerWin);
@@ -43,6 +44,7 @@ public:
 private:
     void OnCreate() override;
     void Sync();
+    bool HasFallen(int team) const;
 
     static inline Ref<AuditRTFight> _instance;
     RealTimeFight fight_;
