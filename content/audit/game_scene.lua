@@ -228,8 +228,8 @@ local lineup = pop("AuditLin1stPopPanel", box(1100, 16627, {
   },
 }))
 
+-- The empty lists' texts come after the lists, whose backdrops would cover them.
 local equip = pop("AuditEquip1stPopPanel", box(1100, 16610, {
-  ui.label "NoEquipText" { text = 16629, size = 28, color = "muted", active = false },
   list(70, 40, ui.card "Equip" { active = false, h = 170,
     ui.image "Face" { sprite = "🛡️", size = 100, left = 14, top = 14 },
     ui.label "Name" { text = "", size = 28, align = "left", left = 126, top = 12, w = 300 },
@@ -239,6 +239,7 @@ local equip = pop("AuditEquip1stPopPanel", box(1100, 16610, {
     ui.button "Use" { text = 16630, w = 130, h = 56, right = 14, bottom = 12, size = 22, color = "secondary" },
     ui.button "Unload" { text = 16631, w = 130, h = 56, right = 154, bottom = 12, size = 22, color = "neutral" },
   }),
+  ui.label "NoEquipText" { text = 16629, size = 28, color = "muted", active = false },
   -- Played over the picture of the piece whose level went up.
   ui.group "AtlasEffect" { active = false, w = 10, h = 10,
     ui.image "Rays" { sprite = skin.rays(), color = "accent", size = 200 },
@@ -253,18 +254,20 @@ local function slot(name, picture)
   }
 end
 
+-- The chosen tab stands on a bar of the strong colour; a veil over its face would make it look switched off.
 local function tab(name, text)
   return ui.button(name) { text = text, color = "secondary", size = 28,
-    ui.image "Selected" { sprite = skin.rounded(20), color = color.alpha("white", 0.35), fill = true, active = false } }
+    ui.image "Selected" { sprite = skin.rounded(6), color = "primary", h = 10, left = 20, right = 20, bottom = -15,
+      raycast = false, active = false } }
 end
 
 local bag = pop("AuditBP1stPopPanel", box(1000, 16651, {
   ui.row "Tabs" { top = 70, h = 80, left = 40, right = 40, spacing = 20, share = true, tab("Pets", 16660), tab("Gear", 16610) },
-  ui.label "NoEquipText" { text = 16652, size = 28, color = "muted", active = false },
   ui.scroll "PetsPanel" { left = 28, right = 28, top = 170, bottom = 40, cell = { 140, 150 }, columns = 4, spacing = 12,
     slot("Pet", "🐾") },
   ui.scroll "EquipPanel" { left = 28, right = 28, top = 170, bottom = 40, cell = { 140, 150 }, columns = 4, spacing = 12,
     slot("ZBFrame1", "🛡️") },
+  ui.label "NoEquipText" { text = 16652, size = 28, color = "muted", active = false },
 }))
 
 -- A row of the works' recycling list, as wide as the list.

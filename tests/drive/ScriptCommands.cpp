@@ -8,6 +8,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/ui/events/PointerRouter.h"
+#include "engine/ui/graphics/GraphicRaycaster.h"
 #include "engine/ui/graphics/Mask.h"
 #include "engine/ui/graphics/RectMask2D.h"
 #include "engine/ui/graphics/ScreenPoints.h"
@@ -65,6 +66,28 @@ Value WaitUntil(Arguments arguments) {
 bool Visible(const Value& target) {
     if (target.GetTag() == Value::Tag::String) return Player::IsVisible(target.AsString());
     return target.InstanceType() && Player::IsVisible(ObjectOf(target));
+}
+
+bool IsWithin(const SceneObject& part, const SceneObject& whole) {
+    for (Ref<Transform> place(&part.GetTransform()); place; place = place->Parent()) {
+        if (&place->GetObject() == &whole) return true;
+    }
+    return false;
+}
+
+// Whether the object shows and nothing drawn over it covers its middle: a press there would reach its picture or
+// text, were that a target of presses, or one of its parts. An empty backdrop declared after a text hides it.
+bool Seen(const Value& target) {
+    if (!Visible(target)) return false;
+    SceneObject& object = ObjectOf(target);
+    Ref<Graphic> graphic = object.GetComponent<Graphic>();
+    if (!graphic) graphic = object.GetComponentInChildren<Text>();
+    if (!graphic) throw Error("{} draws nothing", object.Path());
+    const bool wasTarget = graphic->GetRaycastTarget();
+    graphic->SetRaycastTarget(true);
+    const Ref<Graphic> top = GraphicRaycaster::TopmostAt(Player::PointOf(graphic->GetObject()));
+    graphic->SetRaycastTarget(wasTarget);
+    return top && IsWithin(top->GetObject(), object);
 }
 
 std::vector<std::string> Children(const Value& target) {
@@ -171,6 +194,7 @@ void AddScriptCommands(LuaState& lua) {
     Add(lua, "find", +[](const std::string& path) { return Player::TryFind(path); });
     Add(lua, "point", &PointOf);
     Add(lua, "visible", &Visible);
+    Add(lua, "seen", &Seen);
     Add(lua, "text", +[](const Value& target) { return Player::TextOf(ObjectOf(target)); });
     Add(lua, "children", &Children);
     Add(lua, "clipped_texts", &ClippedTexts);

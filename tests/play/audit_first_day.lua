@@ -115,9 +115,9 @@ assert(s.gold() == 3900)
 
 -- The backpack shows the gear not in use and the pets that rest.
 press("AuditMainSecPanel/Bag")
-assert(visible("AuditBP1stPopPanel/Box/NoEquipText"))  -- The sword is in use.
+assert(seen("AuditBP1stPopPanel/Box/NoEquipText"))  -- The sword is in use.
 press("AuditBP1stPopPanel/Box/Tabs/Pets")
-assert(visible("AuditBP1stPopPanel/Box/NoEquipText"))  -- Every pet fights.
+assert(seen("AuditBP1stPopPanel/Box/NoEquipText"))  -- Every pet fights.
 press("AuditBP1stPopPanel/Box/Close")
 
 -- The guide opened the first work, free; at level 1 its cycle pays 80 gold.
