@@ -386,8 +386,9 @@ local buy_count = pop("BuyCountPopPanel", ui.panel "Box" { w = 600, h = 520, rad
   ui.button "ConfirmBtn" { text = 16650, w = 220, x = 130, bottom = 36 },
 })
 
+-- The short tip takes no press: a tap goes through it to what lies below.
 local tip = ui.group "AuditToo1stPopPanel" { active = false, with = { AuditToo1stPopPanel = {} },
-  ui.panel "Box" { w = 560, h = 120, y = 120, radius = 60, color = color.alpha("shade", 0.85),
+  ui.panel "Box" { w = 560, h = 120, y = 120, radius = 60, color = color.alpha("shade", 0.85), raycast = false,
     ui.label "Text" { text = "", size = 30, color = "white", left = 24, right = 24 } },
 }
 

@@ -38,6 +38,12 @@ TEST_P(AuditPlay, TheHubsPopUpsAndTipsOfANewRole) {
     }
 }
 
+TEST_P(AuditPlay, WhatStandsOverTheHubsSceneTakesItsTapsAndEmptyListsSaySo) {
+    const std::string language = std::string(GetParam()) == "cn" ? "2" : "1";
+    WriteFile(home / "prefs.json", R"({"HAS_CHOOSE_LANGUAGE": "true", "ChooseLanguage": ")" + language + R"("})");
+    Play("audit_taps.lua");
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, AuditPlay, testing::Values("en", "cn"),
                          [](const auto& info) { return info.param; });
 

@@ -46,6 +46,17 @@ Ref<SceneObject> SingleGamePanelManager::Find(const std::string& name) const {
     return nullptr;
 }
 
+bool SingleGamePanelManager::IsTopScreen(PanelEnum panel) const {
+    const Ref<SceneObject>* shown = panelDic.Find(NameOf(panel));
+    if (!shown || !*shown || !(*shown)->IsActiveInHierarchy()) return false;
+    // The short tip passes for nothing over the screen: it takes no press and goes by itself.
+    const std::string tip = NameOf(PanelEnum::AuditToo1stPopPanel);
+    for (const auto& [name, object] : popPanelDic) {
+        if (name != tip && object && object->IsActiveInHierarchy()) return false;
+    }
+    return true;
+}
+
 void SingleGamePanelManager::Show(PanelEnum panel) {
     currentPanelEnum = panel;
     const Ref<SceneObject>* shown = panelDic.Find(NameOf(panel));

@@ -46,6 +46,8 @@ public:
     void Show(PanelEnum panel);
     void ShowPop(PanelEnum panel);
     Ref<SceneObject> Find(PanelEnum panel) const { return Find(NameOf(panel)); }
+    // The full panel shows and no pop-up but the short tip stands over it.
+    bool IsTopScreen(PanelEnum panel) const;
     Ref<SceneObject> Find(const std::string& name) const;
 
     // Replaces what the button did.

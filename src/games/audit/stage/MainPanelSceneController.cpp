@@ -5,8 +5,8 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
-#include "engine/ui/controls/Selectable.h"
-#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/graphics/GraphicRaycaster.h"
 #include "engine/world/physics/Physics.h"
 #include "games/audit/scene/SingleGamePanelManager.h"
 
@@ -50,9 +50,11 @@ void MainPanelSceneController::AddRoleClcik(Ref<SceneObject> go, RoleClickCallba
 
 void MainPanelSceneController::PressFigure() {
     if (!targetCamera || !targetCamera->IsActiveAndEnabled()) return;
-    // The hub's buttons stand over the scene: a press on one of them is theirs alone.
-    const Ref<SceneObject> over = EventSystem::Raycast(Input::MousePosition());
-    if (over && over->GetComponentInParent<Selectable>()) return;
+    // A figure answers only while the hub is the top screen, and a press on whatever of the interface stands over
+    // the scene (a button, a pop-up's dimmer, a panel's backdrop) is the interface's alone.
+    const Ref<SingleGamePanelManager> panels = SingleGamePanelManager::Instance();
+    if (!panels || !panels->IsTopScreen(PanelEnum::AuditMainSecPanel)) return;
+    if (GraphicRaycaster::TopmostAt(Input::MousePosition())) return;
     RaycastHit hit;
     if (!Physics::Raycast(targetCamera->ScreenPointToRay(Input::MousePosition()), hit)) return;
     const Ref<Transform> struck = hit.GetTransform();

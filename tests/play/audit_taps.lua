@@ -1,0 +1,51 @@
+-- Taps on what stands over the hub's scene: a pop-up's window and dimmer, the tower's panel and the arena take them,
+-- and the tower's figure behind starts no fight. Empty lists say that they are empty, where the player sees it.
+local s = require "audit_steps"
+local press, look = s.press, s.look
+
+s.boot()
+enter("CreateRolePanel/Card/NameInput", "Ann")
+press("CreateRolePanel/Card/Confirm")
+wait_until("AuditMainSecPanel/Tower", 5)
+press("AuditGuild1stPopPanel/NormalPanel/buttonTouch")
+press("AuditGuild1stPopPanel/NormalPanel/buttonTouch")
+press("AuditTas1stPopPanel/Box/Close")
+
+press("AuditMainSecPanel/Menu/Equip")
+assert(seen("AuditEquip1stPopPanel/Box/NoEquipText"))
+look("gear-empty")
+press("AuditEquip1stPopPanel/Box/Close")
+press("AuditMainSecPanel/Bag")
+assert(seen("AuditBP1stPopPanel/Box/NoEquipText"))
+press("AuditBP1stPopPanel/Box/Tabs/Pets")
+assert(seen("AuditBP1stPopPanel/Box/NoEquipText"))  -- Every pet fights.
+look("bag-empty")
+press("AuditBP1stPopPanel/Box/Close")
+
+-- The tower's figure stands there while the hub's camera has not moved.
+local figure = { 360, 700 }
+local function untouched(screen)
+  tap(figure)
+  wait(0.5)
+  assert(not visible("CommonFightPopPanel"), "a tap over the " .. screen .. " started a fight")
+end
+press("AuditMainSecPanel/Menu/Shop")
+assert(visible("AuditMainSecPanel/Top/Name") and not seen("AuditMainSecPanel/Top/Name"))  -- Under the dimmer.
+untouched("shop")
+tap({ 360, 1240 })  -- The dimmer above the window.
+wait(0.5)
+assert(not visible("CommonFightPopPanel"))
+if visible("AuditShopPopPanel/Box/Close") then press("AuditShopPopPanel/Box/Close") end
+press("AuditMainSecPanel/Tower")
+untouched("tower")
+assert(s.number("FightTowerPanel/Top/Tries") == 10)
+press("FightTowerPanel/Top/Back")
+press("AuditMainSecPanel/Arena")
+wait(1)
+untouched("arena")
+press("AuditArenaPopPanel/Top/Leave")
+
+-- On the hub itself the figure answers.
+tap(figure)
+wait_until("CommonFightPopPanel/Top/Leave", 5)
+press("CommonFightPopPanel/Top/Leave")
