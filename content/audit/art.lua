@@ -24,6 +24,6 @@ local offers = set {
 return {
   bundles = {
     { tag = "Head", sprites = heads }, { tag = "ZhuangBei", sprites = gear }, { tag = "Currency", sprites = money },
-    { tag = "Vip", sprites = offers },
+    { tag = "Vip", sprites = offers }, { tag = "FightTower2", sprites = heads },
   },
 }

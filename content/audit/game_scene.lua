@@ -98,11 +98,13 @@ local hub = ui.group "AuditMainSecPanel" { active = false, with = { AuditMainPan
 
 local function round_node(i)
   local x = (i % 2 == 1) and -130 or 130
-  return ui.button("Round" .. i) { w = 270, h = 84, x = x, top = 80 + (i - 1) * 92, radius = 26, color = "sky_top", label = false,
-    ui.label "Label" { text = "", size = 30, left = 18, w = 90, align = "left", color = "white", outline = true },
-    ui.label "Stars" { text = "", size = 30, right = 16, w = 110, align = "right", color = "accent", outline = true },
-    ui.group "Open" { active = false, ui.icon "Sword" { sprite = "⚔️", size = 44, x = 6 } },
-    ui.group "Cleared" { active = false, ui.icon "Done" { sprite = glyph "check", size = 44, x = 6, color = "white" } },
+  return ui.button("Round" .. i) { w = 300, h = 84, x = x, top = 80 + (i - 1) * 92, radius = 26, color = "sky_top", label = false,
+    -- The round's enemy, the first pet of its enemy row.
+    ui.image "Boss" { sprite = "👹", size = 64, left = 8 },
+    ui.label "Label" { text = "", size = 30, left = 78, w = 74, align = "left", color = "white", outline = true },
+    ui.label "Stars" { text = "", size = 30, right = 14, w = 104, align = "right", color = "accent", outline = true },
+    ui.group "Open" { active = false, ui.icon "Sword" { sprite = "⚔️", size = 40, x = 22 } },
+    ui.group "Cleared" { active = false, ui.icon "Done" { sprite = glyph "check", size = 40, x = 22, color = "white" } },
     ui.bar "Bar" { left = 18, right = 18, h = 12, bottom = 8, value = 1, color = "danger" },
     ui.plate "Lock" { fill = true, radius = 26, color = "#55606ecc",
       ui.icon "Padlock" { sprite = glyph "lock", size = 44, color = "white" },
@@ -120,13 +122,15 @@ local tower = ui.group "FightTowerPanel" { active = false, with = { FightTowerPa
     ui.icon_button "Back" { icon = glyph "back", size = 76, left = 16 },
     ui.label "Tries" { text = "", size = 28, left = 110, w = 250, align = "left" },
     ui.button "AddTry" { text = 16636, w = 150, h = 64, left = 330, size = 24, color = "secondary" },
-    ui.chip "Diamonds" { icon = "💎", text = "0", right = 20, w = 170 },
+    ui.chip "Diamonds" { icon = "💎", text = "0", right = 44, w = 150,
+      ui.icon_button "Add" { icon = glyph "plus", size = 48, right = -20, color = "secondary" } },
   },
-  -- The chapters, in a recycling list across.
-  ui.scroll "Chapters" { class = "ZuScrollRect", horizontal = true, length = 0, color = false, top = 146, h = 80, left = 30, right = 30,
+  -- The chapters, in a recycling list across, and the way to the shop beside them.
+  ui.scroll "Chapters" { class = "ZuScrollRect", horizontal = true, length = 0, color = false, top = 146, h = 80, left = 30, right = 130,
     with = { ZuLoopDrag = { arrangeType = "Horizontal", spacing = 14, deltaMove = 214, itemTemplate = template "ChapterTab",
                             mask = ref "Viewport", container = ref "Viewport/Content" },
              ZuScrollRect = { movementType = "Elastic", decelerationRate = 0.2 } } },
+  ui.icon_button "ShopButton" { icon = "🛒", size = 80, right = 30, top = 146, color = "accent" },
   -- As high as its ten rounds need, so that a taller screen shows more sky below it, not an empty card.
   ui.panel "Map" { left = 30, right = 30, top = 246, h = 1004, radius = 36, color = color.alpha("card", 0.9),
     ui.title "Title" { text = "", size = 34, top = 24 },

@@ -6,6 +6,8 @@
 #include "games/audit/panels/BuyCountPopPanel.h"
 #include "games/audit/panels/fight/CommonFightPanel.h"
 #include "games/audit/panels/fight/FightResultPopPanel.h"
+#include "games/audit/panels/shop/AuditShopPopPanel.h"
+#include "games/audit/panels/shop/AuditVip1stPopPanel.h"
 #include "games/audit/scene/SingleGamePanelManager.h"
 #include "games/audit/stage/AuditTBFight.h"
 #include "games/audit/tower/TowerRules.h"
@@ -29,6 +31,15 @@ Ref<T> PanelOf(PanelEnum panel) {
     return object ? object->GetComponent<T>() : nullptr;
 }
 
+constexpr Color kLockedIcon{0.27058825F, 0.27058825F, 0.27058825F, 1};
+
+// The picture of the round's enemy: that of the first pet of its enemy row.
+const GamePetConf* BossOf(const AuditTables& tables, int level) {
+    const SingleGameFightTowerConf* row = tables.GetTower(level);
+    const SingleGameEnemyConf* enemy = row ? tables.GetEnemyConf(row->EnemyID) : nullptr;
+    return enemy && !enemy->petList.empty() ? tables.GetPetConf(enemy->petList[0].cardid) : nullptr;
+}
+
 std::string StarsText(int stars) {
     std::string text;
     for (int k = 1; k <= 3; ++k) text += k <= stars ? "★" : "☆";
@@ -45,6 +56,9 @@ void FightTowerPanel::OnCreate() {
                 if (TowerRules(Store()).BuyTries(count, total)) RefreshRightRoundInfo();
             });
     });
+    Click("Top/Diamonds/Add",
+          [] { PanelOf<AuditVip1stPopPanel>(PanelEnum::AuditVip1stPopPanel)->Show(ShowVIPPanelType::Diamond); });
+    Click("ShopButton", [] { PanelOf<AuditShopPopPanel>(PanelEnum::AuditShopPopPanel)->Show(); });
     if (const Ref<SceneObject> list = Part("Chapters")) chapterList_ = list->GetComponent<ZuLoopDrag>();
     if (chapterList_) {
         chapterList_->AddUpdateItemInfo([this](Ref<SceneObject> item, int row) { DrawChapter(item, row - 1); });
@@ -100,6 +114,12 @@ void FightTowerPanel::RefreshRightRoundInfo() {
             fill->GetComponent<Image>()->SetFillAmount(tower.BarWidth(currentChapter, i) / TowerRules::kBarWidth);
         }
         SetShown(node + "/Bar", look == RoundLook::Open);
+        if (const GamePetConf* boss = BossOf(tables, currentChapter * AuditTables::kRoundsPerChapter + i)) {
+            SetImageOf(Part(node), "Boss", TextureTag::FightTower2, boss->iconName);
+        }
+        if (const Ref<SceneObject> icon = Part(node + "/Boss")) {
+            icon->GetComponent<Image>()->SetColor(locked ? kLockedIcon : Color::White());
+        }
     }
     SetText("Top/Diamonds/Text", std::to_string(Player().diamonds));
     SetText("Top/Tries", Translate(kTries, Player().PlayerIntAttr_PlateauChallengeCount));
@@ -116,6 +136,7 @@ void FightTowerPanel::OnClickChapterIcon(int round) {
     if (*look != RoundLook::Open) return AuditFeedback::Tell(Store().feedback.tip, kBeatTheOneBefore);
     const std::optional<TowerFight> start = TowerRules(Store()).Start(currentChapter, round);
     if (!start) return;
+    PanelOf<AuditMainPanel>(PanelEnum::AuditMainSecPanel)->SetLevel(Player().lastEnemyId + 1);
     Hide();
     overlay->ShowWithInfo(CommonFightPanel::InfoOf(start->enemyId, start->level,
                                                    Translate(kFightName, start->chapter + 1, start->round + 1)));
