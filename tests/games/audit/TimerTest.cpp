@@ -1,4 +1,6 @@
 #include "games/audit/time/AuditTimerManager.h"
+#include "games/audit/time/CDTimer.h"
+#include "games/audit/time/TimeTool.h"
 
 #include "engine/scene/Time.h"
 #include "support/WorldTest.h"
@@ -45,17 +47,18 @@ TEST_F(TimerTest, GameClockTimersFollowTheTimeScale) {
 }
 
 TEST_F(TimerTest, ACountdownReportsEachSecondLeftThenEnds) {
-    StartCDTimer(
-        "AuditTas1stPopPanel0", 3, [&](int left) { calls.push_back(std::to_string(left)); },
-        [&] { calls.push_back("end"); });
+    std::make_shared<CDTimer>()->StartCDTimer(
+        "AuditTas1stPopPanel0", 3, nullptr, 7,
+        [&](int left, const Ref<SceneObject>&, int index) { calls.push_back(fmt::format("{} of {}", left, index)); },
+        [&](int index) { calls.push_back(fmt::format("end of {}", index)); });
     StepSeconds(3.5);
-    EXPECT_THAT(calls, ElementsAre("2", "1", "0", "end"));
+    EXPECT_THAT(calls, ElementsAre("2 of 7", "1 of 7", "0 of 7", "end of 7"));
     EXPECT_FALSE(timers->HasTimer("AuditTas1stPopPanel0"));
 }
 
 TEST(TimeTool, ShowsMinutesAndSeconds) {
     for (auto [seconds, text] : {std::pair{5, "00:05"}, {65, "01:05"}, {3725, "62:05"}, {0, "00:00"}}) {
-        EXPECT_EQ(TimeTransformUpdate(seconds), text);
+        EXPECT_EQ(TimeTool::TimeTransformUpdate(seconds), text);
     }
 }
 

@@ -61,39 +61,6 @@ void AuditTimerManager::Run() {
     }
 }
 
-void StartCDTimer(const std::string& timerKey, int seconds, std::function<void(int)> refresh,
-                  std::function<void()> end) {
-    struct Countdown {
-        std::string key;
-        int CDSeconds;
-        std::function<void(int)> refresh;
-        std::function<void()> end;
-    };
-    auto countdown = std::make_shared<Countdown>(Countdown{timerKey, seconds, std::move(refresh), std::move(end)});
-    auto tick = std::make_shared<std::function<void(int)>>();
-    *tick = [countdown, weakTick = std::weak_ptr(tick)](int) {
-        --countdown->CDSeconds;
-        if (countdown->refresh) countdown->refresh(countdown->CDSeconds);
-        const Ref<AuditTimerManager> timers = AuditTimerManager::Instance();
-        if (countdown->CDSeconds <= 0) {
-            if (countdown->end) countdown->end();
-            if (timers) timers->RemoveTimerEvent(countdown->key);
-        } else if (const auto next = weakTick.lock(); next && timers) {
-            timers->AddTimerEvent(countdown->key, 1, [next](int index) { (*next)(index); });
-        }
-    };
-    if (const Ref<AuditTimerManager> timers = AuditTimerManager::Instance()) {
-        timers->AddTimerEvent(timerKey, 1, [tick](int index) { (*tick)(index); });
-    }
-}
-
-std::string TimeTransformUpdate(int sec) {
-    const auto twoDigits = [](int number) {
-        return number > 9 ? std::to_string(number) : "0" + std::to_string(number);
-    };
-    return twoDigits(sec / 60) + ":" + twoDigits(sec % 60);
-}
-
 REFLECT(AuditTimerManager, Component) {
     type.field("interval", &AuditTimerManager::interval, Content);
 }

@@ -49,11 +49,4 @@ private:
     CallHandle polling_;
 };
 
-// A countdown of whole seconds on the timer service: `refresh` hears n − 1, n − 2, ... 0, then `end` is called.
-void StartCDTimer(const std::string& timerKey, int seconds, std::function<void(int)> refresh,
-                  std::function<void()> end);
-
-// 65 seconds read 01:05; the minutes go on past 59.
-std::string TimeTransformUpdate(int sec);
-
 }  // namespace helvon::DrovicGame

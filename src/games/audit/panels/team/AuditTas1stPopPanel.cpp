@@ -4,7 +4,8 @@
 #include "engine/ui/graphics/Image.h"
 #include "games/audit/rules/WorkRules.h"
 #include "games/audit/scene/SingleGamePanelManager.h"
-#include "games/audit/time/AuditTimerManager.h"
+#include "games/audit/time/CDTimer.h"
+#include "games/audit/time/TimeTool.h"
 #include "shell/text/ZuTranslator.h"
 #include "uitoolkit/lists/ZuLoopDrag.h"
 
@@ -56,7 +57,7 @@ void AuditTas1stPopPanel::DrawRow(const Ref<SceneObject>& row, int work) {
     SetTextOf(row->FindChild("Name"), opened ? conf.ShownName() + "  Lv." + std::to_string(level) : conf.ShownName());
     SetTextOf(row->FindChild("Gold"), "+" + std::to_string(conf.GetRewardGoldByLevel(std::max(level, 0))));
     const int seconds = isCountDown[work] ? secondsLeft_[work] : works.CycleSeconds(work);
-    SetTextOf(row->FindChild("Time"), TimeTransformUpdate(seconds));
+    SetTextOf(row->FindChild("Time"), TimeTool::TimeTransformUpdate(seconds));
     SetBar(row, isCountDown[work] && conf.addTime > 0 ? secondsLeft_[work] / conf.addTime : 1);
     SetShownOf(row, "Open", !opened);
     SetTextOf(row->FindChild("Open/Text"), Translate(works.CanOpen(work) ? kOpen : kLocked, conf.openCost));
@@ -78,17 +79,17 @@ void AuditTas1stPopPanel::StartWork(int work) {
     isCountDown[work] = true;
     secondsLeft_[work] = WorkRules(Store()).CycleSeconds(work);
     const Ref<AuditTas1stPopPanel> self = this;
-    StartCDTimer(
-        "AuditTas1stPopPanel" + std::to_string(work), secondsLeft_[work],
-        [self, work](int left) {
+    std::make_shared<CDTimer>()->StartCDTimer(
+        "AuditTas1stPopPanel" + std::to_string(work), secondsLeft_[work], Ref<SceneObject>(&GetObject()), work,
+        [self](int left, const Ref<SceneObject>&, int index) {
             if (!self) return;
-            self->secondsLeft_[work] = left;
+            self->secondsLeft_[index] = left;
             self->SetPanelInfo();
         },
-        [self, work] {
+        [self](int index) {
             if (!self) return;
-            WorkRules(self->Store()).PayCycle(work);
-            self->isCountDown[work] = false;
+            WorkRules(self->Store()).PayCycle(index);
+            self->isCountDown[index] = false;
             self->SetPanelInfo();
         });
     SetPanelInfo();
