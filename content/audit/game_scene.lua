@@ -439,6 +439,7 @@ scene "GameScene" {
     AuditTimerManager = {},
     AuditConfigManager = {},
     AuditGameManager = {},
+    SinglegamePlayerManager = {},
   }, stage.templates, stage.backdrops },
   stage.hub,
   ui_camera,
