@@ -1,6 +1,10 @@
+#include <csignal>
+#include <cstdlib>
+
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "support/DriveTest.h"
+#include "support/Process.h"
 
 namespace helvon {
 namespace {
@@ -42,6 +46,24 @@ TEST_P(AuditPlay, WhatStandsOverTheHubsSceneTakesItsTapsAndEmptyListsSaySo) {
     const std::string language = std::string(GetParam()) == "cn" ? "2" : "1";
     WriteFile(home / "prefs.json", R"({"HAS_CHOOSE_LANGUAGE": "true", "ChooseLanguage": ")" + language + R"("})");
     Play("audit_taps.lua");
+}
+
+// Killed on each screen, on the first start before a role and on later ones, the app starts again with the record
+// as it was last saved whole.
+TEST_P(AuditPlay, KilledOnAnyScreenItStartsAgainWithItsRecord) {
+    const std::string language = std::string(GetParam()) == "cn" ? "2" : "1";
+    WriteFile(home / "prefs.json", R"({"HAS_CHOOSE_LANGUAGE": "true", "ChooseLanguage": ")" + language + R"("})");
+    const TemporaryFolder folder;
+    WriteSettings(folder / "settings.json", settings);
+    for (const char* screen : {"create", "hub", "shop", "purchase", "mail", "tower", "arena", "works", "endless"}) {
+        Process drive({BuildFolder() + "/helvon-drive", SourceFolder() + "/tests/play/audit_killed.lua", "--settings",
+                       folder / "settings.json", "--serve", "--headless", "--game", "audit", "--language", GetParam()},
+                      {std::string("AUDIT_SCREEN=") + screen});
+        ASSERT_TRUE(drive.AwaitOutput(std::string("on the screen ") + screen)) << drive.Output();
+        drive.Signal(SIGKILL);
+        EXPECT_EQ(drive.Wait(), 128 + SIGKILL) << screen;
+    }
+    Play("audit_killed.lua");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AuditPlay, testing::Values("en", "cn"),
