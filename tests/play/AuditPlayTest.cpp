@@ -48,6 +48,13 @@ TEST_P(AuditPlay, WhatStandsOverTheHubsSceneTakesItsTapsAndEmptyListsSaySo) {
     Play("audit_taps.lua");
 }
 
+TEST_P(AuditPlay, EachPurchaseAnswerCreditsWhatAwaitsItOnce) {
+    const std::string language = std::string(GetParam()) == "cn" ? "2" : "1";
+    WriteFile(home / "prefs.json", R"({"HAS_CHOOSE_LANGUAGE": "true", "ChooseLanguage": ")" + language + R"("})");
+    settings.sdk.purchase = SdkReply::Ignore;
+    Play("audit_answers.lua");
+}
+
 // Killed on each screen, on the first start before a role and on later ones, the app starts again with the record
 // as it was last saved whole.
 TEST_P(AuditPlay, KilledOnAnyScreenItStartsAgainWithItsRecord) {
