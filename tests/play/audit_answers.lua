@@ -28,7 +28,9 @@ press(rows .. "1/Buy")
 assert(visible("AuditVip1stPopPanel/Waiting"))
 wait(11)  -- The waiting mark gives up; the purchase still awaits its answer.
 assert(not visible("AuditVip1stPopPanel/Waiting"))
-press(rows .. "2/Buy")  -- Refused: the first still awaits.
+press(rows .. "2/Buy")  -- Refused: the first still awaits, and the tip says so.
+assert(visible("AuditToo1stPopPanel/Box") and text("AuditToo1stPopPanel/Box/Text") ~= "")
+s.look("purchase-awaits")
 wait(11)
 press("AuditVip1stPopPanel/Box/Close")
 press("AuditMainSecPanel/Cards")

@@ -24,7 +24,9 @@ TEST_F(AuditGameTest, APurchaseIsCreditedOnceByItsAnswerAndASecondWaitsForIt) {
     session->ReceiveMsgFromSDK(Answer(6, 1));
     EXPECT_EQ(Player().diamonds, diamonds);
     session->SendPurchase(5);
+    shown.clear();
     session->SendPurchase(6);
+    EXPECT_THAT(shown, ElementsAre("tip 16662"));
     session->ReceiveMsgFromSDK(Answer(6, 1));
     session->ReceiveMsgFromSDK(Answer(6, 1));
     EXPECT_EQ(Player().diamonds, diamonds + 528);

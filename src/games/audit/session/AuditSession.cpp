@@ -4,6 +4,11 @@
 #include "games/common/StoreConnector.h"
 
 namespace helvon::DrovicGame {
+namespace {
+
+constexpr int kPurchaseAwaits = 16662;
+
+}  // namespace
 
 void AuditSession::Login() {
     account = StoreConnector::AccountOr(account);
@@ -37,7 +42,7 @@ void AuditSession::SendPurchase(int id) {
         Log::Error("不存在的充值档位: {}", id);
         return;
     }
-    if (!rechargeId.Begin(id)) return;
+    if (!rechargeId.Begin(id)) return AuditFeedback::Tell(store_.feedback.tip, kPurchaseAwaits);
     const MyPlayer& player = Player();
     const bool sent = StoreConnector::Send({.account = player.account,
                                             .number = id,
