@@ -53,3 +53,12 @@ answer(1)
 assert(visible("AuditAct1stPopPanel/Box/White/Owned"))
 press("AuditAct1stPopPanel/Box/Close")
 assert(s.diamonds() == first + card, text("AuditMainSecPanel/Top/Diamonds/Text"))
+
+-- A sign-in or start-up answered again, by another account or as a failure, changes no one's record.
+sdk:ReceiveMsgFromSDK('{"enSDKType":"enSDKType_Pelko","enSDKOperateType":"2","enSDKOperateResult":"1","accountid":"bob"}')
+sdk:ReceiveMsgFromSDK('{"enSDKType":"enSDKType_Pelko","enSDKOperateType":"2","enSDKOperateResult":"2"}')
+sdk:ReceiveMsgFromSDK('{"enSDKType":"enSDKType_Pelko","enSDKOperateType":"1","enSDKOperateResult":"1"}')
+sdk:ReceiveMsgFromSDK('not an answer')
+wait(1)
+assert(visible("AuditMainSecPanel/Tower") and text("AuditMainSecPanel/Top/Name") == "Ann")
+assert(s.diamonds() == first + card)
