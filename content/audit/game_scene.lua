@@ -113,7 +113,7 @@ local function round_node(i)
 end
 
 template(ui.button "ChapterTab" { text = "", w = 200, h = 80, left = 0, anchor = { 0, 0.5 }, size = 26, color = "primary",
-  ui.image "Selected" { sprite = skin.rounded(20), color = color.alpha("white", 0.35), fill = true },
+  ui.image "Selected" { sprite = skin.rounded(24, 8), color = "accent", fill = true, sliced = true, raycast = false },
   ui.icon "Lock" { sprite = glyph "lock", size = 36, right = 8 } })
 
 local tower = ui.group "FightTowerPanel" { active = false, with = { FightTowerPanel = {}, ScreenAdaptation = BELOW_NOTCH },
@@ -121,8 +121,8 @@ local tower = ui.group "FightTowerPanel" { active = false, with = { FightTowerPa
   ui.panel "Top" { left = 20, right = 20, top = 20, h = 110, radius = 30,
     ui.icon_button "Back" { icon = glyph "back", size = 76, left = 16 },
     ui.label "Tries" { text = "", size = 28, left = 110, w = 250, align = "left" },
-    ui.button "AddTry" { text = 16636, w = 150, h = 64, left = 330, size = 24, color = "secondary" },
-    ui.chip "Diamonds" { icon = "💎", text = "0", right = 44, w = 150,
+    ui.button "AddTry" { text = 16636, w = 136, h = 64, left = 316, size = 24, color = "secondary" },
+    ui.chip "Diamonds" { icon = "💎", text = "0", right = 44, w = 176,
       ui.icon_button "Add" { icon = glyph "plus", size = 48, right = -20, color = "secondary" } },
   },
   -- The chapters, in a recycling list across, and the way to the shop beside them.
@@ -258,11 +258,10 @@ local function slot(name, picture)
   }
 end
 
--- The chosen tab stands on a bar of the strong colour; a veil over its face would make it look switched off.
+-- The chosen tab is ringed; a veil over its face would make it look switched off.
 local function tab(name, text)
   return ui.button(name) { text = text, color = "secondary", size = 28,
-    ui.image "Selected" { sprite = skin.rounded(6), color = "primary", h = 10, left = 20, right = 20, bottom = -15,
-      raycast = false, active = false } }
+    ui.image "Selected" { sprite = skin.rounded(24, 8), color = "primary", fill = true, sliced = true, raycast = false, active = false } }
 end
 
 local bag = pop("AuditBP1stPopPanel", box(1000, 16651, {
