@@ -35,7 +35,13 @@ untouched("shop")
 tap({ 360, 1240 })  -- The dimmer above the window.
 wait(0.5)
 assert(not visible("CommonFightPopPanel"))
-if visible("AuditShopPopPanel/Box/Close") then press("AuditShopPopPanel/Box/Close") end
+-- Scrolling the shop's list leaves the hub's scene where it was.
+local camera = find("MainScene/Camera").transform
+local z = camera.localPosition.z
+drag("AuditShopPopPanel/Box/List/Viewport/Content/Row3", "AuditShopPopPanel/Box/List/Viewport/Content/Row1")
+drag({ 600, 640 }, { 300, 640 }, { 100, 640 })
+assert(camera.localPosition.z == z, camera.localPosition.z)
+press("AuditShopPopPanel/Box/Close")
 press("AuditMainSecPanel/Tower")
 untouched("tower")
 assert(s.number("FightTowerPanel/Top/Tries") == 10)

@@ -48,13 +48,16 @@ void MainPanelSceneController::AddRoleClcik(Ref<SceneObject> go, RoleClickCallba
         button, [go, callback = std::move(callback), param = std::move(param)] { callback(go, param); });
 }
 
+bool MainPanelSceneController::IsHubOnTop() {
+    const Ref<SingleGamePanelManager> panels = SingleGamePanelManager::Instance();
+    return panels && panels->IsTopScreen(PanelEnum::AuditMainSecPanel);
+}
+
 void MainPanelSceneController::PressFigure() {
     if (!targetCamera || !targetCamera->IsActiveAndEnabled()) return;
     // A figure answers only while the hub is the top screen, and a press on whatever of the interface stands over
     // the scene (a button, a pop-up's dimmer, a panel's backdrop) is the interface's alone.
-    const Ref<SingleGamePanelManager> panels = SingleGamePanelManager::Instance();
-    if (!panels || !panels->IsTopScreen(PanelEnum::AuditMainSecPanel)) return;
-    if (GraphicRaycaster::TopmostAt(Input::MousePosition())) return;
+    if (!IsHubOnTop() || GraphicRaycaster::TopmostAt(Input::MousePosition())) return;
     RaycastHit hit;
     if (!Physics::Raycast(targetCamera->ScreenPointToRay(Input::MousePosition()), hit)) return;
     const Ref<Transform> struck = hit.GetTransform();
@@ -77,9 +80,11 @@ void MainPanelSceneController::ReleaseFigure() {
 void MainPanelSceneController::OnLateUpdate() {
     if (Input::GetMouseButtonDown()) {
         lastMousePos = {};
+        // A drag over a pop-up or another screen, such as a list's scroll, leaves the hidden scene where it is.
+        slides_ = IsHubOnTop();
         PressFigure();
     }
-    if (Input::GetMouseButton() && targetCamera) {
+    if (Input::GetMouseButton() && targetCamera && slides_) {
         const Vector2 pointer = Input::MousePosition();
         if (lastMousePos == Vector3{}) {
             lastMousePos = {pointer.x, pointer.y, 0};

@@ -37,10 +37,12 @@ public:
 private:
     void OnCreate() override;
     void OnLateUpdate() override;
+    static bool IsHubOnTop();
     void PressFigure();
     void ReleaseFigure();
 
     static constexpr float kTapSlop = 12;  // Pixels.
+    bool slides_ = false;                  // The press began on the hub.
     Ref<MainSceneRole> pressed_;
     Vector2 pressedAt_;
 };
