@@ -73,3 +73,9 @@ press("AuditArenaPopPanel/Top/Leave")
 tap(figure)
 wait_until("CommonFightPopPanel/Top/Leave", 5)
 press("CommonFightPopPanel/Top/Leave")
+
+-- Started again in the same process, on a clock that starts again too, the buttons answer at once.
+restart()
+s.boot()
+press("AuditMainSecPanel/Menu/Shop")
+assert(visible("AuditShopPopPanel/Box"), "the click of the run before holds the buttons back")

@@ -46,6 +46,12 @@ Ref<SceneObject> SingleGamePanelManager::Find(const std::string& name) const {
     return nullptr;
 }
 
+// The click of an earlier scene, on a clock that may have started again since, holds back none of this one's.
+void SingleGamePanelManager::OnCreate() {
+    _instance = this;
+    mLastClickTime = -mClickGap;
+}
+
 bool SingleGamePanelManager::IsTopScreen(PanelEnum panel) const {
     const Ref<SceneObject>* shown = panelDic.Find(NameOf(panel));
     if (!shown || !*shown || !(*shown)->IsActiveInHierarchy()) return false;

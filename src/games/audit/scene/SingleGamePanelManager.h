@@ -56,7 +56,7 @@ public:
     PanelEnum currentPanelEnum = PanelEnum::LoginPanel;
 
 private:
-    void OnCreate() override { _instance = this; }
+    void OnCreate() override;
 
     static inline Ref<SingleGamePanelManager> _instance;
     static inline float mLastClickTime = 0;
