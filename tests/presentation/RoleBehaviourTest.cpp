@@ -61,10 +61,14 @@ TEST_F(BattleRole, SkillsReportOneHitAStepAndEndOnTime) {
     role->PlaySkill("attack", "", 0.5F, {0.0F, 0.0F, 0.9F}, lua.GetFunction("hit"), note);
     EXPECT_EQ(role->State, RoleBehaviour::RoleState::Skill);
     EXPECT_TRUE(anim->IsPlaying("attack"));
-    StepFrames(1);
-    const int afterFirst = lua.GetTable("_G").Get<int>("hits");
-    EXPECT_GE(afterFirst, 1);
-    EXPECT_LE(afterFirst, 2) << "at most one a step";
+    // Two hits fall due at once: each skill step reports one of them.
+    const auto hits = [&] { return lua.GetTable("_G").Get<int>("hits"); };
+    role->SkillUpdata();
+    EXPECT_EQ(hits(), 1) << "one hit a step";
+    role->SkillUpdata();
+    EXPECT_EQ(hits(), 2);
+    role->SkillUpdata();
+    EXPECT_EQ(hits(), 2) << "the third is not due yet";
     StepSeconds(1);
     EXPECT_EQ(lua.GetTable("_G").Get<int>("hits"), 2) << "the hit after the end is dropped";
     EXPECT_EQ(Calls(), 1);
