@@ -11,6 +11,33 @@ namespace {
 // belongs to the class, `object:Op()` for what a game asks of one component.
 class LuaForms : public LuaTest {};
 
+TEST_F(LuaForms, IsDestroyAnswersForNilAndForWhatIsGone) {
+    const Ref<SceneObject> panel = SceneObject::Create("ShopPanel");
+    lua.SetGlobal("behaviour", Box(panel->AddComponent<LuaBehaviour>()));
+    EXPECT_TRUE(Passes(lua, R"lua(
+        local nav = SceneObject.New("Role"):AddComponent("NavBehaviour")
+        local live, gone, keeper = SceneObject.New("Live"), SceneObject.New("Gone"), SceneObject.New("Keeper")
+        local goneWithItsObject, goneAlone = gone:AddComponent("NavClick"), keeper:AddComponent("NavClick")
+        SceneObject.DestroyImmediate(gone)
+        SceneObject.DestroyImmediate(goneAlone)
+        local asks = {
+            GameObjectTool = GameObjectTool.IsDestroy,
+            GameObjcectTool = GameObjcectTool.IsDestroy,
+            LuaBehaviour = function(x) return behaviour:IsDestroy(x) end,
+            NavBehaviour = function(x) return nav:IsDestroy(x) end,
+        }
+        for name, ask in pairs(asks) do
+            assert(ask(nil) == true, name .. ": nil")
+            assert(ask(live) == false and ask(live.transform) == false and ask(keeper) == false, name .. ": live")
+            assert(ask(gone) == true, name .. ": a destroyed object")
+            assert(ask(goneWithItsObject) == true and ask(goneAlone) == true, name .. ": a destroyed component")
+            fails("expected a scene object or component", ask, "Live")
+        end
+        fails("found a destroyed object", GameObjectTool.SetParent, gone, live)
+        fails("the object has been destroyed", function() return gone.name end)
+    )lua"));
+}
+
 TEST_F(LuaForms, APressAfterARemoveReachesNoLuaFunction) {
     const Ref<SceneObject> panel = SceneObject::Create("ShopPanel");
     std::vector<Ref<SceneObject>> controls;

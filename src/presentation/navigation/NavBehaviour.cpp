@@ -14,6 +14,7 @@
 #include "presentation/camera/CameraFlow.h"
 #include "presentation/navigation/NavClick.h"
 #include "presentation/navigation/ScrollCircle.h"
+#include "resources/script/GameObjectTool.h"
 #include "shell/util/Util.h"
 
 namespace helvon {
@@ -483,7 +484,8 @@ REFLECT(NavBehaviour, Component) {
         .method("GetCircleObj", &Self::GetCircleObj, Lua)
         .method("GetFlowCamera", &Self::GetFlowCamera, Lua)
         .method("IsCompleteAgent", &Self::IsCompleteAgent, Lua)
-        .method("IsDestroy", &Self::IsDestroy, Lua)
+        .extension(
+            "IsDestroy", [](Self&, const Value& handle) { return GameObjectTool::IsDestroyedHandle(handle); }, Lua)
         .method("AddNavClickComponent", &Self::AddNavClickComponent, Lua)
         .method("AddNavBehaviourComponent", &Self::AddNavBehaviourComponent, Lua)
         .method("AddBoxColliderComponent", &Self::AddBoxColliderComponent, Lua)

@@ -266,9 +266,7 @@ REFLECT(LuaBehaviour, View) {
         .extension(
             "AddComp", [](Self&, Object go, const std::string& name) { return Self::AddComp(go, name); }, Lua)
         .extension(
-            "IsDestroy", [](Self&, Object go) { return GameObjectTool::IsDestroy(go); }, Lua)
-        .extension(
-            "IsDestroy", [](Self&, Ref<Component> comp) { return GameObjectTool::IsDestroy(comp); }, Lua)
+            "IsDestroy", [](Self&, const Value& handle) { return GameObjectTool::IsDestroyedHandle(handle); }, Lua)
         .extension(
             "MoveGameObject",
             [](Self&, Object obj, Vector3 start, Vector3 end, float time) {

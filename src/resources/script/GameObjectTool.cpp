@@ -326,6 +326,12 @@ void GameObjcectTool::PlayMovie(const std::string& movieName, int, int color, in
     StartMovie(movieName, color == 1);
 }
 
+bool GameObjectTool::IsDestroyedHandle(const Value& handle) {
+    if (handle.IsNil()) return true;
+    if (handle.GetTag() != Value::Tag::Entity) handle.ThrowExpected("a scene object or component");
+    return Entity::Find(handle.AsEntityId()) == nullptr;
+}
+
 bool GameObjectTool::IsGPU(const std::string& name) {
     const std::string adapter = Window::AdapterName();
     return !adapter.empty() && adapter.find(name) != std::string::npos;
@@ -407,7 +413,6 @@ REFLECT(TransformOperateType) {
 
 REFLECT(GameObjectTool) {
     using Self = GameObjectTool;
-    using Object = Ref<SceneObject>;
     ServiceField<&FightRole::mFightRoleUI>(type, "mFightRoleUI");
     type.exported("Helvon")
         .method("SetVector", &Self::SetVector, Lua)
@@ -428,8 +433,7 @@ REFLECT(GameObjectTool) {
         .method("SplitStringToVector", &Self::SplitStringToVector, Lua)
         .method("SplitTime", &Self::SplitTime, Lua)
         .method("SetFightRoleUI", &Self::SetFightRoleUI, Lua)
-        .method("IsDestroy", Overload<Object>(&Self::IsDestroy), Lua)
-        .method("IsDestroy", Overload<Ref<Component>>(&Self::IsDestroy), Lua)
+        .method("IsDestroy", &Self::IsDestroyedHandle, Lua)
         .method("SetParent", &Self::SetParent, Lua)
         .method("Rotate", &Self::Rotate, Lua)
         .method("Translate", &Self::Translate, Lua)
@@ -455,8 +459,7 @@ REFLECT(GameObjectTool) {
 REFLECT(GameObjcectTool) {
     using Self = GameObjcectTool;
     type.exported("Helvon")
-        .method("IsDestroy", Overload<Ref<SceneObject>>(&Self::IsDestroy), Lua)
-        .method("IsDestroy", Overload<Ref<Component>>(&Self::IsDestroy), Lua)
+        .method("IsDestroy", &GameObjectTool::IsDestroyedHandle, Lua)
         .method("PlayMovie", &Self::PlayMovie, Lua)
         .defaults(1, 1);
 }

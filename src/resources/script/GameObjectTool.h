@@ -47,6 +47,9 @@ struct GameObjectTool {
     static void SetFightRoleUI(Ref<SceneObject> obj);
     static bool IsDestroy(Ref<SceneObject> go) { return !go; }
     static bool IsDestroy(Ref<Component> comp) { return !comp; }
+    // What Lua asks of a handle that may have outlived its object: true for nil and for a scene object or component
+    // that has been destroyed. It is the one use of a destroyed object that is not an error.
+    static bool IsDestroyedHandle(const Value& handle);
     static void SetParent(Ref<SceneObject> obj, Ref<SceneObject> parent);
     static void Rotate(Ref<SceneObject> obj, float x, float y, float z);
     // Along its own axes, never below the ground.
