@@ -86,8 +86,7 @@ REFLECT(ResourceManager, Manager) {
         .method("LoadMainSceneMyRole", &Self::LoadMainSceneMyRole, Lua)
         .method("LoadMainSceneOtherRole", &Self::LoadMainSceneOtherRole, Lua)
         .method("LoadCamera", static_cast<void (Self::*)(Names, LuaFunction)>(&Self::LoadCamera), Lua)
-        .method("LoadCameraToRole", &Self::LoadCameraToRole, Lua)
-        .method("CreateNullObject", &Self::CreateNullObject, Lua);
+        .method("LoadCameraToRole", &Self::LoadCameraToRole, Lua);
 
     type.method("UnloadAssetBundle", &Self::UnloadAssetBundle, Lua)
         .method("UnloadResource", &Self::UnloadResource, Lua)

@@ -268,10 +268,11 @@ TEST_F(Cutscene, LuaReachesThePlayerItsCommandsAndTheOverlay) {
         local ramp = player:GetCmd("Time")
         assert(ramp.m_timeScale_2 == 1 and not ramp:IsEnd())
         assert(ramp:Init(player, { "Time", "0.5", "x", "1" }) == emXUMU_Cmd_InitResule.Error)
-        assert(XUMU_AniEvent.WrapModeConvert("PingPong") == WrapMode.PingPong)
-        assert(XUMU_AniEvent.WrapModeConvert("Sideways") == WrapMode.Default)
+        assert(player:WrapModeConvert("PingPong") == WrapMode.PingPong)
+        assert(player:WrapModeConvert("Sideways") == WrapMode.Default)
         assert(player:GetCmd("Nothing") == nil)
         XuMuUI.Instance:ShowCenter("Chapter two")
+        assert(XuMuUI.Instance:GetText("not a number") == "")
     )"));
     EXPECT_EQ(Says("Center/Text"), "Chapter two");
     EXPECT_FLOAT_EQ(Time::TimeScale(), 0.5F);

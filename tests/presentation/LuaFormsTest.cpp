@@ -11,6 +11,85 @@ namespace {
 // belongs to the class, `object:Op()` for what a game asks of one component.
 class LuaForms : public LuaTest {};
 
+TEST_F(LuaForms, MembersAnswerInTheFormAGameCallsThem) {
+    EXPECT_TRUE(Passes(lua, R"lua(
+        local holder = SceneObject.New("Holder")
+        local hud = holder:AddComponent("HUDText")
+        HUDText.SetLowerDevice(true)
+        HUDText.SetSpeedUp(true)
+        HUDText.SetLowerRate(2)
+        HUDText.SetDelete(true)
+        HUDText.SetMaxCount(3)
+        HUDText.SetClose(true)
+        assert(HUDText.mIsLowerDevice and HUDText.mIsSpeedUp and HUDText.mLowerRate == 2)
+        assert(HUDText.mIsDelete and HUDText.mMaxCount == 3 and HUDText.mIsClose)
+        local older, newer = HudFont.New(), HudFont.New()
+        older.movementStart, newer.movementStart = 1, 2
+        assert(HUDText.Comparison(older, newer) == -1 and HUDText.Comparison(newer, older) == 1)
+        hud:SetCurseByValueType(older, 5)
+        assert(older.acTotalTime == 1.5 and older.m_acScaleCurve_Current ~= nil)
+        older:ResetTime()
+        assert(older:GetCurrentTime() == 0 and not older:CanDelete())
+        older.acTotalTime = -1
+        assert(older:CanDelete())
+        assert(hud.mFontList.n == 0)
+
+        local joystick = SceneObject.New("Joystick"):AddComponent("ScrollCircle")
+        local role = SceneObject.New("Role")
+        local nav = role:AddComponent("NavBehaviour")
+        assert(math.abs(NavBehaviour.UPLOAD_INTERVAL - 0.1) < 1e-6)
+        nav:SetUploadRateTime(0.5)
+        assert(NavBehaviour.UPLOAD_INTERVAL == 0.5)
+        nav:SetCircleSensitive(9)
+        nav:SetCircleMoveSensitive(4)
+        nav:SetCirCleMoveDisTimes(2)
+        nav:SetRemoteFixAddDis(3)
+        assert(joystick.mSensitive == 9 and joystick.mMoveSensitive == 4 and joystick.Dis == 2)
+        assert(joystick.fixAdditonDis == 3)
+        assert(nav:GetCircleObj() == joystick.gameObject and nav:GetFlowCamera() == nil)
+        assert(joystick:getMainRole() == nil)
+        nav.isMainRole = true
+        assert(joystick:getMainRole() == nav)
+        local building = SceneObject.New("Building")
+        nav:AddNavClickComponent(building)
+        nav:AddBoxColliderComponent(building)
+        nav:AddCapsuleColliderComponent(building)
+        nav:AddNavBehaviourComponent(building)
+        nav:AddObjectComponent(building, "RenderObjVisible")
+        for _, name in ipairs { "NavClick", "BoxCollider", "CapsuleCollider", "NavBehaviour", "RenderObjVisible" } do
+            assert(building:GetComponent(name), name)
+        end
+
+        local rig = SceneObject.New("Rig")
+        for _, name in ipairs { "SceneMove", "ChangJingMove" } do
+            local move = rig:AddComponent(name)
+            assert(move:IsButtonDown() == false and move:IsButtonUp() == false and move:IsButtonDrag() == false)
+            assert(move:GetDeltaX() == 0 and move:GetDeltaY() == 0 and move:IsClickUI() == false)
+        end
+        local town = rig:GetComponent("ChangJingMove")
+        assert(town.ChangeToXMove == nil and town.ChangeToZMove == nil and town.SetMoveAngle == nil, "no x, z or angle")
+        assert(town.ChangeToYMove == nil and town.SetChangeYMove ~= nil)
+        assert(rig:GetComponent("SceneMove").SetMoveAngle ~= nil)
+
+        local effect = SceneObject.New("Effect")
+        local sparks = effect:AddComponent("ParticleSystem")
+        CSLuaTool.ScaleParticles(effect, 2)
+        assert(sparks.startSizeMultiplier == 2)
+        CSLuaTool.ScaleParticles(effect.transform, 3)
+        assert(sparks.startSizeMultiplier == 3)
+
+        local visible = holder:AddComponent("RenderObjVisible")
+        local made = visible:GetBoxCollider(effect, 1, 2, 30, 40)
+        assert(made.size.x == 30 and visible:GetBoxCollider(effect) == made)
+
+        local list = SceneObject.New("List")
+        list:AddComponent("ZuScrollRect")
+        local loop = list:AddComponent("ZuLoopDrag")
+        loop.itemTemplate = effect
+        assert(loop.itemTemplate == effect)
+    )lua"));
+}
+
 TEST_F(LuaForms, IsDestroyAnswersForNilAndForWhatIsGone) {
     const Ref<SceneObject> panel = SceneObject::Create("ShopPanel");
     lua.SetGlobal("behaviour", Box(panel->AddComponent<LuaBehaviour>()));

@@ -88,10 +88,13 @@ REFLECT(RenderObjVisible, Component) {
         .method("RemoveGameObject", &Self::RemoveGameObject, Lua)
         .method("Clear", &Self::Clear, Lua)
         .method("SetCheckRate", &Self::SetCheckRate, Lua)
-        .method("GetBoxCollider", static_cast<Ref<BoxCollider2D> (*)(Ref<SceneObject>)>(&Self::GetBoxCollider), Lua)
-        .method(
+        .extension(
+            "GetBoxCollider", [](Self&, Ref<SceneObject> go) { return Self::GetBoxCollider(go); }, Lua)
+        .extension(
             "GetBoxCollider",
-            static_cast<Ref<BoxCollider2D> (*)(Ref<SceneObject>, float, float, float, float)>(&Self::GetBoxCollider),
+            [](Self&, Ref<SceneObject> go, float centerX, float centerY, float width, float height) {
+                return Self::GetBoxCollider(go, centerX, centerY, width, height);
+            },
             Lua);
 }
 

@@ -378,7 +378,8 @@ REFLECT(XUMU_AniEvent, Component) {
         .method("CloseSkip", &Self::CloseSkip, Lua)
         .method("GetIndex", &Self::GetIndex, Lua)
         .method("GetCmd", &Self::GetCmd, Lua)
-        .method("WrapModeConvert", &Self::WrapModeConvert, Lua)
+        .extension(
+            "WrapModeConvert", [](Self&, const std::string& str) { return Self::WrapModeConvert(str); }, Lua)
         .method("SelfAnimation", &Self::SelfAnimation, Lua);
 }
 

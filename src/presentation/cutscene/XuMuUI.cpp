@@ -134,7 +134,7 @@ REFLECT(XuMuUI, Component) {
         .method("ShowSkip", &Self::ShowSkip, Lua)
         .method("ShowDetail", &Self::ShowDetail, Lua)
         .method("CloseDetail", &Self::CloseDetail, Lua)
-        .method("GetText", &Self::GetText, Lua);
+        .extension("GetText", [](Self&, const std::string& strID) { return Self::GetText(strID); }, Lua);
 }
 
 }  // namespace helvon

@@ -2,12 +2,12 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneObject.h"
-#include "shell/util/Util.h"
+#include "shell/lua/CSLuaTool.h"
 
 namespace helvon {
 
 void ScaleParticles::OnEnable() {
-    Util::ScaleParticles(&GetObject(), size);
+    CSLuaTool::ScaleParticles(&GetObject(), size);
 }
 
 REFLECT(ScaleParticles, Component) {

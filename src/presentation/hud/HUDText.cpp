@@ -194,17 +194,19 @@ REFLECT(HUDText, View) {
         .method("Clear", &Self::Clear, Lua)
         .method("SetCurseByValueType", &Self::SetCurseByValueType, Lua)
         .method("Comparison", &Self::Comparison, Lua)
-        .extension(
-            "SetLowerDevice", [](Self&, bool on) { HUDText::Shared().mIsLowerDevice = on; }, Lua)
-        .extension(
-            "SetSpeedUp", [](Self&, bool on) { HUDText::Shared().mIsSpeedUp = on; }, Lua)
-        .extension(
-            "SetLowerRate", [](Self&, float rate) { HUDText::Shared().mLowerRate = rate; }, Lua)
-        .extension(
-            "SetDelete", [](Self&, bool on) { HUDText::Shared().mIsDelete = on; }, Lua)
-        .extension(
-            "SetMaxCount", [](Self&, int count) { HUDText::Shared().mMaxCount = count; }, Lua)
-        .extension("SetClose", [](Self&, bool on) { HUDText::Shared().mIsClose = on; }, Lua);
+        .property(
+            "mFontList", [](Self& self) { return self.mFontList; }, Lua)
+        .method(
+            "SetLowerDevice", [](bool on) { HUDText::Shared().mIsLowerDevice = on; }, Lua)
+        .method(
+            "SetSpeedUp", [](bool on) { HUDText::Shared().mIsSpeedUp = on; }, Lua)
+        .method(
+            "SetLowerRate", [](float rate) { HUDText::Shared().mLowerRate = rate; }, Lua)
+        .method(
+            "SetDelete", [](bool on) { HUDText::Shared().mIsDelete = on; }, Lua)
+        .method(
+            "SetMaxCount", [](int count) { HUDText::Shared().mMaxCount = count; }, Lua)
+        .method("SetClose", [](bool on) { HUDText::Shared().mIsClose = on; }, Lua);
 }
 
 }  // namespace helvon

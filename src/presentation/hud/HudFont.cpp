@@ -25,13 +25,23 @@ void HudFont::Clear() {
 }
 
 REFLECT(HudFont, Object) {
-    type.field("time", &HudFont::time, Lua)
+    type.constructor<>()
+        .field("time", &HudFont::time, Lua)
         .field("stay", &HudFont::stay, Lua)
-        .field("content", &HudFont::content, Lua)
         .field("objHud", &HudFont::objHud, Lua)
+        .field("images", &HudFont::images, Lua)
+        .field("content", &HudFont::content, Lua)
+        .field("m_acAlphaCurve_Current", &HudFont::m_acAlphaCurve_Current, Lua)
+        .field("m_acPathCurve_x_Current", &HudFont::m_acPathCurve_x_Current, Lua)
+        .field("m_acPathCurve_y_Current", &HudFont::m_acPathCurve_y_Current, Lua)
+        .field("m_acScaleCurve_Current", &HudFont::m_acScaleCurve_Current, Lua)
         .field("acTotalTime", &HudFont::acTotalTime, Lua)
         .field("movementStart", &HudFont::movementStart, Lua)
+        .method("GetCurrentTime", &HudFont::GetCurrentTime, Lua)
+        .defaults(1.0F)
         .method("GetCreateTime", &HudFont::GetCreateTime, Lua)
+        .method("CanDelete", &HudFont::CanDelete, Lua)
+        .defaults(1.0F)
         .method("IsPassAcaleTime", &HudFont::IsPassAcaleTime, Lua)
         .method("ResetTime", &HudFont::ResetTime, Lua)
         .method("Clear", &HudFont::Clear, Lua);

@@ -407,7 +407,8 @@ bool NavBehaviour::IsOverUI(Vector2 point) const {
 
 REFLECT(NavBehaviour, Component) {
     using Self = NavBehaviour;
-    type.field("agent", &Self::agent, Lua)
+    type.field("UPLOAD_INTERVAL", &Self::UPLOAD_INTERVAL, Lua)
+        .field("agent", &Self::agent, Lua)
         .field("sceneCamera", &Self::sceneCamera, Lua)
         .field("ani", &Self::ani, Lua)
         .field("clickCounting", &Self::clickCounting, Lua)
@@ -473,24 +474,38 @@ REFLECT(NavBehaviour, Component) {
         .method("SetTouchUIIsCanDrag", &Self::SetTouchUIIsCanDrag, Lua)
         .method("SetTouchPointValidDistance", &Self::SetTouchPointValidDistance, Lua)
         .method("SetCircleMoveSpeed", &Self::SetCircleMoveSpeed, Lua)
-        .method("SetUploadRateTime", &Self::SetUploadRateTime, Lua)
+        .extension(
+            "SetUploadRateTime", [](Self&, float time) { Self::SetUploadRateTime(time); }, Lua)
         .method("SetCircleRateTime", &Self::SetCircleRateTime, Lua)
         .method("SetMoveSpeend", &Self::SetMoveSpeend, Lua)
         .method("SetAcceleration", &Self::SetAcceleration, Lua)
-        .method("SetCircleSensitive", &Self::SetCircleSensitive, Lua)
-        .method("SetCircleMoveSensitive", &Self::SetCircleMoveSensitive, Lua)
-        .method("SetCirCleMoveDisTimes", &Self::SetCirCleMoveDisTimes, Lua)
-        .method("SetRemoteFixAddDis", &Self::SetRemoteFixAddDis, Lua)
-        .method("GetCircleObj", &Self::GetCircleObj, Lua)
-        .method("GetFlowCamera", &Self::GetFlowCamera, Lua)
+        .extension(
+            "SetCircleSensitive", [](Self&, float value) { Self::SetCircleSensitive(value); }, Lua)
+        .extension(
+            "SetCircleMoveSensitive", [](Self&, float value) { Self::SetCircleMoveSensitive(value); }, Lua)
+        .extension(
+            "SetCirCleMoveDisTimes", [](Self&, float times) { Self::SetCirCleMoveDisTimes(times); }, Lua)
+        .extension(
+            "SetRemoteFixAddDis", [](Self&, float distance) { Self::SetRemoteFixAddDis(distance); }, Lua)
+        .extension(
+            "GetCircleObj", [](Self&) { return Self::GetCircleObj(); }, Lua)
+        .extension(
+            "GetFlowCamera", [](Self&) { return Self::GetFlowCamera(); }, Lua)
         .method("IsCompleteAgent", &Self::IsCompleteAgent, Lua)
         .extension(
             "IsDestroy", [](Self&, const Value& handle) { return GameObjectTool::IsDestroyedHandle(handle); }, Lua)
-        .method("AddNavClickComponent", &Self::AddNavClickComponent, Lua)
-        .method("AddNavBehaviourComponent", &Self::AddNavBehaviourComponent, Lua)
-        .method("AddBoxColliderComponent", &Self::AddBoxColliderComponent, Lua)
-        .method("AddCapsuleColliderComponent", &Self::AddCapsuleColliderComponent, Lua)
-        .method("AddObjectComponent", &Self::AddObjectComponent, Lua);
+        .extension(
+            "AddNavClickComponent", [](Self&, Ref<SceneObject> go) { Self::AddNavClickComponent(go); }, Lua)
+        .extension(
+            "AddNavBehaviourComponent", [](Self&, Ref<SceneObject> go) { Self::AddNavBehaviourComponent(go); }, Lua)
+        .extension(
+            "AddBoxColliderComponent", [](Self&, Ref<SceneObject> go) { Self::AddBoxColliderComponent(go); }, Lua)
+        .extension(
+            "AddCapsuleColliderComponent", [](Self&, Ref<SceneObject> go) { Self::AddCapsuleColliderComponent(go); },
+            Lua)
+        .extension(
+            "AddObjectComponent",
+            [](Self&, Ref<SceneObject> go, const std::string& name) { Self::AddObjectComponent(go, name); }, Lua);
 }
 
 }  // namespace helvon

@@ -98,7 +98,7 @@ REFLECT(ScrollCircle, ScrollRect) {
         .method("GetInstance", &Self::GetInstance, Lua)
         .method("SetMoveDis", &Self::SetMoveDis, Lua)
         .method("SetRemoteFixAddDis", &Self::SetRemoteFixAddDis, Lua)
-        .method("getMainRole", &Self::getMainRole, Lua);
+        .extension("getMainRole", [](Self&) { return Self::getMainRole(); }, Lua);
 }
 
 }  // namespace helvon

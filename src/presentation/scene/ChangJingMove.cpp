@@ -45,7 +45,9 @@ void ChangJingMove::OnTapped(SceneObject& object) {
     if (const Ref<ZuGuideStep> step = object.GetComponent<ZuGuideStep>()) ZuGuideStep::ReportClick(step->stepID);
 }
 
-REFLECT(ChangJingMove, SceneMove) {
+// Lua and content see a rig of their own, without the world rig's axis flags and angle.
+REFLECT(ChangJingMove, Component) {
+    DescribeRig(type);
     type.field("isChangeYMove", &ChangJingMove::isChangeYMove, Content)
         .method("SetChangeYMove", &ChangJingMove::SetChangeYMove, Lua);
 }

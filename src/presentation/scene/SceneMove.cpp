@@ -9,6 +9,7 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/graphics/Canvas.h"
 #include "engine/world/physics/Physics.h"
+#include "presentation/scene/ChangJingMove.h"
 #include "presentation/scene/GameObjectAttr.h"
 
 namespace helvon {
@@ -161,16 +162,13 @@ void SceneMove::Tap() {
     }
 }
 
-REFLECT(SceneMove, Component) {
+template <class Rig>
+void DescribeRig(TypeBuilder<Rig>& type) {
     using Self = SceneMove;
     type.field("moveSpeed", &Self::moveSpeed, Content | Lua)
         .field("max", &Self::max, Content | Lua)
         .field("min", &Self::min, Content | Lua)
         .field("mPosArr", &Self::mPosArr, Content | Lua)
-        .field("isChangeXMove", &Self::isChangeXMove, Content)
-        .field("isChangeYMove", &Self::isChangeYMove, Content)
-        .field("isChangeZMove", &Self::isChangeZMove, Content)
-        .field("mangle", &Self::mangle, Content)
         .method("AddListener", &Self::AddListener, Lua)
         .method("AddListenerWithAttr", &Self::AddListenerWithAttr, Lua)
         .method("RemoveListener", &Self::RemoveListener, Lua)
@@ -179,16 +177,34 @@ REFLECT(SceneMove, Component) {
         .method("SetMax", &Self::SetMax, Lua)
         .method("SetMin", &Self::SetMin, Lua)
         .method("MoveToIndex", &Self::MoveToIndex, Lua)
+        // The touch queries read the first touch alone, but a game asks them of its rig.
+        .extension(
+            "IsButtonDown", [](Rig&) { return Self::IsButtonDown(); }, Lua)
+        .extension(
+            "IsButtonUp", [](Rig&) { return Self::IsButtonUp(); }, Lua)
+        .extension(
+            "GetDeltaX", [](Rig&) { return Self::GetDeltaX(); }, Lua)
+        .extension(
+            "GetDeltaY", [](Rig&) { return Self::GetDeltaY(); }, Lua)
+        .extension(
+            "IsButtonDrag", [](Rig&) { return Self::IsButtonDrag(); }, Lua)
+        .extension("IsClickUI", [](Rig&) { return Self::IsClickUI(); }, Lua);
+}
+
+template void DescribeRig(TypeBuilder<SceneMove>& type);
+template void DescribeRig(TypeBuilder<ChangJingMove>& type);
+
+REFLECT(SceneMove, Component) {
+    using Self = SceneMove;
+    DescribeRig(type);
+    type.field("isChangeXMove", &Self::isChangeXMove, Content)
+        .field("isChangeYMove", &Self::isChangeYMove, Content)
+        .field("isChangeZMove", &Self::isChangeZMove, Content)
+        .field("mangle", &Self::mangle, Content)
         .method("ChangeToXMove", &Self::ChangeToXMove, Lua)
         .method("ChangeToYMove", &Self::ChangeToYMove, Lua)
         .method("ChangeToZMove", &Self::ChangeToZMove, Lua)
-        .method("SetMoveAngle", &Self::SetMoveAngle, Lua)
-        .method("IsButtonDown", &Self::IsButtonDown, Lua)
-        .method("IsButtonUp", &Self::IsButtonUp, Lua)
-        .method("GetDeltaX", &Self::GetDeltaX, Lua)
-        .method("GetDeltaY", &Self::GetDeltaY, Lua)
-        .method("IsButtonDrag", &Self::IsButtonDrag, Lua)
-        .method("IsClickUI", &Self::IsClickUI, Lua);
+        .method("SetMoveAngle", &Self::SetMoveAngle, Lua);
 }
 
 }  // namespace helvon

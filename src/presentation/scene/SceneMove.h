@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/reflect/Reflected.h"
 #include "engine/render/Camera.h"
 #include "script/LuaFunction.h"
 #include "script/LuaTable.h"
@@ -79,5 +80,9 @@ private:
     void Pan();
     void Tap();
 };
+
+// What both rigs give content and Lua: all but the axis flags and the angle, which are SceneMove's alone.
+template <class Rig>
+void DescribeRig(TypeBuilder<Rig>& type);
 
 }  // namespace helvon

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Transform.h"
+#include "engine/world/particles/ParticleSystem.h"
 
 namespace helvon {
 namespace {
@@ -14,6 +15,17 @@ bool CheckPresent(Ref<SceneObject> object, Ref<SceneObject> parent) {
 }
 
 }  // namespace
+
+void CSLuaTool::ScaleParticles(Ref<SceneObject> object, float scale) {
+    if (!object) throw Error("ScaleParticles has no object");
+    for (const Ref<ParticleSystem> system : object->GetComponentsInChildren<ParticleSystem>())
+        system->startSizeMultiplier = scale;
+}
+
+void CSLuaTool::ScaleParticles(Ref<Transform> transform, float scale) {
+    if (!transform) throw Error("ScaleParticles has no object");
+    ScaleParticles(&transform->GetObject(), scale);
+}
 
 void CSLuaTool::SetParent(Ref<SceneObject> object, Ref<SceneObject> parent, bool reset) {
     if (!CheckPresent(object, parent)) return;
@@ -31,7 +43,10 @@ void CSLuaTool::SetParentZero(Ref<SceneObject> object, Ref<SceneObject> parent) 
 }
 
 REFLECT(CSLuaTool) {
-    type.method("SetParent", &CSLuaTool::SetParent, Lua).method("SetParentZero", &CSLuaTool::SetParentZero, Lua);
+    type.method("ScaleParticles", Overload<Ref<SceneObject>, float>(&CSLuaTool::ScaleParticles), Lua)
+        .method("ScaleParticles", Overload<Ref<Transform>, float>(&CSLuaTool::ScaleParticles), Lua)
+        .method("SetParent", &CSLuaTool::SetParent, Lua)
+        .method("SetParentZero", &CSLuaTool::SetParentZero, Lua);
 }
 
 }  // namespace helvon

@@ -10,7 +10,6 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Time.h"
-#include "engine/world/particles/ParticleSystem.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
@@ -184,18 +183,11 @@ int Util::CheckRuntimeFile() {
     return settings.platform == Platform::Desktop && !FolderExists(settings.packagedContent) ? -1 : 0;
 }
 
-void Util::ScaleParticles(Ref<SceneNode> node, float scale) {
-    if (!node) throw Error("ScaleParticles has no object");
-    for (const Ref<ParticleSystem> system : node->GetObject().GetComponentsInChildren<ParticleSystem>())
-        system->startSizeMultiplier = scale;
-}
-
 REFLECT(Util) {
     ServiceField<&UtilFields::luaPaths>(type, "luaPaths");
     ServiceField<&UtilFields::gcTimeTick>(type, "gcTimeTick");
     type.exported("Helvon")
         .property("DataPath", &Util::DataPath, Lua)
-        .method("ScaleParticles", &Util::ScaleParticles, Lua)
         .property("NetAvailable", &Util::NetAvailable, Lua)
         .property("IsWifi", &Util::IsWifi, Lua)
         .method("AppContentPath", &Util::AppContentPath, Lua)

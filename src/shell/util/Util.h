@@ -50,8 +50,6 @@ struct Util {
     static Ref<Component> Add(Ref<SceneNode> node, const Type& type);
     static void ClearChild(Ref<SceneNode> node);
     static void SetObjLayer(Ref<SceneNode> node, std::string_view layerName);
-    // Sets the start-size multiplier of the particle systems on the object and its active children.
-    static void ScaleParticles(Ref<SceneNode> node, float scale);
 
     // Gives `result` with each of the texts appended at its first occurrence.
     static std::vector<std::string> StringArrayTrim(const std::vector<std::string>& texts,

@@ -280,7 +280,7 @@ REFLECT(ZuLoopDrag, Component) {
         .field("TogglePath", &ZuLoopDrag::TogglePath, Content)
         .field("ChildName", &ZuLoopDrag::ChildName, Content)
         .field("mask", &ZuLoopDrag::mask, Content | Lua)
-        .field("itemTemplate", &ZuLoopDrag::itemTemplate, Content)
+        .field("itemTemplate", &ZuLoopDrag::itemTemplate, Content | Lua)
         .field("container", &ZuLoopDrag::container, Content | Lua)
         .field("spacing", &ZuLoopDrag::spacing, Content | Lua)
         .field("deltaMove", &ZuLoopDrag::deltaMove, Content | Lua)
