@@ -77,16 +77,54 @@ TEST_F(LuaForms, MembersAnswerInTheFormAGameCallsThem) {
         assert(sparks.startSizeMultiplier == 2)
         CSLuaTool.ScaleParticles(effect.transform, 3)
         assert(sparks.startSizeMultiplier == 3)
+        assert(Util.ScaleParticles == nil and ResourceManager.CreateNullObject == nil, "left to native code")
+        assert(ZuScrollRect2 == nil and ZuScrollRect ~= nil, "the twin is set up in content alone")
 
         local visible = holder:AddComponent("RenderObjVisible")
         local made = visible:GetBoxCollider(effect, 1, 2, 30, 40)
         assert(made.size.x == 30 and visible:GetBoxCollider(effect) == made)
+
+        -- Drag and pointer handlers take the event as the engine hands it, or nothing.
+        local model = SceneObject.New("Model")
+        local spin = SceneObject.New("Spinner"):AddComponent("SpanLuaBehaviour")
+        spin:SetOffModel(model)
+        spin:OnBeginDrag({ delta = Vector2.New(0, 0) })
+        spin:OnDrag({ delta = Vector2.New(90, 0) })
+        spinner, turned = spin, model
+        local pressed = {}
+        local pager = SceneObject.New("Pager")
+        pager:AddComponent("ScrollRect")
+        local press = SceneObject.New("Press")
+        press:AddComponent("Button")
+        local hold = press:AddComponent("ButtonPressTool")
+        hold:AddPressClick(press, function() pressed[#pressed + 1] = "down" end, function() end,
+            function() pressed[#pressed + 1] = "up" end, nil)
+        local handlers = {
+            { pager:AddComponent("DragLuaBehaviour"), "OnBeginDrag", "OnEndDrag" },
+            { SceneObject.New("Strip"):AddComponent("ScrollDragPosition"), "OnBeginDrag", "OnEndDrag" },
+            { hold, "OnPointerDown", "OnPointerUp" },
+            { press:AddComponent("ButtonScaleAnim"), "OnPointerDown", "OnPointerUp" },
+            { press:AddComponent("GroupScaleAnim"), "OnPointerDown", "OnPointerUp" },
+            { press:AddComponent("ButtonSoundPlay"), "OnPointerUp" },
+        }
+        for _, handler in ipairs(handlers) do
+            for i = 2, #handler do
+                handler[1][handler[i]](handler[1], { position = Vector2.New(1, 1) })
+                handler[1][handler[i]](handler[1])
+            end
+        end
+        same(pressed, { "down", "down", "up", "up" })
 
         local list = SceneObject.New("List")
         list:AddComponent("ZuScrollRect")
         local loop = list:AddComponent("ZuLoopDrag")
         loop.itemTemplate = effect
         assert(loop.itemTemplate == effect)
+    )lua"));
+    Step();
+    EXPECT_TRUE(Passes(lua, R"lua(
+        assert(math.abs(turned.transform.localEulerAngles.y - 270) < 1e-3, "turned by the drag")
+        spinner:OnEndDrag()
     )lua"));
 }
 

@@ -191,14 +191,16 @@ public:
         return *this;
     }
 
-    // A WiredEvent: content sets its wired calls and Lua adds listeners to it, both under the one name.
+    // A WiredEvent: content sets its wired calls and Lua adds listeners to it, both under the one name. Without Lua
+    // in `access`, only content sees it.
     template <auto kMember>
-    TypeBuilder& event(const char* name) {
+    TypeBuilder& event(const char* name, unsigned access = Lua) {
         using Calls = std::remove_cvref_t<decltype((std::declval<T&>().*kMember).wired)>;
         detail::AddField(type_, name, Content | Transient, false, TypeOf<Calls>(), {},
                          [](const MemberPointer&, void* instance) -> void* {
                              return &(detail::InstanceOf<T>(instance).*kMember).wired;
                          });
+        if (!(access & Lua)) return *this;
         return property(name, [](T& self) { return (self.*kMember).Listeners(); }, Lua);
     }
 

@@ -54,9 +54,11 @@ REFLECT(DragLuaBehaviour, Component) {
         .field("mPageArray", &Self::mPageArray, Content)
         .field("mHSpeed", &Self::mHSpeed, Content)
         .extension(
-            "OnBeginDrag", [](Self& self) { self.OnBeginDrag({}); }, Lua)
+            "OnBeginDrag", [](Self& self, const PointerEvent& event) { self.OnBeginDrag(event); }, Lua)
+        .defaults(PointerEvent{})
         .extension(
-            "OnEndDrag", [](Self& self) { self.OnEndDrag({}); }, Lua)
+            "OnEndDrag", [](Self& self, const PointerEvent& event) { self.OnEndDrag(event); }, Lua)
+        .defaults(PointerEvent{})
         .method("AddPagePos", &Self::AddPagePos, Lua)
         .method("AddTargetPos", &Self::AddTargetPos, Lua)
         .method("SetIsDrag", &Self::SetIsDrag, Lua)

@@ -67,9 +67,11 @@ REFLECT(ScrollDragPosition, Component) {
         .field("startPos", &Self::startPos, Content | Lua)
         .field("ItemWidth", &Self::ItemWidth, Content | Lua)
         .extension(
-            "OnBeginDrag", [](Self& self) { self.OnBeginDrag({}); }, Lua)
+            "OnBeginDrag", [](Self& self, const PointerEvent& event) { self.OnBeginDrag(event); }, Lua)
+        .defaults(PointerEvent{})
         .extension(
-            "OnEndDrag", [](Self& self) { self.OnEndDrag({}); }, Lua)
+            "OnEndDrag", [](Self& self, const PointerEvent& event) { self.OnEndDrag(event); }, Lua)
+        .defaults(PointerEvent{})
         .method("SetStartPos", &Self::SetStartPos, Lua)
         .method("SetMaxCount", &Self::SetMaxCount, Lua)
         .method("AddPagePos", &Self::AddPagePos, Lua)

@@ -26,10 +26,16 @@ REFLECT(SpanLuaBehaviour, Component) {
         .method("SetOffModel", &Self::SetOffModel, Lua)
         .method("SetSpanSpeed", &Self::SetSpanSpeed, Lua)
         .extension(
-            "OnBeginDrag", [](Self& self) { self.OnBeginDrag({}); }, Lua)
+            "OnBeginDrag", [](Self& self, const PointerEvent& event) { self.OnBeginDrag(event); }, Lua)
+        .defaults(PointerEvent{})
+        // A table passes for the event; a Vector2 is the movement alone.
+        .extension(
+            "OnDrag", [](Self& self, const PointerEvent& event) { self.OnDrag(event); }, Lua)
         .extension(
             "OnDrag", [](Self& self, Vector2 delta) { self.OnDrag({.delta = delta}); }, Lua)
-        .extension("OnEndDrag", [](Self& self) { self.OnEndDrag({}); }, Lua);
+        .extension(
+            "OnEndDrag", [](Self& self, const PointerEvent& event) { self.OnEndDrag(event); }, Lua)
+        .defaults(PointerEvent{});
 }
 
 }  // namespace helvon

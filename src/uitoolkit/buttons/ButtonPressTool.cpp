@@ -45,8 +45,11 @@ REFLECT(ButtonPressTool, PressButton) {
     using Self = ButtonPressTool;
     type.method("SetPointDown", &Self::SetPointDown, Lua)
         .extension(
-            "OnPointerDown", [](Self& self) { self.OnPointerDown({}); }, Lua)
-        .extension("OnPointerUp", [](Self& self) { self.OnPointerUp({}); }, Lua);
+            "OnPointerDown", [](Self& self, const PointerEvent& event) { self.OnPointerDown(event); }, Lua)
+        .defaults(PointerEvent{})
+        .extension(
+            "OnPointerUp", [](Self& self, const PointerEvent& event) { self.OnPointerUp(event); }, Lua)
+        .defaults(PointerEvent{});
 }
 
 }  // namespace helvon

@@ -20,8 +20,11 @@ void ButtonScaleAnim::SetDown(bool isDown) const {
 
 REFLECT(ButtonScaleAnim, Component) {
     type.extension(
-            "OnPointerDown", [](ButtonScaleAnim& self) { self.OnPointerDown({}); }, Lua)
-        .extension("OnPointerUp", [](ButtonScaleAnim& self) { self.OnPointerUp({}); }, Lua);
+            "OnPointerDown", [](ButtonScaleAnim& self, const PointerEvent& event) { self.OnPointerDown(event); }, Lua)
+        .defaults(PointerEvent{})
+        .extension(
+            "OnPointerUp", [](ButtonScaleAnim& self, const PointerEvent& event) { self.OnPointerUp(event); }, Lua)
+        .defaults(PointerEvent{});
 }
 
 }  // namespace helvon

@@ -82,7 +82,9 @@ REFLECT(ButtonSoundPlay, Component) {
         .method("AddSoundName", &Self::AddSoundName, Lua)
         .method("SetType", &Self::SetType, Lua)
         .method("SetTypeByIndex", &Self::SetTypeByIndex, Lua)
-        .extension("OnPointerUp", [](Self& self) { self.OnPointerUp({}); }, Lua);
+        .extension(
+            "OnPointerUp", [](Self& self, const PointerEvent& event) { self.OnPointerUp(event); }, Lua)
+        .defaults(PointerEvent{});
 }
 
 }  // namespace helvon

@@ -173,9 +173,11 @@ REFLECT(GroupScaleAnim, Component) {
         .method("SetTime", &Self::SetTime, Lua)
         .method("SetScale", &Self::SetScale, Lua)
         .extension(
-            "OnPointerDown", [](Self& self) { self.OnPointerDown({}); }, Lua)
+            "OnPointerDown", [](Self& self, const PointerEvent& event) { self.OnPointerDown(event); }, Lua)
+        .defaults(PointerEvent{})
         .extension(
-            "OnPointerUp", [](Self& self) { self.OnPointerUp({}); }, Lua)
+            "OnPointerUp", [](Self& self, const PointerEvent& event) { self.OnPointerUp(event); }, Lua)
+        .defaults(PointerEvent{})
         .method("OnPointerClick", &Self::OnPointerClick, Lua);
 }
 

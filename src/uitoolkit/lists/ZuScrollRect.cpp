@@ -36,8 +36,9 @@ REFLECT(ZuScrollRect, ReportingScrollRect) {
         .method("AddOnScrollListener", &ZuScrollRect::AddOnScrollListener, Lua);
 }
 
+// The twin is set up in content alone: Lua has no way to it.
 REFLECT(ZuScrollRect2, ReportingScrollRect) {
-    type.event<&ZuScrollRect2::onEndDrag>("onEndDrag");
+    type.event<&ZuScrollRect2::onEndDrag>("onEndDrag", Content);
 }
 
 }  // namespace helvon
