@@ -78,6 +78,17 @@ TEST_F(NibbetPlay, TheFourPropsWorkOnTheField) {
     EXPECT_EQ(saved.Stick + saved.Insecticide + saved.Weeding + saved.Harvest, 4);
 }
 
+TEST_F(NibbetPlay, ADragOrAPropDuringAMoveStartsNoOther) {
+    PlayerInfo record = Player();
+    record.ActionForce = 10;
+    record.Weeding = record.Insecticide = 2;
+    record.ChessInfos = Field({"2222", "2222", "1711", "1171"});
+    Prepare(record);
+    const std::string log = Play("nibbet_busy.lua");
+    EXPECT_THAT(log, testing::HasSubstr("NIBBET chain score 160 carrots 8 moves 9 weeding 2"));
+    EXPECT_THAT(log, testing::HasSubstr("NIBBET weeding score 160 moves 9 weeding 1 insecticide 2"));
+}
+
 // In English and in Chinese, every panel shows its texts whole.
 class NibbetShopPlay : public NibbetPlay, public testing::WithParamInterface<const char*> {};
 

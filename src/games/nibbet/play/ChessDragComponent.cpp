@@ -10,6 +10,15 @@
 #include "games/nibbet/play/MainPanel.h"
 
 namespace helvon::nibbet {
+namespace {
+
+// While a move runs, no drag may gather a chain or start another move.
+bool MoveRuns() {
+    const Ref<GameLogicMgr> logic = GameLogicMgr::Instance();
+    return logic && logic->OperationFlag;
+}
+
+}  // namespace
 
 void ChessDragComponent::ShowMask(bool isShow) {
     if (_maskImage) _maskImage->SetActive(isShow);
@@ -90,6 +99,7 @@ void ChessDragComponent::OnUpdate() {
 }
 
 void ChessDragComponent::OnBeginDrag(const PointerEvent& /*event*/) {
+    if (MoveRuns()) return;
     OnDraging = pointDown = true;
     ShowMask(true);
 }
@@ -105,6 +115,8 @@ void ChessDragComponent::OnEndDrag(const PointerEvent& /*event*/) {
     if (panels && panels->MainPanel) panels->MainPanel->HideAllChooseFlag();
     ClearCacheLine();
     StartTask(ResetLineRender());
+    // The chain list still holds the chain that the running move plays.
+    if (MoveRuns()) return;
     const Ref<GameLogicMgr> logic = GameLogicMgr::Instance();
     std::shared_ptr<ChessInfo> first;
     if (logic && !logic->board.sameChessList.empty()) first = logic->board.sameChessList.front();

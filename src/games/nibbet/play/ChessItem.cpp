@@ -116,6 +116,7 @@ void ChessItem::OnPointerDown(const PointerEvent& /*event*/) {
 
 void ChessItem::OnPointerEnter(const PointerEvent& /*event*/) {
     if (!IsOpen() || !dragComponent || !dragComponent->pointDown) return;
+    if (const Ref<GameLogicMgr> logic = GameLogicMgr::Instance(); logic && logic->OperationFlag) return;
     _isClick = false;
     dragComponent->AddLinePoint(_info->CellId(), GetTransform().Position().XY(), _info,
                                 [self = Ref<ChessItem>(this)](int previous) {

@@ -179,7 +179,7 @@ void MainPanel::OnResourceChange(PropTypeEnum resourceType) {
 }
 
 void MainPanel::ItemClickCallBack(std::shared_ptr<ChessInfo> currentInfo) {
-    if (currentInfo) StartTask(ItemClick(std::move(currentInfo), false));
+    if (currentInfo && !Logic().OperationFlag) StartTask(ItemClick(std::move(currentInfo), false));
 }
 
 Task MainPanel::ItemClick(std::shared_ptr<ChessInfo> currentInfo, bool isAllEliminate) {
