@@ -121,6 +121,20 @@ TEST_F(NibbetPlay, ARefusedPurchaseGivesNothing) {
     EXPECT_EQ(Saved().Diamonds, 0);
 }
 
+TEST_F(NibbetPlay, AGameWithNoChainLeftIsOverWhenLoadedAndPaysNoMore) {
+    // Its result paid 50 gold as it ended; moves were left, yet no three of a kind touch.
+    PlayerInfo record = Player();
+    record.Score = record.HighScore = 500;
+    record.ActionForce = 5;
+    record.Coins = 50;
+    record.ChessInfos = Field({"1234", "5678", "9123", "4567"});
+    Prepare(record);
+    const std::string log = Play("nibbet_resume.lua");
+    EXPECT_THAT(log, testing::HasSubstr(" score 0 moves 10"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr(record.ChessInfos)));
+    EXPECT_EQ(Saved().Coins, 50);
+}
+
 TEST_F(NibbetPlay, AGameResumesAfterARestart) {
     setenv("MOVES", "2", 1);
     const std::string first = Play("nibbet_resume.lua");

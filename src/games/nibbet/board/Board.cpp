@@ -134,6 +134,20 @@ void Board::DFS(int row, int column) {
     }
 }
 
+bool Board::HasChain(const Area& area) {
+    for (int row = area.startRow; row <= area.endRow; ++row)
+        for (int column = area.startColumn; column <= area.endColumn; ++column) {
+            ClearSameItemList();
+            DFS(row, column);
+            if (sameChessList.size() > 2) {
+                ClearSameItemList();
+                return true;
+            }
+        }
+    ClearSameItemList();
+    return false;
+}
+
 void Board::FindChess(AtlasType kind) {
     ForEachCell([&](int row, int column) {
         if (IsOpenChess(row, column) && At(row, column)->AtlasType == kind) atlasChessList.push_back(At(row, column));

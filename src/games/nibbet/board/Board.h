@@ -57,6 +57,8 @@ public:
     // Appends the connected open cells of the kind of (row, column), diagonals included. A lone cell adds none, and a
     // group of n adds n, the start cell among them.
     void DFS(int row, int column);
+    // Whether a group of three or more is left in the area. Leaves the group list empty.
+    bool HasChain(const Area& area);
     void FindChess(AtlasType kind);
     void ClearAtlasChessList() { atlasChessList.clear(); }
     bool IsChessTypeChess(ChessType group) const;

@@ -423,19 +423,7 @@ bool MainPanel::IsGameover() {
 }
 
 bool MainPanel::IsEliminateChess() {
-    Board& board = TheBoard();
-    const Area area = Logic().OpenAreaPosition();
-    for (int row = area.startRow; row <= area.endRow; ++row)
-        for (int column = area.startColumn; column <= area.endColumn; ++column) {
-            board.ClearSameItemList();
-            board.DFS(row, column);
-            if (board.sameChessList.size() > 2) {
-                board.ClearSameItemList();
-                return true;
-            }
-        }
-    board.ClearSameItemList();
-    return false;
+    return TheBoard().HasChain(Logic().OpenAreaPosition());
 }
 
 void MainPanel::ClearFlag() {

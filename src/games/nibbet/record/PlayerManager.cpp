@@ -25,10 +25,18 @@ int64_t NowSeconds() {
     return Time::UnixSeconds();
 }
 
+// A saved board on which no three of a kind touch ended its game, even with moves to spare: its result was paid.
+bool NoChainLeft(const PlayerInfo& player) {
+    Board board;
+    board.chessList = Board::StringToChess(player.ChessInfos);
+    return board.chessList &&
+           !board.HasChain(Board::OpenAreaPosition(player.IsOpen55Chess > 0, player.IsOpen66Chess > 0));
+}
+
 }  // namespace
 
 void PlayerManager::StartOverIfEnded(PlayerInfo& player) {
-    if (player.ActionForce > 0) return;
+    if (player.ActionForce > 0 && !NoChainLeft(player)) return;
     player.Score = 0;
     player.ActionForce = kFirstGameForce;
     player.ChessInfos.clear();

@@ -21,7 +21,8 @@ public:
     static constexpr const char* FundRecharege = "j1";
 
     static std::string& AccountOf(PlayerInfo& player) { return player.PlayerAccount; }
-    // A record whose action force has run out begins a new game, with the rings closed.
+    // A record whose action force has run out, or whose board has no chain left, begins a new game, with the rings
+    // closed.
     static void StartOverIfEnded(PlayerInfo& player);
     void NewPlayer(const std::string& account);
     // The values of a new game, with a fresh board; the caller closes the rings.
