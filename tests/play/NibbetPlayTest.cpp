@@ -121,18 +121,30 @@ TEST_F(NibbetPlay, ARefusedPurchaseGivesNothing) {
     EXPECT_EQ(Saved().Diamonds, 0);
 }
 
-TEST_F(NibbetPlay, AGameWithNoChainLeftIsOverWhenLoadedAndPaysNoMore) {
-    // Its result paid 50 gold as it ended; moves were left, yet no three of a kind touch.
-    PlayerInfo record = Player();
-    record.Score = record.HighScore = 500;
-    record.ActionForce = 5;
-    record.Coins = 50;
-    record.ChessInfos = Field({"1234", "5678", "9123", "4567"});
-    Prepare(record);
-    const std::string log = Play("nibbet_resume.lua");
-    EXPECT_THAT(log, testing::HasSubstr(" score 0 moves 10"));
-    EXPECT_THAT(log, testing::Not(testing::HasSubstr(record.ChessInfos)));
-    EXPECT_EQ(Saved().Coins, 50);
+TEST_F(NibbetPlay, ASavedBoardThatCannotGoOnIsNotResumed) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> field;
+        const char* after;
+    };
+    for (const Case& test : {
+             // Its result paid 50 gold as it ended; moves were left, yet no three of a kind touch.
+             Case{"no chain left", {"1234", "5678", "9123", "4567"}, " score 0 moves 10"},
+             // An empty open cell, which no move would refill: the game goes on with a fresh board.
+             Case{"an empty cell", {"2221", "1033", "3311", "1122"}, " score 500 moves 5"},
+         }) {
+        PlayerInfo record = Player();
+        record.Score = record.HighScore = 500;
+        record.ActionForce = 5;
+        record.Coins = 50;
+        record.ChessInfos = Field(test.field);
+        Prepare(record);
+        const std::string log = Play("nibbet_resume.lua");
+        EXPECT_THAT(log, testing::HasSubstr(test.after)) << test.what;
+        EXPECT_THAT(log, testing::Not(testing::HasSubstr(record.ChessInfos))) << test.what;
+        EXPECT_THAT(log, testing::Not(testing::HasSubstr("0,1"))) << test.what;
+        EXPECT_EQ(Saved().Coins, 50) << test.what;
+    }
 }
 
 TEST_F(NibbetPlay, AGameResumesAfterARestart) {

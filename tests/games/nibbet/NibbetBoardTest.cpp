@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/Random.h"
+#include "engine/core/Strings.h"
 #include "games/nibbet/board/GameConfig.h"
 #include "games/nibbet/play/ChessDragComponent.h"
 #include "support/WorldTest.h"
@@ -155,8 +156,10 @@ TEST(NibbetBoard, TheBoardTextKeepsKindsAndStatusesAndRestartsThePests) {
     }
     // A damaged text gives no board, so the game starts a fresh one.
     const std::string shortText = text.substr(0, text.rfind('|'));
+    std::vector<std::string> cells = Split(text, '|');
+    cells[14] = "0,1";
     for (const std::string& damaged :
-         {std::string(), shortText, text + "|1,1", "x" + text, text.substr(0, text.size() - 1) + "7"})
+         {std::string(), shortText, text + "|1,1", "x" + text, text.substr(0, text.size() - 1) + "7", Join(cells, "|")})
         EXPECT_EQ(Board::StringToChess(damaged), nullptr) << damaged;
 }
 

@@ -78,6 +78,8 @@ std::shared_ptr<Board::Grid> Board::StringToChess(const std::string& chessInfoSt
         const std::optional<int> kind = ParseInt(numbers[0]);
         const std::optional<int> status = ParseInt(numbers[1]);
         if (!kind || !status || *kind < 0 || *kind > 9 || *status < 0 || *status > 3) return nullptr;
+        // An open cell always holds a piece: the refill of a move never reaches one that is empty from the start.
+        if (*kind == 0 && *status == ChessInfo::Open) return nullptr;
         const int row = static_cast<int>(i) / kSize, column = static_cast<int>(i) % kSize;
         (*grid)[row][column] = std::make_shared<ChessInfo>(row, column, static_cast<AtlasType>(*kind), *status);
     }

@@ -39,7 +39,7 @@ public:
     static std::array<std::array<int, 8>, 2> GetDirection(int row, int column);
     // 0 to 2 for chains of 5 and more; -1 for none.
     static int GetEffectByHit(int hit);
-    // Null for a text that is not 36 cells of a known kind and status.
+    // Null for a text that is not 36 cells of a known kind and status, or that leaves an open cell empty.
     static std::shared_ptr<Grid> StringToChess(const std::string& chessInfoStr);
 
     // The cell's record, or null outside the board or before the first fill.
