@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdlib>
 
 #include "engine/core/Files.h"
@@ -20,6 +21,12 @@ std::string Field(const std::vector<std::string>& inner) {
             cells.push_back(fmt::format("{},{}", kind, open ? 1 : hidden ? 3 : 2));
         }
     return Join(cells, "|");
+}
+
+// The line of the log from the first `start` on, empty when there is none.
+std::string LineOf(const std::string& log, const std::string& start) {
+    const size_t at = log.find(start);
+    return at == std::string::npos ? "" : log.substr(at, log.find('\n', at) - at);
 }
 
 class NibbetPlay : public DriveTest {
@@ -147,18 +154,25 @@ TEST_F(NibbetPlay, ASavedBoardThatCannotGoOnIsNotResumed) {
     }
 }
 
+TEST_F(NibbetPlay, EachMoveIsSavedAsItEndsAndNoCloseOrKillKeepsHalfOfOne) {
+    setenv("CLOSE", "close", 1);
+    EXPECT_THAT(Play("nibbet_moves_saved.lua"), testing::HasSubstr("NIBBET the close kept the game before the move"));
+    setenv("CLOSE", "hang", 1);
+    const Outcome killed = Interrupt("nibbet_moves_saved.lua", "NIBBET moving", SIGKILL, {"--game", "nibbet"});
+    ASSERT_EQ(killed.status, 128 + SIGKILL) << killed.log;
+    setenv("MOVES", "0", 1);
+    const std::string again = Play("nibbet_resume.lua");
+    EXPECT_EQ(LineOf(again, "NIBBET board"), LineOf(killed.log, "NIBBET board"));
+}
+
 TEST_F(NibbetPlay, AGameResumesAfterARestart) {
     setenv("MOVES", "2", 1);
     const std::string first = Play("nibbet_resume.lua");
     setenv("MOVES", "0", 1);
     const std::string again = Play("nibbet_resume.lua");
-    const auto game = [](const std::string& log) {
-        const size_t start = log.find("NIBBET board");
-        return start == std::string::npos ? "" : log.substr(start, log.find('\n', start) - start);
-    };
-    ASSERT_NE(game(first), "");
-    EXPECT_EQ(game(again), game(first));
-    EXPECT_THAT(game(first), testing::HasSubstr("moves 8"));
+    ASSERT_NE(LineOf(first, "NIBBET board"), "");
+    EXPECT_EQ(LineOf(again, "NIBBET board"), LineOf(first, "NIBBET board"));
+    EXPECT_THAT(LineOf(first, "NIBBET board"), testing::HasSubstr("moves 8"));
 }
 
 }  // namespace

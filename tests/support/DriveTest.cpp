@@ -13,8 +13,8 @@ std::string DriveTest::Drive(const std::string& script, const std::vector<std::s
     return std::move(outcome.log);
 }
 
-DriveTest::Outcome DriveTest::Attempt(const std::string& script, const std::vector<std::string>& options) {
-    const TemporaryFolder folder;
+std::vector<std::string> DriveTest::Command(const std::string& script, const std::vector<std::string>& options,
+                                            const TemporaryFolder& folder) const {
     WriteSettings(folder / "settings.json", settings);
     std::vector<std::string> command{BuildFolder() + "/helvon-drive",
                                      SourceFolder() + "/tests/play/" + script,
@@ -23,8 +23,22 @@ DriveTest::Outcome DriveTest::Attempt(const std::string& script, const std::vect
                                      "--serve",
                                      "--headless"};
     command.insert(command.end(), options.begin(), options.end());
+    return command;
+}
 
-    Process drive(command);
+DriveTest::Outcome DriveTest::Attempt(const std::string& script, const std::vector<std::string>& options) {
+    const TemporaryFolder folder;
+    Process drive(Command(script, options, folder));
+    const int status = drive.Wait();
+    return {status, drive.Output()};
+}
+
+DriveTest::Outcome DriveTest::Interrupt(const std::string& script, const std::string& mark, int signal,
+                                        const std::vector<std::string>& options) {
+    const TemporaryFolder folder;
+    Process drive(Command(script, options, folder));
+    EXPECT_TRUE(drive.AwaitOutput(mark)) << script << " never showed " << mark << ":\n" << drive.Output();
+    drive.Signal(signal);
     const int status = drive.Wait();
     return {status, drive.Output()};
 }

@@ -34,11 +34,18 @@ protected:
     std::string Drive(const std::string& script, const std::vector<std::string>& options = {});
     // The same run, for a test that judges its end itself.
     Outcome Attempt(const std::string& script, const std::vector<std::string>& options = {});
+    // The same run, sent that signal as soon as its log holds `mark`.
+    Outcome Interrupt(const std::string& script, const std::string& mark, int signal,
+                      const std::vector<std::string>& options = {});
 
     void UseScreen(const ScreenShape& shape) { settings.screen = {shape.width, shape.height, shape.notchHeight}; }
 
     TemporaryFolder home;
     Settings settings = TestSettings(home.Path());
+
+private:
+    std::vector<std::string> Command(const std::string& script, const std::vector<std::string>& options,
+                                     const TemporaryFolder& folder) const;
 };
 
 }  // namespace helvon

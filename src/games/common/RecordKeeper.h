@@ -17,6 +17,8 @@ namespace helvon {
 //     static void StartOverIfEnded(Record&);               // a loaded record whose game has ended begins a new one
 //     void NewPlayer(const std::string& account);         // makes, keeps and saves the record of a new account,
 //                                                          // from StartRecord()
+//
+// A game may also give `const Record& RecordToWrite()`, the record that a save writes in place of currentPlayer.
 template <class Self, class Record>
 class RecordKeeperOf : public Component {
 public:
@@ -76,7 +78,8 @@ private:
     friend Self;
     RecordKeeperOf() = default;
 
-    void Write() { file_.Save(Self::AccountOf(currentPlayer), currentPlayer); }
+    const Record& RecordToWrite() { return currentPlayer; }
+    void Write() { file_.Save(Self::AccountOf(currentPlayer), static_cast<Self*>(this)->RecordToWrite()); }
 
     static inline Ref<Self> s_instance;
     Record startRecord_;

@@ -185,6 +185,7 @@ void MainPanel::ItemClickCallBack(std::shared_ptr<ChessInfo> currentInfo) {
 Task MainPanel::ItemClick(std::shared_ptr<ChessInfo> currentInfo, bool isAllEliminate) {
     GameLogicMgr& logic = Logic();
     logic.OperationFlag = true;
+    if (const Ref<PlayerManager> players = PlayerManager::Instance()) players->BeginMove();
     co_await ManipulateBoomList(currentInfo, isAllEliminate);
     co_await Seconds(kBeforePests);
     co_await MovePest();
@@ -192,10 +193,15 @@ Task MainPanel::ItemClick(std::shared_ptr<ChessInfo> currentInfo, bool isAllElim
     _randomChessType = AtlasType::None;
     ClearFlag();
     ChessPointUpCallback();
-    if (!IsGameover()) co_return;
+    if (!IsGameover()) {
+        EndMove();
+        co_return;
+    }
     logic.OperationFlag = true;  // No move may start under the banner.
     co_await GameOverPanel::Show();
     logic.OperationFlag = false;
+    // The last move reaches the file with its result, so that a game that ends is paid for once.
+    EndMove();
     if (const Ref<PanelManager> panels = Panels()) panels->ShowPopPanel(PanelEnum::ResultPanel);
 }
 
@@ -328,6 +334,7 @@ Task MainPanel::MovePest() {
 Task MainPanel::KillChessItem(std::shared_ptr<ChessInfo> chessInfo) {
     GameLogicMgr& logic = Logic();
     logic.OperationFlag = true;
+    if (const Ref<PlayerManager> players = PlayerManager::Instance()) players->BeginMove();
     Board& board = TheBoard();
     board.Put(chessInfo->Row, chessInfo->Column, std::make_shared<ChessInfo>());
     if (const Ref<ChessItem> item = _chessItemList[chessInfo->Row][chessInfo->Column])
@@ -340,6 +347,11 @@ Task MainPanel::KillChessItem(std::shared_ptr<ChessInfo> chessInfo) {
     co_await Seconds(kSettle);
     if (_playerData) _playerData->ChessInfos = board.ChessToString();
     ClearFlag();
+    EndMove();
+}
+
+void MainPanel::EndMove() {
+    if (const Ref<PlayerManager> players = PlayerManager::Instance()) players->EndMove();
 }
 
 void MainPanel::CheckOpenChess() {
@@ -519,8 +531,10 @@ void MainPanel::UseClearingProp(PropTypeEnum prop, ChessType group, bool GameLog
     logic.PlayClickAudio();
     if (!_playerData || !PreviewUseProp(*ResourceTool::FieldOf(*_playerData, prop))) return;
     if (!logic.board.IsChessTypeChess(group)) return TopTip::ShowText(group == ChessType::Meat ? kNoGrass : kNoPests);
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    if (prop != PropTypeEnum::Stick) players->BeginMove(prop);  // The move that follows spends it.
     {
-        const auto change = PlayerManager::Instance()->WholeChange();
+        const auto change = players->WholeChange();
         logic.OperationFlag = false;
         logic.*flag = true;
         ResourceTool::Instance().SubResource(*_playerData, prop, 1);
@@ -552,6 +566,7 @@ void MainPanel::RestartGame() {
     logic.SetIsOpen66ChessBoard(false);
     InitGame();
     InitPlayerData();
+    players->SavePlayer();
 }
 
 REFLECT(MainPanel, Component) {

@@ -90,6 +90,8 @@ private:
     void PlayAudio(int audioIndex) const;
     bool IsEliminateChess();
     void ClearFlag();
+    // Saves the move that ends.
+    void EndMove();
     void MoveChessToMask(bool mask) const;
     void OnResourceChange(PropTypeEnum resourceType);
     // The common gate of weeding, insecticide and stick.

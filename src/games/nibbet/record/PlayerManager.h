@@ -1,8 +1,10 @@
 #pragma once
 
 // The owner of the player record: it loads, creates, saves and restarts it, and runs the economy rules on it. Each
-// grant or payment saves the whole record; a purchase or claim saves once, with all that it changes.
+// grant or payment saves the whole record; a purchase or claim saves once, with all that it changes. Each move of the
+// running game is saved as it ends, and reaches the file whole or not at all.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,14 @@ public:
     void NewPlayer(const std::string& account);
     // The values of a new game, with a fresh board; the caller closes the rings.
     void ResetPlayerInfo();
+
+    // A move changes the running game over many frames. From here to EndMove every save writes the game as it was
+    // before the move, beside the rest of the record as it stands, so that neither a close nor a grant in the middle
+    // of the move writes half of it. `paidWith` is the prop that the move spends, if any. A move that has begun
+    // already keeps its start.
+    void BeginMove(std::optional<PropTypeEnum> paidWith = std::nullopt);
+    // Ends the move and saves the record with it.
+    void EndMove();
 
     // True, counting the purchase, while one more of that prop may be bought in this game.
     bool IsMaxPurchase(PropTypeEnum propType);
@@ -56,10 +66,17 @@ public:
     Event<> OnPurchaseSuccessEvents;
 
 private:
+    friend RecordKeeperOf;
+    const PlayerInfo& RecordToWrite();
+
     // The flags of a list field, made `initial` first when the field is empty or damaged.
     std::vector<int> Flags(std::string& field, const std::vector<int>& initial);
     bool Flag(std::string& field, const std::vector<int>& initial, int position);
     void SetFlag(std::string& field, const std::vector<int>& initial, int position, int value);
+
+    std::optional<PlayerInfo> beforeMove_;
+    std::optional<PropTypeEnum> movePaidWith_;
+    PlayerInfo written_;
 };
 
 }  // namespace helvon::nibbet

@@ -1,0 +1,30 @@
+-- Every move reaches the save as it ends. CLOSE says how the app goes in the middle of the next move: "close" closes
+-- it as a player would and starts it again, which must find the game as it was before that move; "hang" prints
+-- "NIBBET moving" and waits for the kill.
+
+local farm = require "nibbet_farm"
+
+local function game()
+  return ("NIBBET board %s score %d moves %d"):format(farm.logic().ChessText, farm.player().Score,
+    farm.player().ActionForce)
+end
+
+farm.start()
+for _ = 1, 2 do farm.drag(assert(farm.chain(4))) end
+local before = game()
+print(before)
+
+local targets = {}
+for index, id in ipairs(assert(farm.chain(4))) do targets[index] = farm.slot(id) end
+drag(unpack(targets))
+wait(0.5)
+assert(farm.logic().OperationFlag, "the move has ended already")
+if os.getenv("CLOSE") == "hang" then
+  print("NIBBET moving")
+  while true do end
+end
+restart()
+farm.start()
+farm.check()
+assert(game() == before, "the close kept half a move:\n" .. game() .. "\nfor\n" .. before)
+print("NIBBET the close kept the game before the move")
