@@ -45,6 +45,7 @@ local function card_row(name, y, tint, emoji)
     with = { MonthlyCardItem = {
       _monthCardName = ref "Name", _remainDayText = ref "Days", _diamondValueText = ref "Value", _priceText = ref "Buy/Text",
       _purchaseMonthcardBtn = ref "Buy", _claimMonthcardRewardBtn = ref "Claim", _claimGo = ref "Done",
+      _ownedUntilText = ref "Until",
       _rewardPropPrefabs = shop.reward_item, _rewardParentTrans = ref "Rewards",
     } },
     ui.image "Band" { sprite = skin.rounded(22), color = tint, w = 540, h = 70, top = 0 },
@@ -52,6 +53,7 @@ local function card_row(name, y, tint, emoji)
     ui.title "Name" { text = "", size = 36, align = "left", left = 92, w = 250, top = 10 },
     ui.label "Value" { text = "", size = 24, color = "white", align = "right", right = 20, w = 220, top = 20 },
     ui.label "Every" { text = 18028, size = 24, color = "muted", align = "left", left = 24, w = 200, h = 36, top = 78 },
+    ui.label "Until" { text = "", size = 22, color = "primary", align = "right", right = 20, w = 330, h = 36, top = 80 },
     ui.row "Rewards" { w = 480, h = 150, left = -60, top = 112, spacing = 10, scale = 0.7 },
     ui.label "Days" { text = "", size = 26, color = "secondary", align = "left", left = 24, w = 240, bottom = 28 },
     offer_buttons(190, 16),

@@ -122,6 +122,13 @@ TEST_P(NibbetShopPlay, EveryKindOfPurchaseAndRewardReachesTheSaveWhole) {
     EXPECT_EQ(saved.WalfareClaimStatus, "Walfare_2027-01-04");
 }
 
+TEST_F(NibbetPlay, AMonthCardCreditedWhileItsRowShowsIsShownOwnedUntilItsEnd) {
+    const std::string log = Play("nibbet_card.lua");
+    // Bought a moment after noon on the first day, for two days.
+    EXPECT_THAT(log, testing::HasSubstr("NIBBET card Yours until 2027-01-06 12:00 | Days left: 2"));
+    EXPECT_NEAR(Saved().SliverMonthCardDeadlineTime, 1799064000 + (2 * 86400), 5);
+}
+
 TEST_F(NibbetPlay, ARefusedPurchaseGivesNothing) {
     settings.sdk.purchase = SdkReply::Refuse;
     EXPECT_THAT(Play("nibbet_refused.lua"), testing::HasSubstr("NIBBET refused"));

@@ -4,6 +4,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
 #include "games/nibbet/board/Offers.h"
@@ -12,6 +13,11 @@
 #include "shell/text/ZuTranslator.h"
 
 namespace helvon::nibbet {
+namespace {
+
+constexpr int kOwnedUntil = 18053;
+
+}  // namespace
 
 void MonthlyCardItem::Wire() {
     if (_purchaseMonthcardBtn) _purchaseMonthcardBtn->onClick.AddListener(this, &MonthlyCardItem::PurchaseMonthCard);
@@ -44,6 +50,11 @@ void MonthlyCardItem::ShowCardState() {
     if (_purchaseMonthcardBtn) _purchaseMonthcardBtn->GetObject().SetActive(!running);
     if (_claimMonthcardRewardBtn) _claimMonthcardRewardBtn->GetObject().SetActive(running && !claimedToday);
     if (_claimGo) _claimGo->SetActive(claimedToday);
+    if (_ownedUntilText) {
+        const DateTime end = Time::LocalTime(deadline * 1000);
+        _ownedUntilText->SetText(Translate(kOwnedUntil, end.Format("%Y-%m-%d %H:%M")));
+        _ownedUntilText->GetObject().SetActive(running);
+    }
     if (_remainDayText) {
         _remainDayText->SetText(Translate(10377) + ": " +
                                 std::to_string(PlayerManager::GetMonthCardRemainTime(deadline)));
@@ -71,7 +82,8 @@ REFLECT(MonthlyCardItem, OfferRow) {
         .field("_priceText", &MonthlyCardItem::_priceText, Content)
         .field("_purchaseMonthcardBtn", &MonthlyCardItem::_purchaseMonthcardBtn, Content)
         .field("_claimMonthcardRewardBtn", &MonthlyCardItem::_claimMonthcardRewardBtn, Content)
-        .field("_claimGo", &MonthlyCardItem::_claimGo, Content);
+        .field("_claimGo", &MonthlyCardItem::_claimGo, Content)
+        .field("_ownedUntilText", &MonthlyCardItem::_ownedUntilText, Content);
 }
 
 }  // namespace helvon::nibbet

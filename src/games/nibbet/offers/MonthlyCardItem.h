@@ -16,6 +16,8 @@ public:
     Ref<Text> _monthCardName, _remainDayText, _diamondValueText, _priceText;
     Ref<Button> _purchaseMonthcardBtn, _claimMonthcardRewardBtn;
     Ref<SceneObject> _claimGo;
+    // While the card runs: the moment when it ends, in local time.
+    Ref<Text> _ownedUntilText;
 
 private:
     void Wire() override;

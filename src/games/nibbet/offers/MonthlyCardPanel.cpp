@@ -4,8 +4,15 @@
 #include "engine/ui/controls/Button.h"
 #include "games/nibbet/board/GameConfig.h"
 #include "games/nibbet/offers/MonthlyCardItem.h"
+#include "games/nibbet/record/PlayerManager.h"
 
 namespace helvon::nibbet {
+
+void MonthlyCardPanel::OnEnable() {
+    if (const Ref<PlayerManager> players = PlayerManager::Instance())
+        purchases_ = players->OnPurchaseSuccessEvents.Subscribe([this] { Refresh(); });
+    NibbetPanel::OnEnable();
+}
 
 void MonthlyCardPanel::Refresh() {
     FillPlacedRows(_cardItemList, GameConfig::MonthCardList());

@@ -119,7 +119,10 @@ bool PlayerManager::IsMaxPurchase(PropTypeEnum propType) {
 void PlayerManager::RechargeSuccess(const ReachargeInfo& reachargeInfo) {
     const auto change = WholeChange();
     const std::string& code = reachargeInfo.ReachargeId;
-    if (code == SilverMonthCard || code == GoldMonthCard) return PurchaseMonthCard(code);
+    if (code == SilverMonthCard || code == GoldMonthCard) {
+        PurchaseMonthCard(code);
+        return OnPurchaseSuccessEvents.Raise();
+    }
     const int amount = reachargeInfo.CreditedDiamonds();
     ResourceTool::Instance().AddResource(currentPlayer, PropTypeEnum::Diamond, amount);
     RewardPanel::ShowRewards({{PropTypeEnum::Diamond, nullptr, 0, amount}});

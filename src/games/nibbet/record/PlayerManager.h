@@ -63,6 +63,7 @@ public:
 
     static std::string Today();
 
+    // Raised once each real-money purchase is credited.
     Event<> OnPurchaseSuccessEvents;
 
 private:
