@@ -66,5 +66,18 @@ TEST_P(JovaraPlay, AGameGoesOnAfterARestart) {
     EXPECT_THAT(played, HasSubstr("board " + saved.ChessInfos + " score " + std::to_string(saved.Score)));
 }
 
+TEST_P(JovaraPlay, TheSignInReachesTheFileWhenTheGameCloses) {
+    const std::string file = home / "helvon/JovaraPlayerInfos/" + settings.sdk.account + "/ACCOUNT.data";
+    MyPlayer returning;
+    returning.account = settings.sdk.account;
+    returning.IsGuild = 1;
+    MakeFolders(ParentFolder(file));
+    WriteFile(file, ToJson(returning));
+    setenv("FIRST_SCREEN", "LoginPanel/PlayBtn", 1);
+    Play("first_screen.lua");
+    unsetenv("FIRST_SCREEN");
+    EXPECT_EQ(FromJson<MyPlayer>(ReadFile(file)).LoginDateString, settings.sdk.account + "_2027-01-04");
+}
+
 }  // namespace
 }  // namespace helvon::jovara

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Time.h"
 #include "games/common/StoreConnector.h"
@@ -10,7 +11,7 @@ namespace helvon {
 
 // What the roots of the games share: the one instance of the running scene, the signing-in of an account, whose
 // record the keeper `Keeper` (see RecordKeeperOf) then loads and stamps with the day, the answers of the SDK, and the
-// save when the scene ends. `Self` gives, as public members:
+// save when the scene ends, whichever of the root and the keeper goes first. `Self` gives, as public members:
 //
 //     std::string& Account();          // the field that keeps the account signed in
 //     AwaitedPurchase<T>& Awaited();   // the purchase sent that awaits the SDK's answer
@@ -26,6 +27,8 @@ public:
         account = StoreConnector::AccountOr(account);
         const Ref<Keeper> keeper = Keeper::Instance();
         if (!keeper) return;
+        // A keeper that goes before this object saves as it goes; by this object's end it can no longer be found.
+        keeperGoes_ = keeper->destroying.Subscribe([held = keeper.Get()] { held->SavePlayer(); });
         auto& player = keeper->LoadPlayer(account);
         player.LoginDateString = Keeper::AccountOf(player) + "_" + Time::Now().Format("%Y-%m-%d");
     }
@@ -48,7 +51,10 @@ public:
 protected:
     // Overrides call these first.
     void OnCreate() override { s_instance = &Game(); }
-    void OnDestroy() override { Keeper::SaveCurrent(); }
+    void OnDestroy() override {
+        keeperGoes_.Cancel();
+        Keeper::SaveCurrent();
+    }
 
 private:
     friend Self;
@@ -57,6 +63,7 @@ private:
     Self& Game() { return static_cast<Self&>(*this); }
 
     static inline Ref<Self> s_instance;
+    Subscription keeperGoes_;
 };
 
 }  // namespace helvon

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "games/common/RecordSaver.h"
 #include "games/common/SaveFile.h"
@@ -62,6 +63,8 @@ public:
     RecordSaver::WholeChange WholeChange() { return RecordSaver::WholeChange(saver_); }
 
     Record currentPlayer;
+    // Raised as the keeper's object goes, while its record can still be saved.
+    Event<> destroying;
 
 protected:
     // An override calls this one first.
@@ -69,6 +72,8 @@ protected:
         s_instance = static_cast<Self*>(this);
         startRecord_ = currentPlayer;
     }
+    // An override calls this one.
+    void OnDestroy() override { destroying.Raise(); }
 
     // The record as the scene gives it, which a new account starts from: never the record of an account signed in
     // before, whose goods it would take over.
