@@ -134,6 +134,17 @@ TEST_F(PlayScreen, ThePropsRefuseWithTheirToasts) {
     EXPECT_EQ(Toast(), "Already full");
 }
 
+TEST_F(PlayScreen, WithoutItsPanelRegistryAButtonThatOpensAPanelDoesNothing) {
+    saved.life = 0;
+    Start();
+    DestroyImmediate(PanelManager::Instance());
+    Player::Tap("MainPanel/PauseBtn");
+    Player::Tap("MainPanel/Props/HeartBtn");
+    Player::Wait(0.5);
+    EXPECT_FALSE(Player::IsVisible("LogoutPanel"));
+    EXPECT_FALSE(Player::IsVisible("ShopPanel"));
+}
+
 TEST_F(PlayScreen, TheLastHeartBringsTheBannerThenTheRevive) {
     saved.HP = 1;
     saved.rvitalizer = 1;

@@ -34,6 +34,19 @@ Ref<SceneObject> PanelManager::GetDaoju() {
     return canvas ? canvas->FindChild("temp/daojuPrefab") : nullptr;
 }
 
+void PanelManager::Open(PanelEnum panel) {
+    if (const Ref<PanelManager> panels = Instance()) panels->ShowPanel(panel);
+}
+
+void PanelManager::OpenPop(PanelEnum panel) {
+    if (const Ref<PanelManager> panels = Instance()) panels->ShowPopPanel(panel);
+}
+
+Ref<MainPanel> PanelManager::Play() {
+    const Ref<PanelManager> panels = Instance();
+    return panels ? panels->MainPanel : nullptr;
+}
+
 REFLECT(PanelEnum) {
     type.values({"MainPanel", "LoginPanel", "CongratulationsPanel", "ShopPanel", "MonthCardPanel", "RevivePanel",
                  "LogoutPanel", "ResultPanel", "ActivityPanel", "MonthlyCardPanel", "ResurgencePanel", "GuildPanel"},

@@ -36,6 +36,11 @@ class PanelManager : public PanelRegistryOf<PanelManager, PanelEnum> {
 public:
     // The shared template of a reward icon, if the scene has one.
     static Ref<SceneObject> GetDaoju();
+    // A screen or a pop-up of the running scene's registry; nothing while the scene has none.
+    static void Open(PanelEnum panel);
+    static void OpenPop(PanelEnum panel);
+    // The running scene's play screen, if it has one.
+    static Ref<jovara::MainPanel> Play();
 
     Ref<jovara::MainPanel> MainPanel;
     Ref<jovara::LoginPanel> LoginPanel;

@@ -62,15 +62,14 @@ void ChessItem::ChessClick() {
         if (logic->ReduceFlag) {
             if (_info.num <= 1) {
                 logic->ReduceFlag = false;
-                if (const Ref<PanelManager> panels = PanelManager::Instance()) panels->MainPanel->ShowArmed();
+                if (const Ref<MainPanel> play = PanelManager::Play()) play->ShowArmed();
                 return;
             }
             change = -1;
         } else if (logic->AddFlag) {
             change = 2;
         } else if (logic->HammerFlag) {
-            const Ref<PanelManager> panels = PanelManager::Instance();
-            if (panels && panels->MainPanel) logic->CoroutineProxy(panels->MainPanel->KillChessItem(_info));
+            if (const Ref<MainPanel> play = PanelManager::Play()) logic->CoroutineProxy(play->KillChessItem(_info));
             return;
         }
         board.ChangeChessInfoNum(_info.row, _info.column, change);

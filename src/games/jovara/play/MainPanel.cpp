@@ -331,8 +331,7 @@ Task MainPanel::OnEliminateFail() {
     if (_playerData->HP > 0) co_return;
     co_await GameOverPanel::Show();
     if (!_playerData) co_return;
-    PanelManager::Instance()->ShowPopPanel(_playerData->rvitalizer >= 1 ? PanelEnum::RevivePanel
-                                                                        : PanelEnum::ResultPanel);
+    PanelManager::OpenPop(_playerData->rvitalizer >= 1 ? PanelEnum::RevivePanel : PanelEnum::ResultPanel);
 }
 
 void MainPanel::RefreshHp() {
@@ -362,7 +361,7 @@ void MainPanel::UseProp(ResourceTypeEnum stock, bool GameLogicMgr::* flag) {
     if (logic.OperationFlag || !_playerData) return;
     MyPlayer& player = *_playerData;
     if (logic.IsPropUsing()) return TopTip::Show(Translate(kPropArmed));
-    if (ResourceTool::Stock(player, stock) <= 0) return PanelManager::Instance()->ShowPopPanel(PanelEnum::ShopPanel);
+    if (ResourceTool::Stock(player, stock) <= 0) return PanelManager::OpenPop(PanelEnum::ShopPanel);
     if (player.LeftPropCount <= 0) return TopTip::Show(Translate(kNoPropUsesLeft));
     const RecordSaver::WholeChange change(PlayerManager::Instance()->Saver());
     logic.*flag = true;
@@ -376,7 +375,7 @@ void MainPanel::HeartClick() {
     logic.PlayClickAudio();
     if (logic.OperationFlag || !_playerData) return;
     MyPlayer& player = *_playerData;
-    if (player.life <= 0) return PanelManager::Instance()->ShowPopPanel(PanelEnum::ShopPanel);
+    if (player.life <= 0) return PanelManager::OpenPop(PanelEnum::ShopPanel);
     if (player.HP >= GameConfig::MaxHP) return TopTip::Show(Translate(kHeartsFull));
     if (player.LeftPropCount <= 0) return TopTip::Show(Translate(kNoPropUsesLeft));
     const RecordSaver::WholeChange change(PlayerManager::Instance()->Saver());
@@ -391,7 +390,7 @@ void MainPanel::ReturnGame() {
     logic.PlayClickAudio();
     if (logic.OperationFlag) return;
     if (logic.IsPropUsing()) return TopTip::Show(Translate(kPropArmed));
-    PanelManager::Instance()->ShowPopPanel(PanelEnum::LogoutPanel);
+    PanelManager::OpenPop(PanelEnum::LogoutPanel);
 }
 
 void MainPanel::PrintChessInfo() const {

@@ -10,21 +10,14 @@
 #include "games/jovara/tutorial/GuildPanel.h"
 
 namespace helvon::jovara {
-namespace {
-
-void Open(PanelEnum panel) {
-    PanelManager::Instance()->ShowPopPanel(panel);
-}
-
-}  // namespace
 
 void LoginPanel::Show() {
-    PanelManager::Instance()->ShowPanel(PanelEnum::LoginPanel);
+    PanelManager::Open(PanelEnum::LoginPanel);
 }
 
 void LoginPanel::Wire() {
     HomeScreen::Wire();
-    OnClick(_reviveBtn, [] { Open(PanelEnum::ResurgencePanel); });
+    OnClick(_reviveBtn, [] { PanelManager::OpenPop(PanelEnum::ResurgencePanel); });
 }
 
 Subscription LoginPanel::ListenToResources() {
@@ -42,7 +35,7 @@ std::optional<int> LoginPanel::HighScore() const {
 }
 
 void LoginPanel::OpenShop() {
-    Open(PanelEnum::ShopPanel);
+    PanelManager::OpenPop(PanelEnum::ShopPanel);
 }
 
 void LoginPanel::ShowRules() {
@@ -58,7 +51,7 @@ void LoginPanel::OpenMonthCards() {
 }
 
 void LoginPanel::StartGame() {
-    PanelManager::Instance()->ShowPanel(PanelEnum::MainPanel);
+    PanelManager::Open(PanelEnum::MainPanel);
 }
 
 REFLECT(LoginPanel, HomeScreen) {

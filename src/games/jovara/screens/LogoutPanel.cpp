@@ -9,7 +9,7 @@
 namespace helvon::jovara {
 
 void LogoutPanel::Show() {
-    PanelManager::Instance()->ShowPopPanel(PanelEnum::LogoutPanel);
+    PanelManager::OpenPop(PanelEnum::LogoutPanel);
 }
 
 std::optional<int> LogoutPanel::HighScore() const {
@@ -21,11 +21,11 @@ void LogoutPanel::ShowRules() {
 }
 
 void LogoutPanel::RestartGame() {
-    PanelManager::Instance()->MainPanel->RestartGame();
+    if (const Ref<MainPanel> play = PanelManager::Play()) play->RestartGame();
 }
 
 void LogoutPanel::ShowHome() {
-    PanelManager::Instance()->ShowPanel(PanelEnum::LoginPanel);
+    PanelManager::Open(PanelEnum::LoginPanel);
 }
 
 REFLECT(LogoutPanel, PauseScreen) {}

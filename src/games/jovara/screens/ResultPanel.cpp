@@ -14,11 +14,11 @@ std::optional<ResultScreen::Scores> ResultPanel::CurrentScores() const {
 }
 
 void ResultPanel::RestartGame() {
-    PanelManager::Instance()->MainPanel->RestartGame();
+    if (const Ref<MainPanel> play = PanelManager::Play()) play->RestartGame();
 }
 
 void ResultPanel::ShowHome() {
-    PanelManager::Instance()->ShowPanel(PanelEnum::LoginPanel);
+    PanelManager::Open(PanelEnum::LoginPanel);
 }
 
 REFLECT(ResultPanel, ResultScreen) {}

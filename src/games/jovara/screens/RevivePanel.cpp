@@ -22,7 +22,7 @@ void RevivePanel::Wire() {
     OnClick(_reviveBtn, [this] { Revive(); });
     OnClick(_closeBtn, [this] {
         GetObject().SetActive(false);
-        PanelManager::Instance()->ShowPopPanel(PanelEnum::ResultPanel);
+        PanelManager::OpenPop(PanelEnum::ResultPanel);
     });
 }
 
@@ -40,7 +40,7 @@ void RevivePanel::Revive() {
     if (!players) return;
     if (!Offers::Revive(players->GetPlayer())) return TopTip::Show(Translate(kNoRevivesLeft));
     GetObject().SetActive(false);
-    PanelManager::Instance()->MainPanel->InitPlayerData();
+    if (const Ref<MainPanel> play = PanelManager::Play()) play->InitPlayerData();
 }
 
 REFLECT(RevivePanel, JovaraPanel) {

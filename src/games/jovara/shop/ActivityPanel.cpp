@@ -20,7 +20,7 @@ constexpr int kRechargeToClaim = 10326;
 }  // namespace
 
 void ActivityPanel::Show() {
-    PanelManager::Instance()->ShowPopPanel(PanelEnum::ActivityPanel);
+    PanelManager::OpenPop(PanelEnum::ActivityPanel);
 }
 
 void ActivityPanel::Wire() {

@@ -25,7 +25,7 @@ std::string DaysText(int64_t days) {
 }  // namespace
 
 void MonthlyCardPanel::Show() {
-    PanelManager::Instance()->ShowPopPanel(PanelEnum::MonthlyCardPanel);
+    PanelManager::OpenPop(PanelEnum::MonthlyCardPanel);
 }
 
 void MonthlyCardPanel::Wire() {

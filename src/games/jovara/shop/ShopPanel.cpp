@@ -33,7 +33,7 @@ void SetPicture(const SceneObject& owner, std::string_view path, std::shared_ptr
 }  // namespace
 
 void ShopPanel::Show() {
-    PanelManager::Instance()->ShowPopPanel(PanelEnum::ShopPanel);
+    PanelManager::OpenPop(PanelEnum::ShopPanel);
 }
 
 void ShopPanel::Wire() {

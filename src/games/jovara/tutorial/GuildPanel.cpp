@@ -189,7 +189,7 @@ void GuildPanel::Hide() {
 
 void GuildPanel::StartGame() {
     Hide();
-    if (_isReturnLogin) PanelManager::Instance()->ShowPanel(PanelEnum::LoginPanel);
+    if (_isReturnLogin) PanelManager::Open(PanelEnum::LoginPanel);
 }
 
 REFLECT(GuildPanel, Component) {
