@@ -66,6 +66,10 @@ TEST_P(JovaraPlay, AGameGoesOnAfterARestart) {
     EXPECT_THAT(played, HasSubstr("board " + saved.ChessInfos + " score " + std::to_string(saved.Score)));
 }
 
+TEST_P(JovaraPlay, ACloseDuringAMergeKeepsTheGameBeforeIt) {
+    EXPECT_THAT(Play("jovara_close.lua"), HasSubstr("JOVARA the close kept the game before the merge"));
+}
+
 TEST_P(JovaraPlay, TheSignInReachesTheFileWhenTheGameCloses) {
     const std::string file = home / "helvon/JovaraPlayerInfos/" + settings.sdk.account + "/ACCOUNT.data";
     MyPlayer returning;

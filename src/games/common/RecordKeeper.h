@@ -18,8 +18,12 @@ namespace helvon {
 //     static void StartOverIfEnded(Record&);               // a loaded record whose game has ended begins a new one
 //     void NewPlayer(const std::string& account);         // makes, keeps and saves the record of a new account,
 //                                                          // from StartRecord()
+//     void KeepGameBefore(Record& written, const Record& before) const;   // puts back into `written` what a move
+//                                                          // changes of the running game, as `before` holds it
 //
-// A game may also give `const Record& RecordToWrite()`, the record that a save writes in place of currentPlayer.
+// A move of a game changes its record over many frames. From BeginMove to EndMove every save writes the running game
+// as it was before the move, beside the rest of the record as it stands, so that neither a close nor a grant in the
+// middle of the move writes half of it.
 template <class Self, class Record>
 class RecordKeeperOf : public Component {
 public:
@@ -62,6 +66,17 @@ public:
     // Keeps saves back until the change ends, then saves once.
     RecordSaver::WholeChange WholeChange() { return RecordSaver::WholeChange(saver_); }
 
+    // A move that has begun already keeps its start.
+    void BeginMove() {
+        if (!beforeMove_) beforeMove_ = currentPlayer;
+    }
+    // Ends the move and saves the record with it.
+    void EndMove() {
+        beforeMove_.reset();
+        SavePlayer();
+    }
+    bool MoveRuns() const { return beforeMove_.has_value(); }
+
     Record currentPlayer;
     // Raised as the keeper's object goes, while its record can still be saved.
     Event<> destroying;
@@ -83,11 +98,16 @@ private:
     friend Self;
     RecordKeeperOf() = default;
 
-    const Record& RecordToWrite() { return currentPlayer; }
-    void Write() { file_.Save(Self::AccountOf(currentPlayer), static_cast<Self*>(this)->RecordToWrite()); }
+    void Write() {
+        if (!beforeMove_) return file_.Save(Self::AccountOf(currentPlayer), currentPlayer);
+        Record written = currentPlayer;
+        static_cast<const Self*>(this)->KeepGameBefore(written, *beforeMove_);
+        file_.Save(Self::AccountOf(currentPlayer), written);
+    }
 
     static inline Ref<Self> s_instance;
     Record startRecord_;
+    std::optional<Record> beforeMove_;
     SaveFile file_{Self::PLAYER_DATA_SAVE_DIR};
     RecordSaver saver_{[this] { Write(); }};
 };

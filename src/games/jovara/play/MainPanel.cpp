@@ -182,6 +182,7 @@ void MainPanel::ItemClickCallBack(const ChessInfo& info) {
 
 Task MainPanel::ItemClick(ChessInfo info) {
     Logic().OperationFlag = true;
+    BeginMove();
     co_await ManipulateBoomList({info.row, info.column});
     if (_isAutoEliminate) co_await AutoEliminateChess();
     EndSequence();
@@ -189,6 +190,7 @@ Task MainPanel::ItemClick(ChessInfo info) {
 
 Task MainPanel::KillChessItem(ChessInfo info) {
     Logic().OperationFlag = true;
+    BeginMove();
     const Cell cell{info.row, info.column};
     Board().At(cell) = ChessInfo();
     _objectPool.RecycleObject(ItemAt(cell) ? &ItemAt(cell)->GetObject() : nullptr);
@@ -208,7 +210,11 @@ void MainPanel::EndSequence() {
     SetText(_hitCountText, "0");
     if (_playerData) _playerData->ChessInfos = Board().ChessToString();
     ClearFlag();
-    PlayerManager::SaveCurrent();
+    if (const Ref<PlayerManager> players = PlayerManager::Instance()) players->EndMove();
+}
+
+void MainPanel::BeginMove() {
+    if (const Ref<PlayerManager> players = PlayerManager::Instance()) players->BeginMove();
 }
 
 void MainPanel::ClearFlag() {

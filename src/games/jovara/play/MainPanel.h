@@ -86,6 +86,8 @@ private:
     Task AutoEliminateChess();
     Task OnEliminateFail();
     void EndSequence();
+    // Saves keep the game from before the sequence until it ends.
+    void BeginMove();
     void ClearFlag();
     void UpdateScore();
     void RefreshHp();

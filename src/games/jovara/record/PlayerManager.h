@@ -30,6 +30,13 @@ public:
 
     MyPlayer& GetPlayer() { return currentPlayer; }
     void NewPlayer(const std::string& account);
+    // What a merge or a hammer blow changes, as it stood before (see RecordKeeperOf).
+    static void KeepGameBefore(MyPlayer& written, const MyPlayer& before) {
+        written.HighScore = before.HighScore;
+        written.Score = before.Score;
+        written.HP = before.HP;
+        written.ChessInfos = before.ChessInfos;
+    }
 
     void PurchaseSuccess(int rechargeID);
 

@@ -68,38 +68,30 @@ void PlayerManager::ResetPlayerInfo() {
     }
     player.PurchaseStick = player.PurchaseInsecticide = player.PurchaseWeeding = player.PurchaseHarvest = 0;
     InitAtlasStatus();
-    beforeMove_.reset();
-    movePaidWith_.reset();
 }
 
 void PlayerManager::BeginMove(std::optional<PropTypeEnum> paidWith) {
-    if (beforeMove_) return;
-    beforeMove_ = currentPlayer;
+    if (MoveRuns()) return;
+    RecordKeeperOf::BeginMove();
     movePaidWith_ = paidWith;
 }
 
 void PlayerManager::EndMove() {
-    beforeMove_.reset();
     movePaidWith_.reset();
-    SavePlayer();
+    RecordKeeperOf::EndMove();
 }
 
-const PlayerInfo& PlayerManager::RecordToWrite() {
-    if (!beforeMove_) return currentPlayer;
-    const PlayerInfo& before = *beforeMove_;
-    written_ = currentPlayer;
-    // What a move changes of the running game.
+void PlayerManager::KeepGameBefore(PlayerInfo& written, const PlayerInfo& before) const {
     static constexpr int PlayerInfo::* kCounters[] = {
         &PlayerInfo::HighScore,     &PlayerInfo::Score,      &PlayerInfo::ActionForce,  &PlayerInfo::IsOpen55Chess,
         &PlayerInfo::IsOpen66Chess, &PlayerInfo::Carrot,     &PlayerInfo::Pepper,       &PlayerInfo::Tomato,
         &PlayerInfo::Orange,        &PlayerInfo::Watermelon, &PlayerInfo::LeftPropCount};
-    for (int PlayerInfo::* counter : kCounters) written_.*counter = before.*counter;
-    written_.ChessInfos = before.ChessInfos;
-    written_.AtlasList = before.AtlasList;
+    for (int PlayerInfo::* counter : kCounters) written.*counter = before.*counter;
+    written.ChessInfos = before.ChessInfos;
+    written.AtlasList = before.AtlasList;
     // The prop is given back beside what else the player may have bought meanwhile.
     if (movePaidWith_)
-        if (int* held = ResourceTool::FieldOf(written_, *movePaidWith_)) *held = BoundedSum(*held, 1);
-    return written_;
+        if (int* held = ResourceTool::FieldOf(written, *movePaidWith_)) *held = BoundedSum(*held, 1);
 }
 
 bool PlayerManager::IsMaxPurchase(PropTypeEnum propType) {

@@ -30,13 +30,10 @@ public:
     // The values of a new game, with a fresh board; the caller closes the rings.
     void ResetPlayerInfo();
 
-    // A move changes the running game over many frames. From here to EndMove every save writes the game as it was
-    // before the move, beside the rest of the record as it stands, so that neither a close nor a grant in the middle
-    // of the move writes half of it. `paidWith` is the prop that the move spends, if any. A move that has begun
-    // already keeps its start.
+    // A move begins (see RecordKeeperOf); `paidWith` is the prop that it spends, if any.
     void BeginMove(std::optional<PropTypeEnum> paidWith = std::nullopt);
-    // Ends the move and saves the record with it.
     void EndMove();
+    void KeepGameBefore(PlayerInfo& written, const PlayerInfo& before) const;
 
     // True, counting the purchase, while one more of that prop may be bought in this game.
     bool IsMaxPurchase(PropTypeEnum propType);
@@ -67,17 +64,12 @@ public:
     Event<> OnPurchaseSuccessEvents;
 
 private:
-    friend RecordKeeperOf;
-    const PlayerInfo& RecordToWrite();
-
     // The flags of a list field, made `initial` first when the field is empty or damaged.
     std::vector<int> Flags(std::string& field, const std::vector<int>& initial);
     bool Flag(std::string& field, const std::vector<int>& initial, int position);
     void SetFlag(std::string& field, const std::vector<int>& initial, int position, int value);
 
-    std::optional<PlayerInfo> beforeMove_;
     std::optional<PropTypeEnum> movePaidWith_;
-    PlayerInfo written_;
 };
 
 }  // namespace helvon::nibbet
