@@ -81,7 +81,9 @@ int main(int count, char** arguments) {
     options.AddTo(command);
     CLI11_PARSE(command, count, arguments);
 
-    std::signal(SIGPIPE, SIG_IGN);
+    // As on a phone, SIGTERM asks the app to quit; a script sees it through quit_requested() and ends, and the app
+    // closes as a player's would.
+    helvon::QuitOnSignals();
     // A script may start the app again and again in this process. The threads of each start would take fresh
     // allocator arenas, up to eight for each core, and the free pages left in them would swell the resident size
     // with no leak behind it. One arena keeps that figure a measure of what is held.

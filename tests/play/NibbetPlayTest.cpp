@@ -1,5 +1,6 @@
 #include <csignal>
 #include <cstdlib>
+#include <tuple>
 
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
@@ -164,12 +165,13 @@ TEST_F(NibbetPlay, ASavedBoardThatCannotGoOnIsNotResumed) {
 TEST_F(NibbetPlay, EachMoveIsSavedAsItEndsAndNoCloseOrKillKeepsHalfOfOne) {
     setenv("CLOSE", "close", 1);
     EXPECT_THAT(Play("nibbet_moves_saved.lua"), testing::HasSubstr("NIBBET the close kept the game before the move"));
-    setenv("CLOSE", "hang", 1);
-    const Outcome killed = Interrupt("nibbet_moves_saved.lua", "NIBBET moving", SIGKILL, {"--game", "nibbet"});
-    ASSERT_EQ(killed.status, 128 + SIGKILL) << killed.log;
     setenv("MOVES", "0", 1);
-    const std::string again = Play("nibbet_resume.lua");
-    EXPECT_EQ(LineOf(again, "NIBBET board"), LineOf(killed.log, "NIBBET board"));
+    for (const auto [mode, signal, status] : {std::tuple{"hang", SIGKILL, 128 + SIGKILL}, {"term", SIGTERM, 0}}) {
+        setenv("CLOSE", mode, 1);
+        const Outcome ended = Interrupt("nibbet_moves_saved.lua", "NIBBET moving", signal, {"--game", "nibbet"});
+        ASSERT_EQ(ended.status, status) << ended.log;
+        EXPECT_EQ(LineOf(Play("nibbet_resume.lua"), "NIBBET board"), LineOf(ended.log, "NIBBET board")) << mode;
+    }
 }
 
 TEST_F(NibbetPlay, AGameResumesAfterARestart) {

@@ -1,6 +1,7 @@
 -- Every move reaches the save as it ends. CLOSE says how the app goes in the middle of the next move: "close" closes
 -- it as a player would and starts it again, which must find the game as it was before that move; "hang" prints
--- "NIBBET moving" and waits for the kill.
+-- "NIBBET moving" and waits for the kill; "term" does so too, then closes once SIGTERM asks it to. The clock stands
+-- still while they wait.
 
 local farm = require "nibbet_farm"
 
@@ -19,9 +20,10 @@ for index, id in ipairs(assert(farm.chain(4))) do targets[index] = farm.slot(id)
 drag(unpack(targets))
 wait(0.5)
 assert(farm.logic().OperationFlag, "the move has ended already")
-if os.getenv("CLOSE") == "hang" then
+if os.getenv("CLOSE") ~= "close" then
   print("NIBBET moving")
-  while true do end
+  repeat until quit_requested()
+  return
 end
 restart()
 farm.start()
