@@ -49,6 +49,7 @@ public:
 
     // The saved record of the account, else a new one; keys that the file lacks take a fresh record's values.
     Record& LoadPlayer(const std::string& account) {
+        beforeMove_.reset();  // A move of the record that this one replaces holds nothing of it.
         if (std::optional<Record> saved = file_.Load(account, Record{})) {
             currentPlayer = std::move(*saved);
             // A file that names no account or another one, as a hand may have left it, is still this account's:
