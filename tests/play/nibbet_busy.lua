@@ -3,12 +3,6 @@
 
 local farm = require "nibbet_farm"
 
-local function slots(path)
-  local targets = {}
-  for index, id in ipairs(path) do targets[index] = farm.slot(id) end
-  return targets
-end
-
 -- A quick drag over the first cells of a path, which ends well before a move does.
 local function flick(path)
   press(farm.slot(path[1]))
@@ -20,7 +14,7 @@ farm.start()
 local player = farm.player
 local chain = assert(farm.chain(8, 2), "the field has no carrots to drag")
 assert(#chain == 8, "the carrots make a chain of " .. #chain)
-drag(unpack(slots(chain)))
+drag(unpack(farm.slots(chain)))
 assert(farm.logic().OperationFlag, "the chain started no move")
 flick({ 25, 26, 32 })  -- Pieces below the chain, which stay while it goes.
 tap(farm.slot(27))

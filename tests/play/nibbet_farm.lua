@@ -61,10 +61,15 @@ function farm.settle()
   wait(0.3)
 end
 
-function farm.drag(path)
+-- The slots of a path of cells.
+function farm.slots(path)
   local targets = {}
   for index, id in ipairs(path) do targets[index] = farm.slot(id) end
-  drag(unpack(targets))
+  return targets
+end
+
+function farm.drag(path)
+  drag(unpack(farm.slots(path)))
   farm.settle()
 end
 

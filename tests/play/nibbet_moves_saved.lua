@@ -15,9 +15,7 @@ for _ = 1, 2 do farm.drag(assert(farm.chain(4))) end
 local before = game()
 print(before)
 
-local targets = {}
-for index, id in ipairs(assert(farm.chain(4))) do targets[index] = farm.slot(id) end
-drag(unpack(targets))
+drag(unpack(farm.slots(assert(farm.chain(4)))))
 wait(0.5)
 assert(farm.logic().OperationFlag, "the move has ended already")
 if os.getenv("CLOSE") ~= "close" then
