@@ -84,7 +84,7 @@ bool UpdateCheck::NeedsUpdate() {
     const std::string localVersion = GameManager::ReadFileData(VersionPath());
     const bool hasBadFiles = LocalManifest().HandleBadFiles();
     return localVersion.empty() || localVersion != AppConst::Current().ResVersion || hasBadFiles ||
-           Preferences::HasKey(kUnfinishedKey);
+           LocalManifest().MayHaveLostRecords() || Preferences::HasKey(kUnfinishedKey);
 }
 
 TaskOf<bool> UpdateCheck::Update() {
@@ -134,6 +134,8 @@ std::vector<ZuDownLoadFile> UpdateCheck::Compare(const ServerManifest& server) {
 
 Task UpdateCheck::Finish() {
     UpdatePoint::Send(UpdatePoint::Finishing);
+    // Every file of the server's manifest now has its record.
+    LocalManifest().Repair();
     DataFolder::Current().SaveFiles();
     co_await DataFolder::Current().Sync();
     try {

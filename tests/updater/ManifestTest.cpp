@@ -49,7 +49,9 @@ TEST_F(LocalManifestTest, WritesEachRecordIntoItsOwnSlot) {
     EXPECT_EQ(log.Take(LogType::Error, "超出每行最大范围 150"), 1);
     EXPECT_TRUE(manifest.IsOutside(std::string(150, 'n')));
 
+    EXPECT_TRUE(manifest.MayHaveLostRecords());
     const ZuFilesInfo again(path);
+    EXPECT_FALSE(again.MayHaveLostRecords());
     EXPECT_EQ(again.GetLocalData("a/b.txt")->MD5, "cc");
     EXPECT_TRUE(again.IsOutside("界面.png"));
 }
@@ -77,8 +79,16 @@ TEST_F(LocalManifestTest, DamagedSlotsHarmNoOthers) {
     EXPECT_EQ(log.Take(LogType::Error, "文件名重复:a"), 1);
     EXPECT_EQ(manifest.GetLocalData("a")->Parse2String(), "a|11|1|1|0");
     EXPECT_EQ(manifest.GetLocalData("../x"), nullptr);
+    EXPECT_TRUE(manifest.MayHaveLostRecords());
     manifest.SetLocalData({"new", "55", 1});
     EXPECT_EQ(manifest.GetLocalData("new")->LineIndex, 5);
+
+    // Once the comparison has brought every file, only the records of files that are there stay, one to a slot.
+    WriteFile(folder / "b", "4");
+    WriteFile(folder / "new", "5");
+    manifest.Repair();
+    EXPECT_EQ(ReadFile(path), kHeader + Slot("b|44|1|1|0&") + "new|55|1|1|1&");
+    EXPECT_FALSE(ZuFilesInfo(path).MayHaveLostRecords());
 }
 
 TEST_F(LocalManifestTest, FindsFilesThatAreGoneCutOrInvalidated) {

@@ -100,6 +100,14 @@ protected:
         };
     }
 
+    // A bundle manifest that lists "ui/fresh.orrin3d", so that it differs from that of the package.
+    static std::string FreshBundleManifest() {
+        BundleWriter manifest("StreamingAssets");
+        manifest.AddDescribed({BundleManifest::kAssetName, "BundleManifest"},
+                              Value::Map{{"dependencies", Value::Map{{"ui/fresh.orrin3d", Value::List()}}}});
+        return manifest.Finish();
+    }
+
     TemporaryFolder content;
 };
 
@@ -138,6 +146,28 @@ TEST_F(UpdateTest, LostAndCutFilesAreFetchedAgainWithEitherClient) {
         RemoveFile(Data("data/4"));
         RemoveFile(Data("lua.zip"));
     }
+}
+
+TEST_F(UpdateTest, ADamagedManifestIsComparedWithTheServersAgain) {
+    Start();
+    ASSERT_EQ(Outcome(), "game 2 is whole");
+    const std::string whole = ReadFile(Data("files.txt"));
+    const size_t firstSlot = whole.find("\r\n") + 2;
+    const std::string damaged[] = {
+        "",
+        whole.substr(0, whole.size() - 1),                                   // the last record's end
+        whole.substr(0, firstSlot - 3) + whole.substr(firstSlot - 2),        // the header's end
+        whole.substr(0, firstSlot + 149) + whole.substr(firstSlot + 150),    // every later slot shifts
+        whole.substr(0, firstSlot + 3) + "x" + whole.substr(firstSlot + 3),  // a longer line
+    };
+    for (const std::string& bytes : damaged) {
+        WriteFile(Data("files.txt"), bytes);
+        Start();
+        EXPECT_EQ(Outcome(), "game 2 is whole") << testing::PrintToString(bytes.substr(0, 60));
+    }
+    // Once compared, the manifest is whole again.
+    Start(Bases({DeadUrl()}));
+    EXPECT_EQ(Outcome(), "game 2 is whole");
 }
 
 TEST_F(UpdateTest, ANewAppVersionKeepsOnlyTheFilesThatItListsAlike) {
@@ -316,10 +346,7 @@ TEST_F(UpdateTest, ARestartUpdatesAgainAndTheGameComesBack) {
     ASSERT_EQ(Outcome(), "game 2 is whole");
 
     ContentSet next = ContentSet::Numbered("3", 5);
-    BundleWriter manifest("StreamingAssets");
-    manifest.AddDescribed({BundleManifest::kAssetName, "BundleManifest"},
-                          Value::Map{{"dependencies", Value::Map{{"ui/fresh.orrin3d", Value::List()}}}});
-    next.files["StreamingAssets"] = manifest.Finish();
+    next.files["StreamingAssets"] = FreshBundleManifest();
     next.Publish(content / "cdn");
     ASSERT_TRUE(InGame(R"(
         local updater = LuaHelper.GetGameManager()

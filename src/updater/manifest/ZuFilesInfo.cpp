@@ -33,6 +33,11 @@ std::string SlotText(const LocalResourceData& record) {
     return "";
 }
 
+// A name is written from the server's manifest, which holds no control characters; a shifted slot may.
+bool IsWholeName(std::string_view name) {
+    return std::ranges::none_of(name, [](char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7f'; });
+}
+
 std::string LastFailure() {
     return std::generic_category().message(errno);
 }
@@ -53,6 +58,7 @@ ZuFilesInfo::ZuFilesInfo(std::string filePath, const std::function<void(int)>& s
         sendPoint(UpdatePoint::NewLocalManifest);
         Log::Error("files.txt为空，创建一个 filePath：{}", path_);
         WriteFile(path_, "");
+        mayHaveLostRecords_ = true;
     }
     Open();
     Load(ReadFile(path_));
@@ -74,8 +80,16 @@ void ZuFilesInfo::Open() {
 }
 
 void ZuFilesInfo::Load(std::string_view bytes) {
+    // Every manifest, of either form, lists at least the script archive.
+    if (bytes.empty()) mayHaveLostRecords_ = true;
     const size_t headerSize = bytes.find(kHeaderEnd);
-    if (!bytes.starts_with(kHeaderBegin) || headerSize == std::string_view::npos) return ConvertOldForm(bytes);
+    if (!bytes.starts_with(kHeaderBegin) || headerSize == std::string_view::npos) {
+        // A header that has lost its end would be read as a server manifest of one bad line.
+        if (bytes.starts_with(kHeaderBegin.substr(0, std::min(bytes.size(), kHeaderBegin.size())))) {
+            mayHaveLostRecords_ = true;
+        }
+        return ConvertOldForm(bytes);
+    }
 
     headEnd_ = headerSize + kHeaderEnd.size();
     const size_t slotSize = SlotSizeIn(bytes.substr(0, headerSize));
@@ -89,23 +103,51 @@ void ZuFilesInfo::LoadBody(std::string_view body, size_t slotSize) {
         const size_t end = slot.find(kRecordEnd);
         if (end == std::string_view::npos) {
             Log::Error("ZuFilesInfo.Read error,文件可能损坏：{}", slot.substr(0, slot.find('\0')));
+            mayHaveLostRecords_ = true;
         } else if (auto record = LocalResourceData::GetFromString(slot.substr(0, end))) {
+            // A record that is not where it says, or whose name is not whole, comes from a shifted or torn file.
+            if (record->LineIndex != static_cast<int>(index) || !IsWholeName(record->FileName)) {
+                mayHaveLostRecords_ = true;
+            }
             // A damaged index must not send the record's next write into another's slot.
             record->LineIndex = static_cast<int>(index);
             Add(*record);
+        } else {
+            mayHaveLostRecords_ = true;
         }
     }
 }
 
 void ZuFilesInfo::ConvertOldForm(std::string_view text) {
-    for (const auto& [name, data] : ResourceData::GetResourceDataByFile(text))
-        Add({data, FileExists(PathOf(name)), nextSlot_});
+    const ServerManifest server = ResourceData::GetResourceDataByFile(text);
+    const auto lines =
+        std::ranges::count_if(Split(text, '\n'), [](const std::string& line) { return !Trim(line).empty(); });
+    if (lines != Count(server)) mayHaveLostRecords_ = true;
+    for (const auto& [name, data] : server) Add({data, FileExists(PathOf(name)), nextSlot_});
     ReWriteAll();
 }
 
 void ZuFilesInfo::Add(const LocalResourceData& record) {
     nextSlot_ = std::max(nextSlot_, record.LineIndex + 1);
-    if (!records_.Add(record.FileName, record)) Log::Error("ZuFilesInfo.Read error,文件名重复:{}", record.FileName);
+    if (!records_.Add(record.FileName, record)) {
+        Log::Error("ZuFilesInfo.Read error,文件名重复:{}", record.FileName);
+        mayHaveLostRecords_ = true;
+    }
+}
+
+void ZuFilesInfo::Repair() {
+    if (!mayHaveLostRecords_) return;
+    // What the comparison has not brought is no file of the server's: a record torn from a shifted slot.
+    OrderedMap<std::string, LocalResourceData> kept;
+    for (const auto& [name, record] : records_) {
+        if (record.IsOutside && !FileExists(PathOf(name))) continue;
+        LocalResourceData& copy = kept.Set(name, record);
+        copy.LineIndex = Count(kept) - 1;
+    }
+    records_ = std::move(kept);
+    nextSlot_ = Count(records_);
+    ReWriteAll();
+    mayHaveLostRecords_ = false;
 }
 
 void ZuFilesInfo::ReWriteAll() {

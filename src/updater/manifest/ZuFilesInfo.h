@@ -35,6 +35,11 @@ public:
     // Clears the checksum of each file that should be in the folder and is missing or has another size. Says whether
     // any is to be fetched again. It reads no file.
     bool HandleBadFiles();
+    // Whether the file was missing, empty or damaged when it was opened, so that records may have been lost: only a
+    // comparison with the server's manifest then tells what the folder holds.
+    bool MayHaveLostRecords() const { return mayHaveLostRecords_; }
+    // After that comparison: writes the records anew, without what was damaged.
+    void Repair();
 
     void Save();
 
@@ -53,6 +58,7 @@ private:
     std::unique_ptr<FILE, int (*)(FILE*)> file_{nullptr, &std::fclose};  // Null when nothing can be recorded.
     size_t headEnd_ = 0;
     int nextSlot_ = 0;
+    bool mayHaveLostRecords_ = false;
     OrderedMap<std::string, LocalResourceData> records_;
 };
 
