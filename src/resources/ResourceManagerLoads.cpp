@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Time.h"
 #include "resources/ResourceManager.h"
+#include "updater/DataFolder.h"
 
 namespace helvon {
 namespace {
@@ -98,6 +99,7 @@ TaskOf<Value> ResourceManager::LoadOne(std::string abName, std::shared_ptr<Asset
     if (load->asset.IsNil()) {
         info->m_ReferencedCount -= requestCount;
         LogMissingAsset("", abName, assetName);
+        if (!load->Failure().empty()) DataFolder::Current().FetchAgainIfChanged(abName);
     }
     co_return load->asset;
 }

@@ -1,5 +1,6 @@
 #include "updater/DataFolder.h"
 
+#include "engine/core/Digest.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Operation.h"
 #include "shell/util/Util.h"
@@ -14,6 +15,12 @@ void DataFolder::ReadFiles() {
 void DataFolder::SetOutsideFiles() {
     if (!manifest) return;
     for (const std::string& name : extracted) manifest->SetOutside(name, true);
+}
+
+void DataFolder::FetchAgainIfChanged(const std::string& name) {
+    if (!IsOutside(name)) return;
+    const std::string path = Util::DataPath() + name;
+    if (!FileExists(path) || Md5::OfFile(path) != manifest->GetLocalData(name)->MD5) manifest->Invalidate(name);
 }
 
 void DataFolder::SaveFiles() {

@@ -27,6 +27,9 @@ public:
     void SaveFiles();
     // Whether that content file is read from here, and not from the package.
     bool IsOutside(const std::string& name) const { return manifest && manifest->IsOutside(name); }
+    // For a file of this folder that could not be read: when its bytes are not those recorded, the next start's
+    // comparison fetches it again.
+    void FetchAgainIfChanged(const std::string& name);
 
     // Runs `work` on another thread and waits for it. What it throws is thrown on to the awaiting task.
     Task InBackground(std::function<void()> work);

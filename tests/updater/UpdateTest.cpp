@@ -170,6 +170,29 @@ TEST_F(UpdateTest, ADamagedManifestIsComparedWithTheServersAgain) {
     EXPECT_EQ(Outcome(), "game 2 is whole");
 }
 
+TEST_F(UpdateTest, ADownloadedBundleThatCannotBeReadIsFetchedAtTheNextStart) {
+    ContentSet next = ContentSet::Numbered("2", 4);
+    next.files["StreamingAssets"] = FreshBundleManifest();
+    next.Publish(content / "cdn");
+    Start();
+    ASSERT_EQ(Outcome(), "game 2 is whole");
+
+    // One byte of the first entry's data, so that the size stays and the entry's checksum fails.
+    std::string bytes = ReadFile(Data("StreamingAssets"));
+    const auto number = [&](size_t at, size_t size) {
+        uint32_t value = 0;
+        for (size_t i = size; i-- > 0;) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+        return value;
+    };
+    bytes[30 + number(26, 2) + number(28, 2) + number(18, 4) / 2] ^= '\xff';
+    WriteFile(Data("StreamingAssets"), bytes);
+    Start();
+    ASSERT_TRUE(Player::WaitUntil([&] { return log.Take(LogType::Error, "资源加载错误") > 0; }, 30));
+    Start();
+    EXPECT_EQ(Outcome(), "game 2 is whole");
+    EXPECT_EQ(Md5::OfFile(Data("StreamingAssets")), Md5::Of(next.files["StreamingAssets"]));
+}
+
 TEST_F(UpdateTest, ANewAppVersionKeepsOnlyTheFilesThatItListsAlike) {
     Start();
     ASSERT_EQ(Outcome(), "game 2 is whole");

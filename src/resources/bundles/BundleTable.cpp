@@ -67,6 +67,7 @@ TaskOf<bool> BundleTable::Read(std::string name) {
     if (!read->bundle || !read->bundle->IsOpen()) {
         Log::Write(LogType::Error, fmt::format("load assetbundle fail--->>>{}\n url is {}", name, location),
                    read->Failure());
+        DataFolder::Current().FetchAgainIfChanged(name);
         co_return false;
     }
     if (const auto info = Find(name)) {
