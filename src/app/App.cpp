@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
+#include "platform/Preferences.h"
 #include "tools/serve/Serve.h"
 
 namespace helvon {
@@ -46,6 +47,7 @@ App::App(AppSetup setup) : world_(setup.clock) {
         backEnd_->TellTimeBy([&clock = world_.GetClock()] { return clock.UnixMilliseconds(); });
     }
     Settings::Install(setup.settings);
+    Preferences::CheckHome();
     Screen::SetSize(setup.settings.screen.width, setup.settings.screen.height);
 
     Assets::Current().OpenBuiltIn(setup.settings.packagedContent);

@@ -1,5 +1,10 @@
 #include "platform/Preferences.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/OrderedMap.h"
@@ -11,11 +16,15 @@
 namespace helvon {
 namespace {
 
+std::string FilePath() {
+    return Settings::Current().home + "/prefs.json";
+}
+
 class PreferenceFile : public Service {
 public:
     using Entries = OrderedMap<std::string, Value>;
 
-    PreferenceFile() : path_(Settings::Current().home + "/prefs.json") {
+    PreferenceFile() : path_(FilePath()) {
         if (!FileExists(path_)) return;
         const std::string text = ReadFile(path_);
         try {
@@ -98,6 +107,19 @@ void Preferences::DeleteAll() {
 
 bool Preferences::HasKey(const std::string& key) {
     return !Store().Get(key).IsNil();
+}
+
+void Preferences::CheckHome() {
+    const std::string& home = Settings::Current().home;
+    try {
+        MakeFolders(home);
+    } catch (const Error& error) {
+        throw Error("The home folder {} cannot be made: {}", home, error.what());
+    }
+    if (FolderExists(FilePath())) throw Error("{} is a folder, where the preferences should be kept", FilePath());
+    if (access(home.c_str(), W_OK) != 0) {
+        throw Error("The home folder {} cannot be written: {}", home, std::generic_category().message(errno));
+    }
 }
 
 REFLECT(Preferences) {

@@ -21,6 +21,10 @@ struct Preferences {
     static void DeleteAll();
 
     static bool HasKey(const std::string& key);
+
+    // Throws, with the cause, when the home folder of the settings cannot keep the preferences: it cannot be made or
+    // written, or the file's place is taken by a folder. Nothing that the player does could be kept then.
+    static void CheckHome();
 };
 
 }  // namespace helvon
