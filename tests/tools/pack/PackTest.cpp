@@ -69,6 +69,7 @@ Color32 TexelOf(const Sprite& sprite, int x, int y) {
 
 TEST_F(PackTest, WrongContentNamesFileAndLineAndLeavesTheOutput) {
     content.Write("game/main.lua", "scene 'Good' { object 'A' {} }");
+    content.Write("game/huge.svg", "<svg width='30000px' height='30000'><rect width='30000' height='30000'/></svg>");
     content.Pack();
     const auto before = Checksums();
 
@@ -93,6 +94,14 @@ TEST_F(PackTest, WrongContentNamesFileAndLineAndLeavesTheOutput) {
         {"sprite 'a' { file = 'gone.png' }", "gone.png"},
         {"sprite 'a' { file = 'folder.lua' }", "folder.lua"},
         {"sprite 'a' { emoji = 'abc' }", "not one emoji"},
+        // Checked before drawing, which would take some gigabytes.
+        {"sprite 'a' { svg = \"<svg width='30000' height='30000'><rect width='30000' height='30000'/></svg>\" }",
+         "cannot be 30000 by 30000 pixels"},
+        {"sprite 'a' { svg = \"<svg viewBox='0 0 9000 10'><rect width='9000' height='10'/></svg>\" }",
+         "cannot be 9000 by 10 pixels"},
+        {"sprite 'a' { file = 'huge.svg' }", "cannot be 30000 by 30000 pixels"},
+        {"sprite 'a' { svg = \"<svg width='0' height='0'/>\" }", "0 by 0 pixels"},
+        {"sprite 'a' { svg = \"<svg width='8' height='8'><text>Hi</text></svg>\" }", "cannot hold text"},
         {"sound 'a' { { 'bell', 'H4' } }", "not a note"},
         {"material 'a' { shaderName = 'Nonsense' }", "Nonsense"},
         {"config 'a' { class = 'Camera' }", "not a class of assets"},
