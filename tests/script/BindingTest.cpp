@@ -23,6 +23,7 @@ struct BoundProbe : Component {
     static inline int total = 0;
     Mood mood = Mood::Calm;
     int64_t id = 0;
+    uint64_t serial = 0;
     std::vector<Vector2> points;
     OrderedMap<std::string, int> scores;
     LuaTable table;
@@ -49,6 +50,7 @@ REFLECT(BoundProbe, Component) {
         .constant("LIMIT", 7, Lua)
         .field("mood", &BoundProbe::mood, Lua)
         .field("id", &BoundProbe::id, Lua)
+        .field("serial", &BoundProbe::serial, Lua)
         .field("points", &BoundProbe::points, Lua)
         .field("scores", &BoundProbe::scores, Lua)
         .field("table", &BoundProbe::table, Lua)
@@ -117,6 +119,7 @@ TEST_F(LuaBinding, ChoosesOverloadsByCountAndType) {
 }
 
 TEST_F(LuaBinding, ConvertsValuesBothWays) {
+    probe->serial = 7;
     EXPECT_TRUE(Passes(lua, R"lua(
         probe.points = { { 1, 2 }, { y = 4 }, Vector2.New(5, 6) }
         assert(probe.points.n == 3 and probe.points[2] == Vector2.New(0, 4))
@@ -128,6 +131,10 @@ TEST_F(LuaBinding, ConvertsValuesBothWays) {
         same(tostring(probe.id), "9007199254740993LL")
         probe.id = "-9223372036854775807"
         probe.id = probe.id - 1
+        assert(probe.serial == 7 and type(probe.serial) == "number")
+        probe.serial = 18446744073709551615ULL
+        same(tostring(probe.serial), "18446744073709551615ULL")
+        probe.serial = probe.serial - 1
 
         local loop = { name = "a\0b" }
         loop.self = loop
@@ -141,6 +148,7 @@ TEST_F(LuaBinding, ConvertsValuesBothWays) {
         same(tostring(-(2 * zero + Vector3.zero + Vector3.up)), "Vector3(-2, -1, -0)")
     )lua"));
     EXPECT_EQ(probe->id, std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(probe->serial, std::numeric_limits<uint64_t>::max() - 1);
     EXPECT_EQ(probe->points.size(), 3);
     EXPECT_EQ(probe->table.Get<std::string>("name").size(), 3);
 }

@@ -138,12 +138,15 @@ struct Boxing<bool> {
     static void Assign(bool& flag, const Value& value) { flag = !value.IsNil() && value.AsBool(); }
 };
 
-// An unsigned 64-bit number travels as the signed one with the same bits.
+// An unsigned 64-bit number travels as the signed one with the same bits; its type's name tells the two apart.
 template <std::integral T>
 struct Boxing<T> {
     using Limits = std::numeric_limits<std::conditional_t<sizeof(T) == 8, int64_t, T>>;
 
-    static Type Describe() { return detail::NamedType(Type::Kind::Integer, sizeof(T) == 8 ? "int64" : "integer"); }
+    static Type Describe() {
+        if constexpr (sizeof(T) < 8) return detail::NamedType(Type::Kind::Integer, "integer");
+        return detail::NamedType(Type::Kind::Integer, std::is_unsigned_v<T> ? "uint64" : "int64");
+    }
     static Value Box(T number) { return static_cast<int64_t>(number); }
     static void Assign(T& number, const Value& value) {
         number = static_cast<T>(detail::IntegerWithin(value, Limits::min(), Limits::max()));

@@ -44,8 +44,9 @@ int Invoke(lua_State* L, const Signature& signature, Value* arguments) {
     }
 
     const Value result = method.Invoke(instance, arguments);
-    if (method.result) PushValue(L, result);
-    for (const size_t position : signature.outputs) PushValue(L, arguments[position]);
+    if (method.result) PushValue(L, result, *method.result);
+    for (const size_t position : signature.outputs)
+        PushValue(L, arguments[position], *method.parameters[position].type);
     return (method.result ? 1 : 0) + Count(signature.outputs);
 }
 
@@ -84,7 +85,7 @@ bool PushMethod(lua_State* L, const Type& type, std::string_view name) {
 
 int ReadField(lua_State* L, const Type& type, const Field& field) {
     return AsMember(L, type, field.name, [&] {
-        PushValue(L, field.Get(InstanceFor(L, type, field)));
+        PushValue(L, field.Get(InstanceFor(L, type, field)), *field.type);
         return 1;
     });
 }

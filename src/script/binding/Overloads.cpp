@@ -42,7 +42,7 @@ int NumberCost(lua_State* L, int index, const Type& wanted) {
 
 int StringCost(const Type& wanted) {
     if (wanted.kind == Kind::String) return kExact;
-    if (wanted.name == TypeOf<int64_t>().name) return kLossy;
+    if (wanted.name == TypeOf<int64_t>().name || wanted.name == TypeOf<uint64_t>().name) return kLossy;
     return CostIf(wanted.kind == Kind::Enum || wanted.kind == Kind::Class || wanted.parser.thunk, kConverted);
 }
 

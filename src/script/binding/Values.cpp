@@ -20,10 +20,11 @@ constexpr int kDeepestTable = 64;
 constexpr int kLongestList = 1 << 24;
 constexpr int kWorkingSlots = 12;
 
-void PushList(lua_State* L, const Value::List& list) {
+// With the type of the elements where it is known.
+void PushList(lua_State* L, const Value::List& list, const Type* element = nullptr) {
     lua_createtable(L, Count(list), 1);
     for (int i = 0; i < Count(list); ++i) {
-        PushValue(L, list[i]);
+        element ? PushValue(L, list[i], *element) : PushValue(L, list[i]);
         lua_rawseti(L, -2, i + 1);
     }
     lua_pushinteger(L, Count(list));
@@ -193,6 +194,17 @@ void PushValue(lua_State* L, const Value& value) {
             return entity ? PushObject(L, *entity, value) : lua_pushnil(L);
         }
     }
+}
+
+void PushValue(lua_State* L, const Value& value, const Type& type) {
+    const bool isUnsigned = type.kind == Kind::Integer && type.name == TypeOf<uint64_t>().name;
+    if (isUnsigned && value.GetTag() == Value::Tag::Integer) {
+        return PushUnsigned(L, static_cast<uint64_t>(value.AsInteger()));
+    }
+    if (type.kind == Kind::Optional) return PushValue(L, value, *type.element);
+    if (type.kind != Kind::List || value.GetTag() != Value::Tag::List) return PushValue(L, value);
+    luaL_checkstack(L, kWorkingSlots, "values");
+    PushList(L, value.AsList(), type.element);
 }
 
 Value ToValue(lua_State* L, int index, const Type& wanted) {

@@ -9,6 +9,9 @@ namespace helvon::lua {
 
 // A list becomes a table from 1 with its length in `n`. A record is copied.
 void PushValue(lua_State* L, const Value& value);
+// The same for a value of that type: an unsigned 64-bit number, which travels with the bits of a signed one, comes
+// back to its own number.
+void PushValue(lua_State* L, const Value& value, const Type& type);
 
 // `wanted` settles whether a table is a list, a map or a handle; it is Unbox that refuses a value of the wrong type.
 Value ToValue(lua_State* L, int index, const Type& wanted);
