@@ -171,7 +171,10 @@ TEST_F(LuaBinding, NamesClassAndMemberInErrors) {
         fails("SceneObject.name: the object has been destroyed", function() return object.name end)
         fails("BoundProbe.Ping: the object has been destroyed", function() probe:Ping() end)
         fails("BoundProbe.Pick: expected a Component, found a destroyed object", BoundProbe.Pick, probe)
+        gone = object
     )lua"));
+    EXPECT_THAT(ErrorOf([&] { lua.DoString("\nreturn gone.name", "Game.lua"); }),
+                HasSubstr("Game.lua:2: SceneObject.name: the object has been destroyed"));
     EXPECT_THAT(ErrorOf([&] { lua.DoString("local function inner() error('boom') end\ninner()", "Game.lua"); }),
                 AllOf(HasSubstr("Game.lua:1: boom"), HasSubstr("stack traceback"), HasSubstr("Game.lua:2")));
 }

@@ -153,7 +153,7 @@ void OpenInstances(lua_State* L) {
     lua_setmetatable(L, -2);
     lua_setfield(L, LUA_REGISTRYINDEX, kObjects);
 
-    LoadChunk(L, kIndexScript, "binding");
+    LoadChunk(L, kIndexScript, kBindingChunk);
     lua_setfield(L, LUA_REGISTRYINDEX, kMakeIndex);
     lua_register(L, "IsDestroyed", &IsDestroyed);
 }

@@ -48,7 +48,13 @@ std::optional<int64_t> ToBoxed(lua_State* L, int index) {
 }  // namespace
 
 int Raise(lua_State* L, std::string_view message) {
-    luaL_where(L, 1);
+    // The binding's own Lua functions stand between the script and the native call: the place is the script's.
+    int level = 1;
+    for (lua_Debug frame; lua_getstack(L, level, &frame) && lua_getinfo(L, "S", &frame); ++level) {
+        const std::string_view source = frame.source;
+        if (!source.starts_with('@') || source.substr(1) != kBindingChunk) break;
+    }
+    luaL_where(L, level);
     PushString(L, message);
     lua_concat(L, 2);
     return lua_error(L);

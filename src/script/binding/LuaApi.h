@@ -14,6 +14,9 @@ namespace helvon::lua {
 // The type of LuaJIT's boxed 64-bit integers, for which lua.h has no name.
 inline constexpr int kTypeCData = 10;
 
+// The name of the chunk of the binding's own Lua functions, which no error names as its place.
+inline constexpr std::string_view kBindingChunk = "binding";
+
 // Raises a Lua error at the position of the calling script.
 int Raise(lua_State* L, std::string_view message);
 
