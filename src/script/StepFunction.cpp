@@ -13,7 +13,7 @@ Task RunOn(Ref<Component> owner, Task task) {
 }  // namespace
 
 std::shared_ptr<StepFunction> StepFunction::On(Component& owner, Task task) {
-    return Of(RunOn(owner, std::move(task)));
+    return Of(&RunOn, owner, std::move(task));
 }
 
 void StepFunction::Start(Component& host) {

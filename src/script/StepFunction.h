@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <type_traits>
 
 #include "engine/core/Task.h"
 #include "engine/reflect/Object.h"
@@ -13,8 +14,14 @@ class Component;
 // with `StartCoroutine(step)`, or from a coroutine that waits for it with `Yield(step)`.
 class StepFunction : public Object {
 public:
-    // The task must keep alive, or hold by Ref, whatever it uses: it may run on any host.
-    static std::shared_ptr<StepFunction> Of(Task task) { return std::make_shared<StepFunction>(std::move(task)); }
+    // The task of a coroutine that is no member and takes everything by value, keeping alive or holding by Ref what
+    // it uses: it may run on any host. A member coroutine would outlive its object there, and goes through On.
+    template <class... Parameters, class... Arguments>
+    static std::shared_ptr<StepFunction> Of(Task (*coroutine)(Parameters...), Arguments&&... arguments) {
+        static_assert(((!std::is_reference_v<Parameters> && !std::is_pointer_v<Parameters>) && ...),
+                      "a step function takes its parameters by value");
+        return std::make_shared<StepFunction>(coroutine(std::forward<Arguments>(arguments)...));
+    }
     // For a task that is a member of `owner`: whoever starts it, it runs on the owner and so ends with it.
     static std::shared_ptr<StepFunction> On(Component& owner, Task task);
 

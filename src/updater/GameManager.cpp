@@ -227,7 +227,7 @@ REFLECT(GameManager, Manager) {
         .extension(
             "GetPackageConfig", [](Self&) { return AppConst::Current().mPackageConfig; }, Lua)
         .extension(
-            "UnzipWithPath", [](Self&, Text from, Text to) { return StepFunction::Of(Unzip(from, to)); }, Lua)
+            "UnzipWithPath", [](Self&, Text from, Text to) { return StepFunction::Of(&Unzip, from, to); }, Lua)
         .extension(
             "CheckExtractResource", [](Self& self) { return StepFunction::On(self, self.CheckExtractResource()); }, Lua)
         .extension(

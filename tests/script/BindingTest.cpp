@@ -63,7 +63,7 @@ REFLECT(BoundProbe, Component) {
             "Ping", [](BoundProbe& self, int number) { self.onPing.Invoke(number); }, Lua)
         .defaults(5)
         .extension(
-            "Walk", [](BoundProbe& self) { return StepFunction::Of(self.Walk()); }, Lua)
+            "Walk", [](BoundProbe& self) { return StepFunction::On(self, self.Walk()); }, Lua)
         .method(
             "Divide", [](int a, int& rest, int b) { return rest = a % b, a / b; }, Lua)
         .method(
@@ -84,6 +84,11 @@ REFLECT(BoundProbe, Component) {
 }
 
 REFLECT(UnboundProbe, BoundProbe) {}
+
+// On another host, a member coroutine would outlive its object: only On makes a step function of one.
+template <class Owner>
+concept GivesItsWalkAway = requires(Owner& owner) { StepFunction::Of(owner.Walk()); };
+static_assert(!GivesItsWalkAway<BoundProbe>);
 
 class LuaBinding : public LuaTest {
 protected:

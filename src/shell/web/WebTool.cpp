@@ -65,7 +65,7 @@ REFLECT(WebTool, Component) {
         .extension(
             "RequestWeb",
             [](WebTool& self, const std::string& url, const std::string& module, const std::string& function) {
-                return StepFunction::Of(WebTool::RequestWeb(self, url, module, function));
+                return StepFunction::Of(&WebTool::RequestWeb, self, url, module, function);
             },
             Lua)
         .method("RequestFunc", &WebTool::RequestFunc, Lua);

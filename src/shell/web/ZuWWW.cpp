@@ -72,12 +72,12 @@ REFLECT(ZuWWW, Object) {
         .extension(
             "Connect",
             [](ZuWWW& self, Component& host, float timeout, int tryCount) {
-                return StepFunction::Of(ZuWWW::Connect(self.Shared(), host, timeout, tryCount));
+                return StepFunction::Of(&ZuWWW::Connect, self.Shared(), host, timeout, tryCount);
             },
             Lua)
         .extension(
-            "Timing", [](ZuWWW& self) { return StepFunction::Of(ZuWWW::Timing(self.Shared())); }, Lua)
-        .extension("Waiting", [](ZuWWW& self) { return StepFunction::Of(ZuWWW::Waiting(self.Shared())); }, Lua);
+            "Timing", [](ZuWWW& self) { return StepFunction::Of(&ZuWWW::Timing, self.Shared()); }, Lua)
+        .extension("Waiting", [](ZuWWW& self) { return StepFunction::Of(&ZuWWW::Waiting, self.Shared()); }, Lua);
 }
 
 }  // namespace helvon
