@@ -31,7 +31,12 @@ constexpr std::string_view kScript = R"(return function(host, report, afterFrame
         return awaited.isDone
     end
 
-    function WaitForSeconds(seconds) pause(afterSeconds, seconds) end
+    function WaitForSeconds(seconds)
+        if type(seconds) ~= "number" then
+            error("WaitForSeconds: expected a number of seconds, found " .. type(seconds), 2)
+        end
+        pause(afterSeconds, seconds)
+    end
     function WaitForFixedUpdate() pause(afterStep) end
     function WaitForEndOfFrame() pause(afterDrawing) end
 
@@ -78,8 +83,9 @@ Value Waiter(Ref<Component> host, Wait::Kind kind) {
 }  // namespace
 
 void OpenWaitHelpers(LuaState& state, Ref<Component> host) {
-    const std::function report = [](const std::string& message, const std::string& trace) {
-        Log::Write(LogType::Exception, message, trace);
+    // Like every error that the engine catches, with the path of the object whose coroutine it was.
+    const std::function report = [host](const std::string& message, const std::string& trace) {
+        Log::Write(LogType::Exception, message, host ? host->Path() + "\n" + trace : trace);
     };
     Unbox<LuaFunction>(state.DoString(kScript, "waits").front())
         .Call(host, report, Waiter(host, Wait::Kind::Frame), Waiter(host, Wait::Kind::GameTime),

@@ -255,13 +255,15 @@ TEST_F(LuaBinding, DrivesFramesAndWaits) {
         WrapLuaCoroutine(function() Yield(timed) Yield(probe:Walk()) frames.steps = probe.steps end)()
         StopCoroutine(StartCoroutine(function() Yield() frames.stopped = true end))
         StartCoroutine(function() Yield() error "in a coroutine" end)
+        StartCoroutine(function() WaitForSeconds() end)
         fails("only a coroutine can wait", WaitForSeconds, 1)
     )lua"));
     Step();
     EXPECT_TRUE(Passes(lua, "same(order, { 'fixed', 'after fixed', 'update', 'late', 'end' })"));
     StepSeconds(1);
     EXPECT_TRUE(Passes(lua, "same(frames, { timed = 15, steps = 3 })"));
-    EXPECT_EQ(log.Take(LogType::Exception, "in a coroutine"), 1);
+    EXPECT_EQ(log.Take(LogType::Exception, "WaitForSeconds: expected a number of seconds, found nil"), 1);
+    EXPECT_EQ(log.Take(LogType::Exception, probe->Path() + "\nstack traceback"), 1);
 }
 
 }  // namespace
