@@ -7,6 +7,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "platform/Preferences.h"
@@ -36,6 +37,7 @@ void OpenDevices(World& world, const AppSetup& setup) {
 }  // namespace
 
 App::App(AppSetup setup) : world_(setup.clock) {
+    if (setup.seed) Random::Seed(*setup.seed);
     if (setup.window && !Window::HasDisplay()) {
         throw Error(
             "There is no display to open a window on. Start Helvon from a desktop or under xvfb-run, or add "

@@ -4,6 +4,7 @@
 // end. The first frame loads the first scene. Destroying the app quits it as the phone would.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/scene/World.h"
@@ -20,6 +21,7 @@ struct AppSetup {
     bool window = false;
     bool sound = false;
     Clock::Mode clock = Clock::Mode::Live;
+    std::optional<uint64_t> seed;  // Of the world's generator; the machine chooses one without it.
     std::string firstScene = "Start";
 };
 

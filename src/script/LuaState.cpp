@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "script/LuaClocks.h"
 #include "script/LuaFileLoader.h"
 #include "script/binding/Classes.h"
 #include "script/binding/Instances.h"
@@ -49,6 +50,7 @@ LuaState::LuaState(std::shared_ptr<LuaFileLoader> loader)
     : loader_(loader ? std::move(loader) : std::make_shared<LuaFileLoader>()), vm_(std::make_shared<LuaVm>()) {
     vm_->Run([this](lua_State* L) {
         luaL_openlibs(L);
+        lua::OpenClocks(L);
         lua::OpenIntegers(L);
         lua::OpenInstances(L);
         lua::OpenClasses(L);

@@ -8,7 +8,6 @@
 #include "drive/ScriptCommands.h"
 #include "engine/core/Files.h"
 #include "engine/core/Guard.h"
-#include "engine/core/Random.h"
 #include "engine/render/Window.h"
 #include "script/LuaFileLoader.h"
 #include "script/LuaState.h"
@@ -44,14 +43,14 @@ AppSetup SetupFor(const DriveOptions& options, const TemporaryFolder& scratch) {
 void Drive(const DriveOptions& options) {
     const std::string source = ReadFile(options.script);
     const TemporaryFolder scratch;
-    const AppSetup setup = SetupFor(options, scratch);
+    AppSetup setup = SetupFor(options, scratch);
+    setup.seed = options.seed;
     std::optional<App> app;
     const auto launch = [&] {
         app.reset();
         app.emplace(setup);
         PassTime(options.daysLater * DateTime::kSecondsPerDay);
     };
-    Random::Seed(options.seed);
     launch();
 
     LuaState lua;
@@ -62,7 +61,6 @@ void Drive(const DriveOptions& options) {
                       launch();
                       StepFrames(1);
                   })));
-    lua.DoString(fmt::format("math.randomseed({})", options.seed), "seed");
     StepFrames(1);
     lua.DoString(source, options.script);
 }

@@ -1,5 +1,6 @@
 #include "engine/core/Files.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/core/Random.h"
 #include "engine/math/Vector.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/WiredEvent.h"
@@ -264,6 +265,40 @@ TEST_F(LuaBinding, DrivesFramesAndWaits) {
     EXPECT_TRUE(Passes(lua, "same(frames, { timed = 15, steps = 3 })"));
     EXPECT_EQ(log.Take(LogType::Exception, "WaitForSeconds: expected a number of seconds, found nil"), 1);
     EXPECT_EQ(log.Take(LogType::Exception, probe->Path() + "\nstack traceback"), 1);
+}
+
+TEST_F(LuaBinding, TheStandardLibrariesTellTheWorldsTimeAndChance) {
+    const auto draws = [&](uint64_t seed) {
+        Random::Seed(seed);
+        return lua.DoString("return table.concat({ math.random(), math.random(10), math.random(-3, 3) }, ' ')")
+            .front()
+            .AsString();
+    };
+    EXPECT_EQ(draws(1), draws(1));
+    EXPECT_NE(draws(1), draws(2));
+    EXPECT_TRUE(Passes(lua, R"lua(
+        math.randomseed(5)
+        local first = math.random(1000000)
+        math.randomseed(5)
+        assert(math.random(1000000) == first)
+        fails("interval is empty", math.random, 0)
+    )lua"));
+
+    Clock& clock = world.GetClock();
+    clock.SetUnixMilliseconds(DateTime{2030, 5, 6, 7, 8, 9}.ToMilliseconds());
+    clock.SetZoneOffset(8 * 3600);
+    StepSeconds(2);
+    lua.SetGlobal("now", clock.UnixMilliseconds() / 1000);
+    lua.SetGlobal("realTime", clock.RealTime());
+    EXPECT_TRUE(Passes(lua, R"lua(
+        assert(os.time() == now and os.clock() == realTime)
+        same(os.date("%Y-%m-%d %H:%M:%S", now), "2030-05-06 15:08:11")
+        same(os.date("!%H:%M", now), "07:08")
+        same(os.date("*t", now), { year = 2030, month = 5, day = 6, hour = 15, min = 8, sec = 11, wday = 2, yday = 126, isdst = false })
+        assert(os.time({ year = 2030, month = 5, day = 6, hour = 15, min = 8, sec = 11 }) == now)
+        assert(os.time({ year = 2030, month = 5, day = 7, hour = 0 }) == now + 8 * 3600 + 51 * 60 + 49)
+        fails("field 'day' missing", os.time, { year = 2030, month = 5 })
+    )lua"));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "support/AppTest.h"
 
 #include "engine/core/Files.h"
-#include "engine/core/Random.h"
 #include "engine/reflect/Json.h"
 
 namespace helvon {
@@ -22,7 +21,7 @@ void WriteSettings(const std::string& file, const Settings& settings) {
 
 void AppTest::Launch(uint64_t seed) {
     app.reset();
-    Random::Seed(seed);
+    setup.seed = seed;
     app.emplace(setup);
 }
 

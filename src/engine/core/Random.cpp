@@ -3,15 +3,30 @@
 #include <random>
 
 namespace helvon {
+
+struct RandomState {
+    std::mt19937_64 generator{std::random_device{}()};
+};
+
 namespace {
+
+RandomState* current = nullptr;
 
 // The standard fixes the generator's output but not that of its distributions, so the ranges are mapped here.
 std::mt19937_64& Generator() {
-    static std::mt19937_64 generator(std::random_device{}());
-    return generator;
+    static RandomState process;
+    return (current ? *current : process).generator;
 }
 
 }  // namespace
+
+RandomSource::RandomSource() : state_(std::make_unique<RandomState>()), outer_(current) {
+    current = state_.get();
+}
+
+RandomSource::~RandomSource() {
+    current = outer_;
+}
 
 void Random::Seed(uint64_t seed) {
     Generator().seed(seed);
@@ -30,6 +45,12 @@ float Random::Range(float min, float max) {
 float Random::Fraction() {
     constexpr int kMantissaBits = 24;
     return static_cast<float>(Generator()() >> (64 - kMantissaBits)) / (1 << kMantissaBits);
+}
+
+double Random::Number() {
+    constexpr int kMantissaBits = 53;
+    return static_cast<double>(Generator()() >> (64 - kMantissaBits)) /
+           static_cast<double>(uint64_t{1} << kMantissaBits);
 }
 
 }  // namespace helvon

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Random.h"
 #include "engine/reflect/Ref.h"
 
 namespace helvon {
@@ -106,6 +107,7 @@ private:
     void FreeDestroyed();
 
     Clock clock_;
+    RandomSource random_;  // Its own, so that its draws follow its seed and no other world's.
     std::unique_ptr<Mailbox> mailbox_;
     std::unique_ptr<Scheduler> scheduler_;
     std::vector<std::unique_ptr<Service>> services_;
