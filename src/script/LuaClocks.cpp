@@ -10,6 +10,15 @@
 namespace helvon::lua {
 namespace {
 
+constexpr const char* kOwnChance = "helvon.ownChance";
+
+bool HasChanceOfItsOwn(lua_State* L) {
+    lua_getfield(L, LUA_REGISTRYINDEX, kOwnChance);
+    const bool isOwn = lua_toboolean(L, -1) != 0;
+    lua_pop(L, 1);
+    return isOwn;
+}
+
 // Lua's own function, for a call outside a world.
 int CallLuasOwn(lua_State* L) {
     lua_pushvalue(L, lua_upvalueindex(1));
@@ -109,7 +118,7 @@ int ClockSeconds(lua_State* L) {
 }
 
 int RandomNumber(lua_State* L) {
-    if (!World::Exists()) return CallLuasOwn(L);
+    if (!World::Exists() || HasChanceOfItsOwn(L)) return CallLuasOwn(L);
     const double fraction = Random::Number();
     int64_t low = 1;
     int64_t high = 0;
@@ -129,7 +138,7 @@ int RandomNumber(lua_State* L) {
 }
 
 int RandomSeed(lua_State* L) {
-    if (!World::Exists()) return CallLuasOwn(L);
+    if (!World::Exists() || HasChanceOfItsOwn(L)) return CallLuasOwn(L);
     Random::Seed(static_cast<uint64_t>(static_cast<int64_t>(luaL_checknumber(L, 1))));
     return 0;
 }
@@ -143,6 +152,11 @@ void Replace(lua_State* L, const char* library, const char* name, lua_CFunction 
 }
 
 }  // namespace
+
+void KeepChanceOfItsOwn(lua_State* L) {
+    lua_pushboolean(L, 1);
+    lua_setfield(L, LUA_REGISTRYINDEX, kOwnChance);
+}
 
 void OpenClocks(lua_State* L) {
     Replace(L, "os", "time", &Guarded<Time>);

@@ -9,5 +9,7 @@ struct lua_State;
 namespace helvon::lua {
 
 void OpenClocks(lua_State* L);
+// From here on, `math.random` and `math.randomseed` of that state are Lua's own.
+void KeepChanceOfItsOwn(lua_State* L);
 
 }  // namespace helvon::lua

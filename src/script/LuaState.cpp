@@ -133,6 +133,10 @@ void LuaState::SetFunction(std::string_view name, NativeFunction function) {
     SetGlobal(name, detail::CallableValue(std::move(function)));
 }
 
+void LuaState::KeepChanceOfItsOwn() {
+    vm_->Run([](lua_State* L) { lua::KeepChanceOfItsOwn(L); });
+}
+
 void LuaState::CollectGarbage() {
     vm_->Run([](lua_State* L) { lua_gc(L, LUA_GCCOLLECT, 0); });
 }

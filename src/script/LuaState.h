@@ -43,6 +43,10 @@ public:
     // What the function throws becomes a Lua error.
     void SetFunction(std::string_view name, NativeFunction function);
 
+    // For a state that plays beside the game and not in it: its `math.random` is Lua's own from here on, and takes
+    // nothing from the world's generator.
+    void KeepChanceOfItsOwn();
+
     void CollectGarbage();
     // How many Lua functions and tables native code holds.
     int HandleCount() const;

@@ -56,6 +56,9 @@ void Drive(const DriveOptions& options) {
     LuaState lua;
     lua.Loader().AddSearchPath(ParentFolder(options.script));
     AddScriptCommands(lua);
+    // The player's chance is not the game's.
+    lua.KeepChanceOfItsOwn();
+    lua.DoString(fmt::format("math.randomseed({})", options.seed), "seed");
     // The player closes the app and starts it again, on the same home folder.
     lua.SetGlobal("restart", Box(std::function<void()>([&] {
                       launch();
