@@ -138,6 +138,14 @@ TEST_F(PackTest, GivesTheSameBytesInAnyZoneAndFromTheCache) {
         content.Pack(cache.Path());
         EXPECT_EQ(Checksums(), first);
     }
+    // A damaged entry is baked again.
+    for (const std::string& entry : ListFiles(cache.Path())) {
+        std::string bytes = ReadFile(cache / entry);
+        bytes.back() ^= 1;
+        WriteFile(cache / entry, bytes);
+    }
+    content.Pack(cache.Path());
+    EXPECT_EQ(Checksums(), first);
     writePicture("blue");
     content.Pack(cache.Path());
     EXPECT_NE(Checksums(), first);
