@@ -102,6 +102,8 @@ TEST_F(PackTest, WrongContentNamesFileAndLineAndLeavesTheOutput) {
         {"sprite 'a' { file = 'huge.svg' }", "cannot be 30000 by 30000 pixels"},
         {"sprite 'a' { svg = \"<svg width='0' height='0'/>\" }", "0 by 0 pixels"},
         {"sprite 'a' { svg = \"<svg width='8' height='8'><text>Hi</text></svg>\" }", "cannot hold text"},
+        {"bundle 'ui/Bag' template(object 'A' { with = { ZuLoopDrag = { itemTemplate = template 'A' } } })",
+         "the template A holds itself: A > A"},
         {"sound 'a' { { 'bell', 'H4' } }", "not a note"},
         {"material 'a' { shaderName = 'Nonsense' }", "Nonsense"},
         {"config 'a' { class = 'Camera' }", "not a class of assets"},
@@ -115,6 +117,20 @@ TEST_F(PackTest, WrongContentNamesFileAndLineAndLeavesTheOutput) {
         EXPECT_THAT(ErrorOf([&] { content.Pack(); }), AllOf(StartsWith("game/main.lua:3: "), HasSubstr(cause))) << line;
     }
     EXPECT_EQ(Checksums(), before);
+}
+
+TEST_F(PackTest, NamesEachPlaceOfAFaultThatSpansLines) {
+    const std::pair<const char*, std::vector<const char*>> cases[] = {
+        {"template(object 'A' { with = { ZuLoopDrag = { itemTemplate = template 'B' } } })\n"
+         "template(object 'B' { with = { ZuLoopDrag = { itemTemplate = template 'A' } } })",
+         {"game/main.lua:2: ", "the template game/A holds itself: game/A > game/B > game/A"}},
+    };
+    for (const auto& [lines, pieces] : cases) {
+        content.Write("game/main.lua", std::string("\n") + lines);
+        const std::string error = ErrorOf([&] { content.Pack(); });
+        EXPECT_THAT(error, StartsWith(pieces[0])) << lines;
+        EXPECT_THAT(error, HasSubstr(pieces[1])) << lines;
+    }
 }
 
 TEST_F(PackTest, GivesTheSameBytesInAnyZoneAndFromTheCache) {
