@@ -15,8 +15,24 @@ local LAYER_KEYS = tables.set(LAYER_WORDS)
 local PICTURE_KEYS = tables.set(LAYER_WORDS .. " border pivot pixels_per_unit repeats")
 local BYTES_KEYS = tables.set "file text fallbacks bold"
 
+local function is_side(side)
+  return type(side) == "number" and side >= 1 and side == math.floor(side)
+end
+
+-- A number for a square, or { width, height }, in whole pixels.
+local function size_of(size)
+  if size == nil then return {} end
+  if is_side(size) then return { size, size } end
+  if type(size) == "table" and not getmetatable(size) and #size == 2 and is_side(size[1]) and is_side(size[2]) then
+    return size
+  end
+  local shown = type(size) == "table" and "{ " .. table.concat(tables.each(size, tostring), ", ") .. " }"
+    or type(size) == "string" and ('"%s"'):format(size) or tostring(size)
+  errors.fail("a picture's size is a whole number of pixels or { width, height } of them, at least 1, not %s", shown)
+end
+
 local function layer(recipe)
-  local size = type(recipe.size) == "number" and { recipe.size, recipe.size } or recipe.size or {}
+  local size = size_of(recipe.size)
   return {
     svg = recipe.svg, file = recipe.file and project.locate(recipe.file), emoji = recipe.emoji,
     width = size[1], height = size[2], x = recipe.x, y = recipe.y,
@@ -122,6 +138,7 @@ function assets.template(first)
 end
 
 function assets.scene(name)
+  project.check_name(name, "scene", true)
   local source = errors.where()
   return function(roots)
     tables.check_keys(roots, {}, "a scene")

@@ -96,6 +96,7 @@ function catalogue.word(word, make)
   return function(first)
     local reference = { word = word, make = make, folder = project.folder, source = errors.where() }
     if type(first) == "string" then
+      project.check_name(first, word, true)
       reference.name = first
     else
       reference.unnamed = tables.merge(make(first), { source = reference.source })

@@ -16,6 +16,25 @@ function errors.where()
   end
 end
 
+-- The line that names `word`, at or after the line of content that is running: the keys of a table have no lines of
+-- their own, so that line is the one where the table began. The running line when no later one names it.
+function errors.where_named(word)
+  local place = errors.where()
+  local path, first = (place or ""):match("^(.*):(%d+)$")
+  local file = path and io.open(require("job").root .. "/" .. path, "rb")
+  if not file then return place end
+  local pattern, number = "%f[%w_]" .. word:gsub("%p", "%%%0") .. "%f[^%w_]", 0
+  for line in file:lines() do
+    number = number + 1
+    if number >= tonumber(first) and line:find(pattern) then
+      file:close()
+      return path .. ":" .. number
+    end
+  end
+  file:close()
+  return place
+end
+
 function errors.fail(message, ...)
   error(message:format(...), 0)
 end

@@ -33,10 +33,26 @@ function project.locate(path)
   return path:find("^/") and path or project.folder.path .. "/" .. path
 end
 
+-- A name that becomes a path in the output stays below its folder. `rooted` lets it begin with "/", which leaves out
+-- the folder's own name.
+function project.check_name(name, what, rooted)
+  if type(name) ~= "string" then fail("a %s needs a name, not a %s", what, type(name)) end
+  local steps = rooted and name:gsub("^/", "") or name
+  if steps:find("^/") then fail('"%s" cannot name a %s: it is a path below the output, not from the root', name, what) end
+  if steps:find("[%z\1-\31\\]") then fail('"%s" cannot name a %s: it holds a control character or a "\\"', name, what) end
+  for step in (steps .. "/"):gmatch("([^/]*)/") do
+    if step == ".." then fail('"%s" cannot name a %s: its ".." would leave the folder', name, what) end
+    if step == "" or step == "." then fail('"%s" cannot name a %s: it has an empty step', name, what) end
+  end
+end
+
 -- The registry's name for a class; one in the folder's namespace comes first.
 function project.class(name)
   local namespace = project.folder.namespace
-  return namespace and job.classes[namespace .. "." .. name] or job.classes[name] or fail('there is no class "%s"', name)
+  local found = namespace and job.classes[namespace .. "." .. name] or job.classes[name]
+  if found then return found end
+  local place = type(name) == "string" and errors.where_named(name)
+  fail('%sthere is no class "%s"', place and place .. ": " or "", tostring(name))
 end
 
 local function enter_bundle(name, cdn_only)
@@ -45,11 +61,22 @@ local function enter_bundle(name, cdn_only)
   project.bundle.cdn_only = project.bundle.cdn_only or cdn_only
 end
 
+-- A bundle may be named in several files, which all put their assets into it, if each names it alike.
 function project.choose_bundle(name, options)
   options = options or {}
   tables.check_keys(options, { cdn_only = true }, "a bundle")
   if not name:find("^[%w_][%w_/%-]*$") then fail('"%s" cannot name a bundle', name) end
-  enter_bundle(name:lower() .. BUNDLE_EXTENSION, options.cdn_only)
+  local full_name, here = name:lower() .. BUNDLE_EXTENSION, errors.where()
+  local known = project.bundles[full_name]
+  if known and known.spelled and known.spelled ~= name then
+    fail('%s: the bundle "%s" is "%s" at %s: one bundle has one spelling', here, name, known.spelled, known.declared_at)
+  end
+  if known and known.spelled and not known.cdn_only ~= not options.cdn_only then
+    fail('%s: the bundle "%s" is%s cdn_only at %s: say it alike in both places', here, name,
+      known.cdn_only and "" or " not", known.declared_at)
+  end
+  enter_bundle(full_name, options.cdn_only)
+  project.bundle.spelled, project.bundle.declared_at = name, project.bundle.declared_at or here
 end
 
 local function run_file(path)

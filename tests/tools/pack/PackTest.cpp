@@ -102,6 +102,14 @@ TEST_F(PackTest, WrongContentNamesFileAndLineAndLeavesTheOutput) {
         {"sprite 'a' { file = 'huge.svg' }", "cannot be 30000 by 30000 pixels"},
         {"sprite 'a' { svg = \"<svg width='0' height='0'/>\" }", "0 by 0 pixels"},
         {"sprite 'a' { svg = \"<svg width='8' height='8'><text>Hi</text></svg>\" }", "cannot hold text"},
+        {"sprite 'a' { emoji = '🍓', size = { 0, 0 } }", "not { 0, 0 }"},
+        {"sprite 'a' { { emoji = '🍓', size = -4 } }", "not -4"},
+        {"sprite 'a' { emoji = '🍓', size = 'big' }", "not \"big\""},
+        {"plain_file '../x' { text = 'a' }", "\"../x\" cannot name a plain file: its \"..\" would leave the folder"},
+        {"plain_file '/etc/x' { text = 'a' }", "not from the root"},
+        {"sprite 'a/../../x' { emoji = '🍓' }", "cannot name a sprite"},
+        {"scene '../S' {}", "cannot name a scene"},
+        {"bundle 'ui/Bag' template(object 'A' {}) bundle 'ui/bag' template(object 'B' {})", "one spelling"},
         {"bundle 'ui/Bag' template(object 'A' { with = { ZuLoopDrag = { itemTemplate = template 'A' } } })",
          "the template A holds itself: A > A"},
         {"sound 'a' { { 'bell', 'H4' } }", "not a note"},
@@ -120,7 +128,13 @@ TEST_F(PackTest, WrongContentNamesFileAndLineAndLeavesTheOutput) {
 }
 
 TEST_F(PackTest, NamesEachPlaceOfAFaultThatSpansLines) {
+    content.Write("other/folder.lua", "");
+    content.Write("other/main.lua", "bundle 'ui/Shop' template(object 'Shop' {})");
     const std::pair<const char*, std::vector<const char*>> cases[] = {
+        {"bundle('ui/Shop', { cdn_only = true })", {"other/main.lua:1: ", "is cdn_only at game/main.lua:2"}},
+        {"bundle 'ui/shop'", {"other/main.lua:1: ", "is \"ui/shop\" at game/main.lua:2"}},
+        {"scene 'S' {\n  object 'A' {\n    with = {\n      Nonsense = {},\n    },\n  },\n}",
+         {"game/main.lua:5: ", "no class \"Nonsense\""}},
         {"template(object 'A' { with = { ZuLoopDrag = { itemTemplate = template 'B' } } })\n"
          "template(object 'B' { with = { ZuLoopDrag = { itemTemplate = template 'A' } } })",
          {"game/main.lua:2: ", "the template game/A holds itself: game/A > game/B > game/A"}},
