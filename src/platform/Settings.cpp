@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
+#include <set>
 
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
@@ -29,6 +31,29 @@ bool IsPort(const std::string& text) {
     return port >= 0 && port <= UINT16_MAX;
 }
 
+// A server address: "http://" or "https://", a host, and perhaps a port and a path.
+bool IsUrl(const std::string& text) {
+    static const std::regex kUrl(R"(https?://[A-Za-z0-9.\-]+(:[0-9]{1,5})?(/[^\s]*)?)");
+    return std::regex_match(text, kUrl);
+}
+
+// JSON lets a key come twice, the last one winning, and null stand for any kind of value: a setting has one value,
+// of its own kind.
+void CheckEntries(const Value& object, const std::string& prefix) {
+    std::set<std::string> seen;
+    for (const Value::Entry& entry : object.AsMap()) {
+        const std::string& name = entry.key.AsString();
+        if (!seen.insert(name).second) throw Error("{}{}: given twice", prefix, name);
+        if (entry.value.IsNil()) throw Error("{}{}: expected a value, not null", prefix, name);
+        if (entry.value.GetTag() == Value::Tag::Map) CheckEntries(entry.value, prefix + name + ": ");
+        if (entry.value.GetTag() != Value::Tag::List) continue;
+        for (const Value& element : entry.value.AsList()) {
+            if (element.IsNil()) throw Error("{}{}: expected values, not null", prefix, name);
+            if (element.GetTag() == Value::Tag::Map) CheckEntries(element, prefix + name + ": ");
+        }
+    }
+}
+
 void Check(const Settings& settings) {
     const auto fitsScreen = [](int pixels) { return pixels > 0 && pixels <= kLargestScreen; };
     const std::string pixels = fmt::format("1 to {} pixels", kLargestScreen);
@@ -36,6 +61,9 @@ void Check(const Settings& settings) {
 
     Require(!settings.home.empty(), "home", "a folder");
     Require(!settings.packagedContent.empty(), "packagedContent", "a folder");
+    Require(IsUrl(settings.centerServerIP), "centerServerIP", "an address such as http://127.0.0.1");
+    Require(settings.timeService.empty() || IsUrl(settings.timeService), "timeService",
+            "an address such as http://127.0.0.1:8055");
     Require(IsPort(settings.centerServerPort), "centerServerPort", "a port number");
     Require(IsPort(settings.packageConfigPort), "packageConfigPort", "a port number");
     Require(settings.packageConfigKey.empty() || settings.packageConfigKey.size() == kPackageConfigKeyLength,
@@ -67,6 +95,7 @@ Settings Settings::Load(const std::string& file) {
     try {
         const Value document = ParseJson(text);
         if (document.GetTag() != Value::Tag::Map) document.ThrowExpected("a JSON object");
+        CheckEntries(document, "");
         Settings settings;
         ContentReader().SetFields(TypeOf<Settings>(), &settings, document);
         Check(settings);

@@ -33,6 +33,12 @@ TEST(SettingsFile, IsRefusedWithItsNameAndTheKey) {
                                           {R"({"screen": {"height": "tall"}})", "height"},
                                           {R"({"sdk": {"purchase": "maybe"}})", "purchase"},
                                           {R"({"sdk": {"acount": "x"}})", "acount"},
+                                          {R"({"appVersion": null})", "appVersion: expected a value, not null"},
+                                          {R"({"sdk": {"language": null}})", "sdk: language: expected a value"},
+                                          {R"({"home": "a", "home": "b"})", "home: given twice"},
+                                          {R"({"centerServerIP": "127.0.0.1"})", "centerServerIP"},
+                                          {R"({"centerServerIP": "http://"})", "centerServerIP"},
+                                          {R"({"timeService": "ftp://x"})", "timeService"},
                                           {"[]", "object"},
                                           {"{", ""}}) {
         WriteFile(folder / "s.json", text);
