@@ -83,8 +83,11 @@ Task UpdateCheck::CopyPackagedArchive() {
 bool UpdateCheck::NeedsUpdate() {
     const std::string localVersion = GameManager::ReadFileData(VersionPath());
     const bool hasBadFiles = LocalManifest().HandleBadFiles();
+    // The opening may have written a damaged manifest whole again: until a comparison has brought everything, each
+    // start makes one.
+    if (LocalManifest().MayHaveLostRecords()) Preferences::SetInt(kUnfinishedKey, 1);
     return localVersion.empty() || localVersion != AppConst::Current().ResVersion || hasBadFiles ||
-           LocalManifest().MayHaveLostRecords() || Preferences::HasKey(kUnfinishedKey);
+           Preferences::HasKey(kUnfinishedKey);
 }
 
 TaskOf<bool> UpdateCheck::Update() {

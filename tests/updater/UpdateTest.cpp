@@ -168,6 +168,13 @@ TEST_F(UpdateTest, ADamagedManifestIsComparedWithTheServersAgain) {
     // Once compared, the manifest is whole again.
     Start(Bases({DeadUrl()}));
     EXPECT_EQ(Outcome(), "game 2 is whole");
+
+    // The opening writes a header into an empty manifest, but the next start still knows what was lost.
+    WriteFile(Data("files.txt"), "");
+    Start(Bases({DeadUrl()}));
+    EXPECT_NE(Outcome(), "game 2 is whole");
+    Start();
+    EXPECT_EQ(Outcome(), "game 2 is whole");
 }
 
 TEST_F(UpdateTest, ADownloadedBundleThatCannotBeReadIsFetchedAtTheNextStart) {
