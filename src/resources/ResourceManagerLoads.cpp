@@ -70,12 +70,19 @@ void ResourceManager::Enqueue(const std::string& abName, LoadAssetRequest reques
 
 Task ResourceManager::OnLoadAsset(std::string abName) {
     co_await LoadBundle(abName);
-    const std::vector<LoadAssetRequest> requests = std::move(requests_.extract(abName).mapped());
     const std::shared_ptr<AssetBundleInfo> info = bundles_.GetLoaded(abName);
     if (!info || !info->m_AssetBundle) {
+        requests_.erase(abName);
         Log::Error("OnLoadAsset--->>>{}", abName);
         co_return;
     }
+    // Another task may have dropped the list while this one waited.
+    auto waiting = requests_.extract(abName);
+    if (!waiting) {
+        Log::Error("OnLoadAsset m_LoadRequests--->>>{}", abName);
+        co_return;
+    }
+    const std::vector<LoadAssetRequest> requests = std::move(waiting.mapped());
 
     info->m_ReferencedCount += Count(requests);
     for (const LoadAssetRequest& request : requests) {

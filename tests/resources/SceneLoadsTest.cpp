@@ -91,6 +91,18 @@ TEST_F(SceneLoads, AnAddedSceneWithoutLogicIsStillReportedAndTheLastOneUnloads) 
     log.Take(LogType::Error);
 }
 
+TEST_F(SceneLoads, ARequestForASceneBundleThatCannotBeReadIsDroppedWithTheScene) {
+    bool isAnswered = false;
+    resources->LoadLevelAdd("nope", lua.GetFunction("onOpen"));
+    resources->LoadPrefab("scenes/nope", "x", [&](const Value::List&) { isAnswered = true; });
+    Step(3);
+    EXPECT_FALSE(isAnswered);
+    EXPECT_EQ(Count("opened"), 0);
+    EXPECT_EQ(log.Take(LogType::Error, "OnLoadLevel--->>>scenes/nope.orrin3d"), 1);
+    EXPECT_EQ(log.Take(LogType::Error, "OnLoadAsset--->>>scenes/nope.orrin3d"), 1);
+    log.Take(LogType::Error);
+}
+
 TEST_F(SceneLoads, TheActiveSceneCanBeChosenAndUnloaded) {
     resources->LoadLevelAdd("town", lua.GetFunction("onOpen"));
     resources->LoadLevelAdd("field", lua.GetFunction("onOpen"), 1);
