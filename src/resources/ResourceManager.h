@@ -74,7 +74,7 @@ public:
     // The shut-down pass.
     Task Close();
 
-    // The caches. New limits hold from the next trim.
+    // The caches. New limits hold from the next trim; one below zero keeps nothing.
     void SetResBuffMaxCount(int roleMax, int effectMax, int spriteMax, int cameraMax);
     ResBuff& RoleBuff() { return mRoleBuff; }
     ResBuff& EffectBuff() { return mEffectBuff; }

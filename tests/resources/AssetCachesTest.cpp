@@ -107,6 +107,18 @@ TEST_F(AssetCaches, TrimOldestFirstAndReleaseTheirBundles) {
     EXPECT_EQ(effects.Count(), 40);
 }
 
+TEST_F(AssetCaches, ALimitBelowZeroKeepsNoEntry) {
+    resources->SetResBuffMaxCount(-1, -1, -1, -1);
+    Pass();  // Every cache is empty already.
+    resources->RoleBuff().AddRes("ogre", SceneObject::Create("ogre"), nullptr, "");
+    resources->EffectBuff().AddRes("fx", SceneObject::Create("fx"), nullptr, "");
+    resources->SpriteBuff().AddRes("coin", std::make_shared<Sprite>(), "atlas/icons");
+    Pass();
+    EXPECT_EQ(resources->RoleBuff().Count(), 0);
+    EXPECT_EQ(resources->EffectBuff().Count(), 0);
+    EXPECT_EQ(resources->SpriteBuff().Count(), 0);
+}
+
 TEST_F(AssetCaches, AStoredCopyDestroyedFromOutsideGivesItsBundleReferenceBack) {
     Ref<SceneObject> hero;
     resources->LoadPrefab("role/hero", "hero", [&](const Value::List& loaded) {

@@ -43,7 +43,7 @@ void ResBuff::Drop(const std::string& key) {
 }
 
 void ResBuff::Check() {
-    while (Count() > mMaxSize) {
+    while (!mResKey.empty() && Count() > mMaxSize) {
         const std::string oldest = mResKey.front();
         mResKey.erase(mResKey.begin());
         Drop(oldest);

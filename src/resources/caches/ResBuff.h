@@ -27,7 +27,7 @@ public:
     // Drops the entry of a stored copy that was destroyed from outside, giving its bundle reference back.
     bool HaveRes(const std::string& key);
     Ref<SceneObject> GetRes(const std::string& key) const;
-    // Drops the oldest entries beyond the limit.
+    // Drops the oldest entries beyond the limit; a limit below zero keeps none.
     void Check();
     // Drops the entries whose recorded bundle occurs in that name, whatever its case.
     void UnloadAssetBundle(const std::string& abName);

@@ -33,7 +33,7 @@ void ResSpriteBuff::Forget(const std::string& key) {
 }
 
 void ResSpriteBuff::Check() {
-    while (Count() > mMaxSize) Forget(mResKey.front());
+    while (!mResKey.empty() && Count() > mMaxSize) Forget(mResKey.front());
 }
 
 void ResSpriteBuff::UnloadAssetBundle(const std::string& abName) {

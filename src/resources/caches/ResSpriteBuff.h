@@ -19,6 +19,7 @@ public:
     bool HaveRes(const std::string& key);
     // A new copy, which shares the texture.
     std::shared_ptr<Sprite> GetRes(const std::string& key) const;
+    // Forgets the oldest sprites beyond the limit; a limit below zero keeps none.
     void Check();
     // An entry recorded without a bundle goes with every purge.
     void UnloadAssetBundle(const std::string& abName);
