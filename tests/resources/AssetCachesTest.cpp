@@ -3,6 +3,7 @@
 #include "engine/reflect/Json.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Scenes.h"
 #include "platform/Settings.h"
 #include "resources/ResourceManager.h"
 #include "resources/caches/ObjectPool.h"
@@ -119,20 +120,28 @@ TEST_F(AssetCaches, ALimitBelowZeroKeepsNoEntry) {
     EXPECT_EQ(resources->SpriteBuff().Count(), 0);
 }
 
-TEST_F(AssetCaches, AStoredCopyDestroyedFromOutsideGivesItsBundleReferenceBack) {
-    Ref<SceneObject> hero;
-    resources->LoadPrefab("role/hero", "hero", [&](const Value::List& loaded) {
-        hero = Unbox<Ref<SceneObject>>(loaded.at(0))->Instantiate();
-    });
-    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(hero); }));
-    const int loaded = Count("role/hero");
-    ASSERT_GE(loaded, 1);
+TEST_F(AssetCaches, AStoredCopyDestroyedFromOutsideLeavesTheBundleCountsAlone) {
+    // The role loads have given their load references back already: "role/hero" is held by nothing, "role/hero2"
+    // by a template load of the game's own.
+    bool isHeld = false;
+    resources->LoadPrefab("role/hero2", "hero2", [&](const Value::List&) { isHeld = true; });
+    int answers = 0;
+    resources->LoadRole({"hero", "hero2"}, [&](const std::vector<Ref<SceneObject>>&) { ++answers; });
+    ASSERT_TRUE(StepUntil([&] { return isHeld && answers == 1; }));
+    EXPECT_EQ(Count("role/hero"), 0);
+    EXPECT_EQ(Count("role/hero2"), 1);
+
     ResBuff& roles = resources->RoleBuff();
-    roles.AddRes("hero", hero, nullptr, "role/hero");
-    DestroyImmediate(hero);
+    for (const Ref<SceneObject>& kept : Scenes::Current().Kept().Roots()) {
+        if (!kept->IsActiveSelf()) DestroyImmediate(kept);  // The two stored copies.
+    }
     EXPECT_FALSE(roles.HaveRes("hero"));
-    EXPECT_EQ(Count("role/hero"), loaded - 1);
+    EXPECT_FALSE(roles.HaveRes("hero2"));
     EXPECT_TRUE(roles.Keys().empty());
+    EXPECT_EQ(Count("role/hero2"), 1) << "the game's own reference is not taken";
+    Pass();
+    EXPECT_TRUE(resources->Bundles().GetLoaded("role/hero2.orrin3d"));
+    EXPECT_FALSE(resources->Bundles().GetLoaded("role/hero.orrin3d")) << "a bundle that nothing holds does not stay";
 }
 
 TEST_F(AssetCaches, SpritesArriveOnceForEachPairAndComeFromTheCacheAfterwards) {

@@ -21,9 +21,10 @@ bool ResBuff::HaveRes(const std::string& key) {
     const auto found = mResList.find(key);
     if (found == mResList.end()) return false;
     if (found->second) return true;
-    // The entry goes whole, bundle reference and all, so that the next load's reference is the only one.
+    // The recorded bundle stays: the load gave its reference back when the template arrived, and a new load of the
+    // key records the same bundle, whose one release comes when that entry goes.
+    mResList.erase(found);
     std::erase(mResKey, key);
-    Drop(key);
     return false;
 }
 

@@ -24,7 +24,7 @@ public:
     // An existing key keeps its entry, and the caller keeps `res`.
     void AddRes(const std::string& key, Ref<SceneObject> res, std::shared_ptr<Asset> assertObj,
                 const std::string& abName);
-    // Drops the entry of a stored copy that was destroyed from outside, giving its bundle reference back.
+    // Forgets a stored copy that was destroyed from outside; no bundle reference changes.
     bool HaveRes(const std::string& key);
     Ref<SceneObject> GetRes(const std::string& key) const;
     // Drops the oldest entries beyond the limit; a limit below zero keeps none.
