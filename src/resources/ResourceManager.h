@@ -11,7 +11,6 @@
 
 #include <unordered_map>
 
-#include "engine/core/Event.h"
 #include "engine/scene/Scenes.h"
 #include "resources/bundles/BundleTable.h"
 #include "resources/bundles/LoadAssetRequest.h"
@@ -138,11 +137,6 @@ public:
     Task IsLoadingAsset();
     // Makes the passes wait for an asset load or a scene operation.
     void TrackOperation(std::shared_ptr<Operation> operation);
-
-    // For whatever keeps things from bundles. Releases made by these listeners still count in the running pass.
-    Event<> trimming;                   // A release pass: drop what is over the limit.
-    Event<> closing;                    // The shut-down pass: drop everything.
-    Event<const std::string&> purging;  // Drop what came from the bundle of that full name.
 
     float gcTimeTick = 0;  // The Lua game's own.
 

@@ -50,18 +50,18 @@ void ResourceManager::SetResBuffMaxCount(int roleMax, int effectMax, int spriteM
 }
 
 void ResourceManager::TrimCaches() {
+    if (const Ref<SoundManager> sound = GetSoundManager()) sound->Check();
     mRoleBuff.Check();
     mEffectBuff.Check();
     mCameraBuff.Check();
     mSpriteBuff.Check();
-    if (const Ref<SoundManager> sound = GetSoundManager()) sound->Check();
 }
 
 void ResourceManager::EmptyCaches() {
+    if (const Ref<SoundManager> sound = GetSoundManager()) sound->Close();
     mRoleBuff.Destroy();
     mEffectBuff.Destroy();
     mCameraBuff.Destroy();
-    if (const Ref<SoundManager> sound = GetSoundManager()) sound->Close();
 }
 
 void ResourceManager::PurgeCaches(const std::string& fullName) {

@@ -7,10 +7,7 @@ namespace helvon {
 void ResourceManager::UnloadAssetBundle(const std::string& abName, bool unloadAllResource) {
     const std::optional<std::string> fullName = bundles_.Resolve(abName);
     if (!fullName) return;
-    if (unloadAllResource) {
-        PurgeCaches(*fullName);
-        purging.Raise(*fullName);
-    }
+    if (unloadAllResource) PurgeCaches(*fullName);
     bundles_.Release(*fullName, unloadAllResource);
 }
 
@@ -23,7 +20,6 @@ Task ResourceManager::Release() {
     co_await IsLoadingAsset();
     isUnloading_ = true;
     TrimCaches();
-    trimming.Raise();
     UnloadQueued();
     sweep_ = Assets::Current().UnloadUnused();
     isUnloading_ = false;
@@ -36,7 +32,6 @@ Task ResourceManager::Close() {
     co_await IsLoadingAsset();
     isUnloading_ = true;
     EmptyCaches();
-    closing.Raise();
     UnloadQueued();
     co_await Done(Assets::Current().UnloadUnused());
     isUnloading_ = false;
@@ -59,7 +54,6 @@ void ResourceManager::UnloadQueued() {
             Log::Error("UnloadAssetError:{}", name);
         } else if (bundles_.UnloadIfUnused(name, unloadAllResource) && unloadAllResource) {
             PurgeCaches(name);
-            purging.Raise(name);
         }
     }
 }
