@@ -8,6 +8,10 @@
 
 namespace helvon {
 
+std::string DataFolder::PartFolder() {
+    return Util::DataPath() + kPartFolder + "/";
+}
+
 void DataFolder::ReadFiles() {
     manifest.emplace(Util::DataPath() + kManifestName, [](int point) { UpdatePoint::Send(point); });
 }

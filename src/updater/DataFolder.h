@@ -17,8 +17,12 @@ namespace helvon {
 class DataFolder : public Service {
 public:
     static constexpr const char* kManifestName = "files.txt";
+    // A file lies in this folder, under its own name, until its checksum has matched. No manifest name may begin
+    // with it.
+    static constexpr const char* kPartFolder = ".download";
 
     static DataFolder& Current() { return World::Current().Get<DataFolder>(); }
+    static std::string PartFolder();
 
     // Opens the local manifest, in place of one that is open.
     void ReadFiles();

@@ -1,5 +1,7 @@
 #include <fmt/ranges.h>
 
+#include <atomic>
+
 #include "engine/core/Digest.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
@@ -292,6 +294,27 @@ TEST_F(UpdateTest, FilesComeFromTheSecondBaseWhenTheFirstDies) {
     }));
     Start(Bases({first.Url(), second.Url()}) + R"(, "CDNErrorCount": 2)");
     EXPECT_EQ(Outcome(), "game 2 is whole");
+}
+
+TEST_F(UpdateTest, AFileNamedLikeAnotherOnesPartFileKeepsItsOwnBytes) {
+    ContentSet named = ContentSet::Numbered("2", 4);
+    named.files["t/a"] = std::string(300, 'a');
+    named.files["t/a.download"] = std::string(200, 'b');
+    named.Publish(content / "cdn");
+    std::atomic<bool> hasBrokenOff = false;
+    const ScriptedServer cdn(CdnExcept([&](const Exchange& exchange) {
+        // The first try of t/a fails, and its part file goes.
+        if (exchange.Path() == "/t/a" && !hasBrokenOff.exchange(true)) exchange.HangUp();
+        return false;
+    }));
+    Start(Bases({cdn.Url()}));
+    ASSERT_EQ(Outcome(), "game 2 is whole");
+    EXPECT_EQ(ReadFile(Data("t/a")), std::string(300, 'a'));
+    EXPECT_EQ(ReadFile(Data("t/a.download")), std::string(200, 'b'));
+
+    Start(Bases({cdn.Url()}));
+    ASSERT_EQ(Outcome(), "game 2 is whole");
+    EXPECT_THAT(Points(), Contains(1029).Times(0));
 }
 
 TEST_F(UpdateTest, AFileThatCannotBeWrittenHoldsTheGameBack) {

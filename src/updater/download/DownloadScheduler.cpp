@@ -29,7 +29,9 @@ std::string Install(const ZuDownLoadFile& file) {
     }
 }
 
+// Only ever a part file: a failed download takes no installed file with it.
 void RemovePart(const ZuDownLoadFile& file) {
+    if (!file.partFile.starts_with(DataFolder::PartFolder())) return;
     if (FileExists(file.partFile)) Guard([&] { RemoveFile(file.partFile); });
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/Time.h"
 #include "shell/config/AppConst.h"
 #include "shell/util/Util.h"
+#include "updater/DataFolder.h"
 
 namespace helvon {
 
@@ -24,7 +25,7 @@ ZuDownLoadFile::ZuDownLoadFile(ResourceData wanted)
     : data(std::move(wanted)),
       url(GetResFileWebUrl(data.FileName, false)),
       file(Util::DataPath() + data.FileName),
-      partFile(file + ".download") {}
+      partFile(DataFolder::PartFolder() + data.FileName) {}
 
 void ZuDownLoadFile::OnError() {
     const auto& config = AppConst::Current().mPackageConfig;

@@ -3,6 +3,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "updater/DataFolder.h"
 
 namespace helvon {
 namespace {
@@ -16,9 +17,14 @@ Number Required(std::optional<Number> number, std::string_view field) {
     return *number;
 }
 
+// No name lies where the downloads keep their part files.
+bool NamesOneFile(const std::string& name) {
+    return Split(name, '/').front() != DataFolder::kPartFolder;
+}
+
 ResourceData FromFields(const std::vector<std::string>& fields) {
     const std::string name(Trim(fields[0]));
-    if (!PathInside("", name)) throw Error("\"{}\" is not a name inside the data folder", name);
+    if (!PathInside("", name) || !NamesOneFile(name)) throw Error("\"{}\" is not a name inside the data folder", name);
     return {name, std::string(Trim(fields[1])), Required(ParseInt64(fields[2]), fields[2])};
 }
 
