@@ -1,6 +1,7 @@
 #include "updater/UpdateCheck.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/Guard.h"
 #include "platform/Preferences.h"
 #include "resources/ResourceManager.h"
 #include "shell/config/AppConst.h"
@@ -108,6 +109,8 @@ TaskOf<bool> UpdateCheck::Update() {
         co_await Until([this] { return downloads_.HasAllFiles(); });
         UpdatePoint::Send(UpdatePoint::DownloadsDone);
     }
+    // What is left there belongs to files that an earlier run began and this one no longer wants.
+    Guard([] { RemoveFolder(DataFolder::PartFolder()); });
     co_await Finish();
     downloads_.Dispose();
 

@@ -301,6 +301,7 @@ TEST_F(UpdateTest, AFileNamedLikeAnotherOnesPartFileKeepsItsOwnBytes) {
     named.files["t/a"] = std::string(300, 'a');
     named.files["t/a.download"] = std::string(200, 'b');
     named.Publish(content / "cdn");
+    WriteFile(Data(".download/gone/file"), "begun by an earlier run, and no longer listed");
     std::atomic<bool> hasBrokenOff = false;
     const ScriptedServer cdn(CdnExcept([&](const Exchange& exchange) {
         // The first try of t/a fails, and its part file goes.
@@ -311,6 +312,7 @@ TEST_F(UpdateTest, AFileNamedLikeAnotherOnesPartFileKeepsItsOwnBytes) {
     ASSERT_EQ(Outcome(), "game 2 is whole");
     EXPECT_EQ(ReadFile(Data("t/a")), std::string(300, 'a'));
     EXPECT_EQ(ReadFile(Data("t/a.download")), std::string(200, 'b'));
+    EXPECT_FALSE(FolderExists(Data(".download"))) << "no part file outlives the update";
 
     Start(Bases({cdn.Url()}));
     ASSERT_EQ(Outcome(), "game 2 is whole");
