@@ -319,6 +319,32 @@ TEST_F(UpdateTest, AFileNamedLikeAnotherOnesPartFileKeepsItsOwnBytes) {
     EXPECT_THAT(Points(), Contains(1029).Times(0));
 }
 
+TEST_F(UpdateTest, TwoFilesThatReachOneAddressThroughNestedBasesTakeTurns) {
+    ContentSet nested = ContentSet::Numbered("2", 4);
+    nested.files["x"] = "the x at the top";
+    nested.files["n/x"] = "the x inside n";
+    nested.Publish(content / "cdn");
+    // The first base is the folder "n" of the second, so that x at the first and n/x at the second are one address.
+    std::atomic<int> triesOfTheAddress = 0;
+    std::atomic<bool> hasMissedInside = false;
+    std::atomic<bool> isLetGo = false;
+    const ScriptedServer cdn([&, folder = content / "cdn"](const Exchange& exchange) {
+        const std::string path = exchange.Path() == "/n/files.txt" ? "/files.txt" : exchange.Path();
+        if (path == "/n/x" && triesOfTheAddress++ == 0) isLetGo.wait(false);  // x holds the address for now.
+        if (path == "/n/n/x") hasMissedInside = true;
+        if (!FileExists(folder + path)) return exchange.Answer("", "404 Not Found");
+        exchange.Answer(ReadFile(folder + path));
+    });
+    Start(Bases({cdn.Url("n/"), cdn.Url()}) + R"(, "CDNErrorCount": 1)");
+    const bool isHeld = Player::WaitUntil([&] { return triesOfTheAddress == 1 && hasMissedInside; }, 60);
+    Player::Wait(1);  // Meanwhile n/x moves on to the second base, and to the address that x holds.
+    isLetGo = true;
+    isLetGo.notify_all();
+    ASSERT_TRUE(isHeld);
+    EXPECT_EQ(Outcome(), "game 2 is whole");
+    EXPECT_GE(triesOfTheAddress, 2);
+}
+
 TEST_F(UpdateTest, AFileThatCannotBeWrittenHoldsTheGameBack) {
     MakeFolders(Data("data/4/in the way"));
     Start();

@@ -40,6 +40,8 @@ void RemovePart(const ZuDownLoadFile& file) {
 void DownloadScheduler::Start(std::vector<ZuDownLoadFile> files) {
     Dispose();
     waiting_ = std::move(files);
+    wanted_ = Count(waiting_);
+    installed_ = 0;
     sumBytes_ = 0;
     for (const ZuDownLoadFile& file : waiting_) sumBytes_ += static_cast<double>(file.data.Length);
     receivedBytes_ = speed_ = bytesAtLastSample_ = failuresInARow_ = 0;
@@ -68,8 +70,10 @@ void DownloadScheduler::Pump(float frameSeconds) {
     }
     TrySaveFiles(frameSeconds);
 
-    // One failure ends the frame's work.
+    // One failure ends the frame's work, and so does a result of no running download, which is dropped.
     while (const std::optional<ZuDownloadResult> result = TakeResult()) {
+        if (!running_.contains(result->url))
+            return Log::Error("no running download awaits the result of {}", result->url);
         if (!Settle(*result)) return;
     }
     UpdateScreens::ShowDownloads(sumBytes_, receivedBytes_, speed_);
@@ -77,11 +81,14 @@ void DownloadScheduler::Pump(float frameSeconds) {
 }
 
 void DownloadScheduler::StartDownloads() {
-    while (Count(running_) < settings.maxDownloads && !waiting_.empty()) {
-        const std::string url = waiting_.back().url;
-        const auto& [file, client] =
-            running_.emplace(url, Running{std::move(waiting_.back()), GetWebClient()}).first->second;
-        waiting_.pop_back();
+    while (Count(running_) < settings.maxDownloads) {
+        // Two files may have reached one address, through bases that lie inside one another: the later waits.
+        const auto next = std::find_if(waiting_.rbegin(), waiting_.rend(),
+                                       [&](const ZuDownLoadFile& file) { return !running_.contains(file.url); });
+        if (next == waiting_.rend()) return;
+        const std::string url = next->url;
+        const auto& [file, client] = running_.emplace(url, Running{std::move(*next), GetWebClient()}).first->second;
+        waiting_.erase(std::next(next).base());
         ++DataFolder::Current().downloadsUnderWay;
         client->DownloadFileAsync(url, file.partFile, file.data.Length);
     }
@@ -120,6 +127,7 @@ bool DownloadScheduler::Settle(const ZuDownloadResult& result) {
     const bool isWrong = result.error.empty() && result.md5 != file.data.MD5;
     const std::string error = result.error.empty() && !isWrong ? Install(file) : result.error;
     if (!isWrong && error.empty()) {
+        ++installed_;
         failuresInARow_ = 0;
         UpdatePoint::Send(UpdatePoint::Downloaded, result.url);
         return true;

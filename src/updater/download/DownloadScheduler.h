@@ -36,7 +36,8 @@ public:
     void Dispose();
 
     DownStatus Status() const { return status_; }
-    bool HasAllFiles() const { return waiting_.empty() && running_.empty(); }
+    // Whether every file given to Start is in its place.
+    bool HasAllFiles() const { return installed_ == wanted_; }
 
     DownloadSettings settings;
 
@@ -62,6 +63,8 @@ private:
     std::map<std::string, Running> running_;  // By address.
     std::deque<std::unique_ptr<IZuWebClient>> idleClients_;
     int failuresInARow_ = 0;
+    int wanted_ = 0;
+    int installed_ = 0;
 
     double sumBytes_ = 0;  // No sum of a manifest's sizes overflows a double.
     int64_t speed_ = 0;
