@@ -17,9 +17,12 @@ Number Required(std::optional<Number> number, std::string_view field) {
     return *number;
 }
 
-// No name lies where the downloads keep their part files.
+// A name that gives one file of its own: no step of it is empty or ".", which would make it a folder or another
+// name's file, and none lies where the downloads keep their part files.
 bool NamesOneFile(const std::string& name) {
-    return Split(name, '/').front() != DataFolder::kPartFolder;
+    const std::vector<std::string> steps = Split(name, '/');
+    if (steps.front() == DataFolder::kPartFolder) return false;
+    return std::ranges::none_of(steps, [](const std::string& step) { return step.empty() || step == "."; });
 }
 
 ResourceData FromFields(const std::vector<std::string>& fields) {
