@@ -52,6 +52,22 @@ TEST_F(FollowCamera, AWallInTheWayFadesAndComesBackWhenItIsNot) {
     EXPECT_EQ(renderer->sharedMaterials, (std::vector{brick, moss}));
 }
 
+TEST_F(FollowCamera, AWallWhoseOwnMaterialsWereReadGetsThemBackUnfaded) {
+    const std::vector<std::shared_ptr<Material>> own = renderer->GetMaterials();  // As Lua's renderer.material does.
+    StepSeconds(4);
+    ASSERT_TRUE(flow->IsFaded(*renderer));
+    EXPECT_NEAR(AlphaOf(0), 0.2F, 1e-4);
+
+    hero->GetTransform().SetPosition({40, 0, -40});
+    flow->UpdateTargetPosition();
+    Step();
+    EXPECT_EQ(renderer->sharedMaterials, own);
+    for (int index : {0, 1}) {
+        EXPECT_EQ(renderer->sharedMaterials[index]->GetShader()->name, "Toon/Lit");
+        EXPECT_EQ(AlphaOf(index), brick->GetColor("_Color").a);
+    }
+}
+
 TEST_F(FollowCamera, ItKeepsItsHeightAndSnapsWhenAsked) {
     Step();
     const Vector3 start = flow->GetTransform().Position();

@@ -109,13 +109,17 @@ void CameraFlow::AddTransparent(Renderer& renderer) {
         found->param.isTransparent = true;
         return;
     }
+    // The faded look goes on fresh copies, also of materials that are the renderer's own already (once Lua has read
+    // them), so that what the object wore comes back untouched.
     TransparentParam param;
     param.sharedMats = renderer.sharedMaterials;
-    param.materials = renderer.GetMaterials();
     const std::shared_ptr<Shader> seeThrough = Shader::Require(kSeeThroughShader);
-    for (const std::shared_ptr<Material>& material : param.materials) {
-        if (material) material->SetShader(seeThrough);
+    for (const std::shared_ptr<Material>& worn : param.sharedMats) {
+        const std::shared_ptr<Material>& faded =
+            param.materials.emplace_back(worn ? std::make_shared<Material>(*worn) : nullptr);
+        if (faded) faded->SetShader(seeThrough);
     }
+    renderer.sharedMaterials = param.materials;
     transparentDic_.push_back({&renderer, std::move(param)});
 }
 
