@@ -100,6 +100,21 @@ TEST_F(Cutscene, TheTimelineDrivesTheOverlayAndExitHandsBackToLua) {
     EXPECT_EQ(Time::TimeScale(), 1);
 }
 
+TEST_F(Cutscene, AUILineWhoseIndexNamesNoLineDoesNothing) {
+    Play();
+    player->Commond("UI,0,yes");
+    log.Take(LogType::Error);
+    const std::string centre = Says("Center/Text");
+    for (const char* line : {"UI,7,yes", "UI,-1,yes", "UI,x,yes", "UI,1,yes,centre"}) {
+        player->Commond(line);
+        EXPECT_EQ(log.Take(LogType::Error), 0) << line;
+        EXPECT_EQ(Says("Bottom/Text"), "Who goes there?") << line;
+        EXPECT_TRUE(Shows("Bottom/Text")) << line;
+        EXPECT_EQ(Says("Center/Text"), centre) << line;
+        EXPECT_TRUE(player->m_cmdList.empty()) << line;
+    }
+}
+
 TEST_F(Cutscene, DelayFreezesEveryClipAndReleasesItLater) {
     Play();
     heroAnim->Play("wave");
@@ -198,9 +213,6 @@ TEST_F(Cutscene, LinesAreCheckedBeforeTheyAct) {
         {"Delay", false},
         {"Time,0.5,1", false},
         {"Time,0.5,1,x", false},
-        {"UI,7,yes", false},
-        {"UI,x,yes", false},
-        {"UI,1,yes,centre", false},
         {"UI,0", false},
         {"Detail,show,601,601", false},
         {"Music,yes", false},

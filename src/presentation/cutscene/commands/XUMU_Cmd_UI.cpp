@@ -16,11 +16,11 @@ emXUMU_Cmd_InitResule XUMU_Cmd_UI::Init(Ref<XUMU_AniEvent>, const Fields& values
     const bool isCentre = values.size() >= 4;
     const std::vector<std::string>& lines =
         isCentre ? XUMU_AniEvent::StaticCenterContent : XUMU_AniEvent::StaticDialogue;
+    // An index that names no line is no broken line: nothing is shown.
     const std::optional<int> index = Integer(values[1]);
     if (!index || *index < 0 || static_cast<size_t>(*index) >= XUMU_AniEvent::StaticDialogue.size() ||
-        static_cast<size_t>(*index) >= lines.size())
-        return emXUMU_Cmd_InitResule::Error;
-    if (!overlay) return emXUMU_Cmd_InitResule::NoAdd;
+        static_cast<size_t>(*index) >= lines.size() || !overlay)
+        return emXUMU_Cmd_InitResule::NoAdd;
     if (isCentre) {
         overlay->SetTextActive(false);
         overlay->ShowCenter(lines[*index]);
