@@ -195,6 +195,16 @@ TEST_F(MainScene, OtherCharactersNeverUploadAndUnknownComponentsAreNotAdded) {
     EXPECT_TRUE(other->GetObject().GetComponent<NavClick>());
 }
 
+TEST_F(MainScene, TheCanvasPointOfATapHalvesTheScreenInWholePixels) {
+    Screen::SetSize(721, 1281);
+    SceneObject::Find("Canvas")->GetTransform().SetSizeDelta({1442, 1281});
+    Player::Tap(Vector2{400, 300});
+    ASSERT_EQ(Told().at(0), "surface");
+    const LuaTable call = told().Get<LuaTable>(1);
+    EXPECT_EQ(call.Get<float>(5), (400 - 360) * 2);
+    EXPECT_EQ(call.Get<float>(6), 300 - 640);
+}
+
 TEST_F(MainScene, IdleClipsComeFromTheListAndGiveWayToStanding) {
     const Ref<Animation> animation = hero->GetObject().AddComponent<Animation>();
     for (const char* name : {"stand", "run", "wave", "bow"}) {

@@ -316,8 +316,11 @@ void NavBehaviour::ReadTouch() {
     const int height = Screen::Height();
     if (width <= 0 || height <= 0) return;
     const Vector2 size = canvas->GetTransform().GetRect().Size();
-    const Vector2 c{(p.x - static_cast<float>(width) / 2) * (size.x / static_cast<float>(width)),
-                    (p.y - static_cast<float>(height) / 2) * (size.y / static_cast<float>(height))};
+    // The screen is halved in whole pixels: on an odd size the centre lies half a pixel before the middle.
+    const auto halfWidth = static_cast<float>(width / 2);    // NOLINT(bugprone-integer-division)
+    const auto halfHeight = static_cast<float>(height / 2);  // NOLINT(bugprone-integer-division)
+    const Vector2 c{(p.x - halfWidth) * (size.x / static_cast<float>(width)),
+                    (p.y - halfHeight) * (size.y / static_cast<float>(height))};
     const bool began = touch && touch->phase == TouchPhase::Began;
     const bool moved = touch && touch->phase == TouchPhase::Moved;
     const bool ended = touch && touch->phase == TouchPhase::Ended;
