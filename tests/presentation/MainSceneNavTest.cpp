@@ -205,6 +205,29 @@ TEST_F(MainScene, TheCanvasPointOfATapHalvesTheScreenInWholePixels) {
     EXPECT_EQ(call.Get<float>(6), 300 - 640);
 }
 
+TEST_F(MainScene, OnlyThePlayersOwnCharacterDrawsIdleClipsAndNotInAFrameThatInputEnded) {
+    for (const Ref<NavBehaviour>& role : {hero, other}) {
+        const Ref<Animation> animation = role->GetObject().AddComponent<Animation>();
+        for (const char* name : {"stand", "bow"}) {
+            auto clip = std::make_shared<AnimationClip>();
+            clip->name = name;
+            clip->length = 1;
+            clip->wrapMode = WrapMode::Loop;
+            animation->AddClip(clip, name);
+        }
+        role->ani = animation;
+        role->SetRandomAniAtLeastTime(1, 0);  // Every draw plays a clip.
+    }
+    hero->isRemoteDraging = true;  // The ground does not hear taps while the joystick steers.
+    Step(3);
+    EXPECT_NE(hero->GetAnimPlayingName(), "bow");
+    EXPECT_NE(other->GetAnimPlayingName(), "bow");
+    hero->isRemoteDraging = false;
+    Step(3);
+    EXPECT_EQ(hero->GetAnimPlayingName(), "bow");
+    EXPECT_NE(other->GetAnimPlayingName(), "bow");
+}
+
 TEST_F(MainScene, IdleClipsComeFromTheListAndGiveWayToStanding) {
     const Ref<Animation> animation = hero->GetObject().AddComponent<Animation>();
     for (const char* name : {"stand", "run", "wave", "bow"}) {

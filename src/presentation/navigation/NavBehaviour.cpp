@@ -280,7 +280,9 @@ void NavBehaviour::OnFixedUpdate() {
 void NavBehaviour::OnUpdate() {
     if (!agent) return;
     Arrive();
-    if (isMainRole && sceneCamera) ReadTouch();
+    // Only the player's own character reads the screen, and it draws an idle clip only in a frame that the touch
+    // has not ended early.
+    if (!isMainRole || !sceneCamera || !ReadTouch()) return;
     if (mIsAutoPlayRandomAni) CheckAnimRandomPerUpdate();
 }
 
@@ -307,14 +309,14 @@ void NavBehaviour::Arrive() {
     mOnMoveBuildingEndCallbackFunc = nullptr;
 }
 
-void NavBehaviour::ReadTouch() {
+bool NavBehaviour::ReadTouch() {
     const std::optional<Touch> touch = Input::FirstTouch();
     const Vector2 p = touch ? touch->position : Vector2{};
     const Ref<SceneObject> canvas = SceneObject::Find("Canvas");
-    if (!canvas) return;
+    if (!canvas) return false;
     const int width = Screen::Width();
     const int height = Screen::Height();
-    if (width <= 0 || height <= 0) return;
+    if (width <= 0 || height <= 0) return false;
     const Vector2 size = canvas->GetTransform().GetRect().Size();
     // The screen is halved in whole pixels: on an odd size the centre lies half a pixel before the middle.
     const auto halfWidth = static_cast<float>(width / 2);    // NOLINT(bugprone-integer-division)
@@ -331,15 +333,15 @@ void NavBehaviour::ReadTouch() {
     const float d = Distance(c, mTouchDownPos.XY());
 
     const Ref<ScrollCircle> circle = ScrollCircle::GetInstance();
-    if (!circle) return;
+    if (!circle) return false;
     const bool shown = circle->GetObject().IsActiveSelf();
     const Ref<Transform> knob = circle->Knob();
     if (mCirCleMoveFlag && moved) {
         if (shown) {
             if (knob) knob->SetLocalPosition(Vector3{c.x, c.y, 0} - circle->GetTransform().LocalPosition());
         } else {
-            if (d <= mShowCircleDistance) return;
-            if (!mTouchUIIsCanDrag && (IsOverUI(mTouchDownMousePos.XY()) || IsOverUI(p))) return;
+            if (d <= mShowCircleDistance) return false;
+            if (!mTouchUIIsCanDrag && (IsOverUI(mTouchDownMousePos.XY()) || IsOverUI(p))) return false;
             circle->GetObject().SetActive(true);
             circle->GetTransform().SetLocalPosition({c.x, c.y, 0});
             if (knob) knob->SetLocalPosition({});
@@ -347,7 +349,7 @@ void NavBehaviour::ReadTouch() {
             circle->OnBeginDrag();
         }
         if (knob) circle->ReSetContentPos(*knob);
-        return;
+        return false;
     }
     if (shown) {
         if (ended && isRemoteDraging) {
@@ -355,13 +357,13 @@ void NavBehaviour::ReadTouch() {
             circle->OnEndDrag();
             circle->GetObject().SetActive(false);
         }
-        return;
+        return false;
     }
-    if (IsOverUI(p) || isRemoteDraging) return;
-    if (ended && d <= mTouchPointMoveDistanceValid) Tap(p, c);
+    if (IsOverUI(p) || isRemoteDraging) return false;
+    return !ended || d > mTouchPointMoveDistanceValid || Tap(p, c);
 }
 
-void NavBehaviour::Tap(Vector2 point, Vector2 canvasPoint) {
+bool NavBehaviour::Tap(Vector2 point, Vector2 canvasPoint) {
     const Ray ray = sceneCamera->ScreenPointToRay(point);
     const Value cx = Box(canvasPoint.x);
     const Value cy = Box(canvasPoint.y);
@@ -369,34 +371,35 @@ void NavBehaviour::Tap(Vector2 point, Vector2 canvasPoint) {
     RaycastHit hit;
     if (Physics::Raycast(ray, hit, m_RayCastDepth, buildingLayer)) {
         mClickBuilding = hit.collider ? Ref<SceneObject>(&hit.collider->GetObject()) : nullptr;
-        if (!mClickBuilding) return;
+        if (!mClickBuilding) return false;
         mClickNav = mClickBuilding->GetComponent<NavClick>();
-        if (!mClickNav) return;
+        if (!mClickNav) return false;
         Util::CallMethod(kManager, "OnClickBuilding",
                          {Box(mClickNav->clickID), Box(hit.point.x), Box(hit.point.y), Box(hit.point.z), cx, cy, zero,
                           Box(mClickBuilding)});
-        return;
+        return false;
     }
     if (Physics::Raycast(ray, hit, m_RayCastDepth, roleLayer)) {
         const Ref<SceneObject> object = &hit.collider->GetObject();
         const Ref<NavBehaviour> role = object->GetComponent<NavBehaviour>();
-        if (!role) return;
+        if (!role) return false;
         Util::CallMethod(kManager, "OnClickRole",
                          {Box(role->mObjID), Box(hit.point.x), Box(hit.point.y), Box(hit.point.z), cx, cy, zero,
                           Box(object), Box(role->isMainRole)});
-        return;
+        return false;
     }
-    if (!mTouchMoveFlag || !Physics::Raycast(ray, hit, m_RayCastDepth, surfaceLayer)) return;
+    if (!mTouchMoveFlag || !Physics::Raycast(ray, hit, m_RayCastDepth, surfaceLayer)) return true;
     agent->SetDestination(hit.point);
     const Ref<SceneObject> ground = &hit.collider->GetObject();
     Util::CallMethod(kManager, "OnClickSurface",
                      {Box(hit.point.x), Box(hit.point.y), Box(hit.point.z), cx, cy, zero, Box(ground)});
-    if (!agent) return;  // The Lua game may have taken the character away.
+    if (!agent) return false;  // The Lua game may have taken the character away.
     SetHere(2, agent->Destination());
     CloseMoveingToBuilding();
     needSendCommand = true;
     isMove = true;
     PlayAnim("run");
+    return true;
 }
 
 bool NavBehaviour::IsOverUI(Vector2 point) const {

@@ -129,8 +129,9 @@ private:
     void OnUpdate() override;
     void OnFixedUpdate() override;
     void Arrive();
-    void ReadTouch();
-    void Tap(Vector2 point, Vector2 canvasPoint);
+    // Both say whether the frame goes on to the idle check.
+    bool ReadTouch();
+    bool Tap(Vector2 point, Vector2 canvasPoint);
     bool IsOverUI(Vector2 point) const;
     void SetHere(int type, Vector3 end);
 };
