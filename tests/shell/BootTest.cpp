@@ -2,6 +2,7 @@
 #include <ranges>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Cipher.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Preferences.h"
@@ -230,11 +231,16 @@ TEST_F(Boot, ABadConfigurationIsFetchedAgain) {
     Server().Override("versioncontrol", std::nullopt);
     Server().Configure(R"({"PackageNames": null})");
     ASSERT_TRUE(Player::WaitUntil([&] { return Server().Requests("versioncontrol").size() == 2; }, 2));
+    // An answer whose JSON is null holds no configuration, as one without PackageNames.
+    Server().Override("versioncontrol", Base64Encode(AesEncrypt("null", AppConst::RIJNDAEL_KEY())));
+    ASSERT_TRUE(Player::WaitUntil([&] { return Server().Requests("versioncontrol").size() == 3; }, 2));
+    Server().Override("versioncontrol", std::nullopt);
     Server().Configure(
         R"({"PackageNames": [], "CDNUpdateURL": [], "UpdateURL": "a/", "AlternateUpdateURL": "b/", "Languange": 2, "ForceUpdateFlag": 1})");
     ASSERT_TRUE(Reaches("5/1004"));
 
-    EXPECT_THAT(Points(), ElementsAre("2/1", "2/2", "2/3", "2/4", "5/1001", "5/1003", "5/1001", "5/1001", "5/1004"));
+    EXPECT_THAT(Points(),
+                ElementsAre("2/1", "2/2", "2/3", "2/4", "5/1001", "5/1003", "5/1001", "5/1001", "5/1001", "5/1004"));
     EXPECT_THAT(AppConst::Current().mPackageConfig->CDNUpdateURL, ElementsAre("a/", "b/"));
     EXPECT_EQ(AppConst::GetLanguage(), 2);
     Log::Warning("only a warning");

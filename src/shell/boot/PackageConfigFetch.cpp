@@ -28,7 +28,7 @@ std::string RequestAddress() {
 // Null for an answer that holds no configuration; throws for one that cannot be read.
 std::shared_ptr<PackageConfig> Decode(const std::string& text) {
     const std::string plain = AesDecrypt(Base64Decode(text), AppConst::RIJNDAEL_KEY());
-    if (Trim(plain).empty()) return nullptr;
+    if (Trim(plain).empty() || ParseJson(plain).IsNil()) return nullptr;
     auto config = std::make_shared<PackageConfig>(FromJson<PackageConfig>(plain));
     return config->PackageNames ? config : nullptr;
 }
