@@ -1,5 +1,7 @@
 #include "shell/util/Util.h"
 
+#include <cmath>
+
 #include "engine/core/Files.h"
 #include "support/ShellTest.h"
 
@@ -29,6 +31,13 @@ TEST_F(ShellUtil, ServesLua) {
         Util.SetObjLayer(top.transform, "UI")
         assert(b.layer == 5)
     )"));
+}
+
+TEST_F(ShellUtil, TellsTheTimeInMillisecondsWithAndWithoutTheirFraction) {
+    Step();  // A frame takes a fraction of a millisecond on top of its whole ones.
+    const double exact = Util::GetTimeEx();
+    EXPECT_NE(exact, std::floor(exact));
+    EXPECT_EQ(Util::GetTime(), static_cast<int64_t>(std::floor(exact)));
 }
 
 TEST_F(ShellUtil, TheConstantsFollowTheConfiguration) {

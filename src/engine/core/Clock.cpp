@@ -53,7 +53,11 @@ void Clock::SetTimeScale(float scale) {
 }
 
 int64_t Clock::UnixMilliseconds() const {
-    return wallShift_ + std::llround((IsStepped() ? wallSeconds_.load() : Seconds(CLOCK_REALTIME)) * 1000);
+    return std::llround(ExactUnixMilliseconds());
+}
+
+double Clock::ExactUnixMilliseconds() const {
+    return static_cast<double>(wallShift_) + (IsStepped() ? wallSeconds_.load() : Seconds(CLOCK_REALTIME)) * 1000;
 }
 
 void Clock::SetUnixMilliseconds(int64_t now) {

@@ -42,6 +42,8 @@ public:
     void SetTimeScale(float scale);
 
     int64_t UnixMilliseconds() const;
+    // The same with the fraction of the millisecond.
+    double ExactUnixMilliseconds() const;
     void SetUnixMilliseconds(int64_t now);
     // How many seconds the zone is ahead of UTC at that instant.
     int ZoneOffset(int64_t unixMilliseconds) const;

@@ -60,6 +60,10 @@ int64_t Time::UnixMilliseconds() {
     return TheClock().UnixMilliseconds();
 }
 
+double Time::ExactUnixMilliseconds() {
+    return TheClock().ExactUnixMilliseconds();
+}
+
 int64_t Time::UnixSeconds() {
     return UnixMilliseconds() / 1000;
 }

@@ -22,6 +22,7 @@ struct Time {
     static DateTime Now();
     static DateTime UtcNow();
     static int64_t UnixMilliseconds();
+    static double ExactUnixMilliseconds();
     static int64_t UnixSeconds();
     // What the device's calendar shows at that instant.
     static DateTime LocalTime(int64_t unixMilliseconds);

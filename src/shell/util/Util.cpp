@@ -105,11 +105,11 @@ std::string Util::Uid(const std::string& uid) {
 }
 
 int64_t Util::GetTime() {
-    return Time::UnixMilliseconds();
+    return static_cast<int64_t>(std::floor(GetTimeEx()));
 }
 
 double Util::GetTimeEx() {
-    return static_cast<double>(GetTime());
+    return Time::ExactUnixMilliseconds();
 }
 
 Ref<SceneObject> Util::Child(Ref<SceneNode> node, std::string_view path) {
