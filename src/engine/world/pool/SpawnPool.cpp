@@ -114,8 +114,10 @@ void SpawnPool::DespawnAll() {
 
 void SpawnPool::Return(PrefabPool& pool, Ref<Transform> instance) {
     std::erase(pool.spawned, instance);
+    if (!instance) return;
     pool.spare.push_back(instance);
     instance->GetObject().SetActive(false);
+    // What the deactivation told may have destroyed it.
     if (instance) instance->SetParent(GetTransform(), Keep::Local);
     if (pool.settings.cullDespawned && Count(pool.spare) > pool.settings.cullAbove && !pool.cull.IsPending()) {
         pool.cull = Invoke(pool.settings.cullDelay, [&pool] { Cull(pool); });
