@@ -147,6 +147,28 @@ tap(open:Find("Inner/Open").gameObject)
 wait(0.3)
 assert(not open:Find("Detail").gameObject.activeSelf, "a second tap closes the row")
 
+-- The last row comes back closed; opened, it moves up with the rows above it, and its note takes its place in sight.
+enter("ListsPanel/Safe/Jump/Row", tostring(ROWS))
+tap("ListsPanel/Safe/Jump/Go")
+wait(0.6)
+check_rows("at the last row")
+fling(500, "past the end once more")  -- On a notched screen the jump stops short of the end.
+local last_row
+for i = 0, content.childCount - 1 do
+  local item = content:GetChild(i)
+  if item.gameObject.activeSelf and number_in(item:Find("Inner/Index").gameObject) == ROWS then last_row = item end
+end
+assert(last_row and not last_row:Find("Inner/Open"):GetComponent("Toggle").isOn, "the last row comes back closed")
+tap(last_row:Find("Inner/Open").gameObject)
+wait(0.6)
+local view = find(LIST .. "/Viewport").transform
+local note = last_row:Find("Detail")
+local bottom = view:InverseTransformPoint(note:TransformPoint(Vector3.New(0, note.rect.y, 0))).y
+assert(note.gameObject.activeSelf and bottom >= view.rect.y - 1, "the last row's note shows in the list, not below it")
+look("last open")
+tap(last_row:Find("Inner/Open").gameObject)
+wait(0.3)
+
 -- The cards across.
 swipe("ListsPanel/Safe/Cards", -450, 0)
 wait(1.5)

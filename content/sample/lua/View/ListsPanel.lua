@@ -1,5 +1,6 @@
 -- Ten thousand rows down and ten thousand cards across, each shown by a few reused items. Tap a row's arrow to
--- open it; type a row and "Open row" jumps back to it, open. The news bar turns to its next line at each loop.
+-- open it; type a row and "Open row" brings it into sight, open, but for the first row and the last screenful of
+-- rows, which come back closed. The news bar turns to its next line at each loop.
 
 ListsPanel = {}
 
@@ -16,6 +17,9 @@ local shown = {}
 local news = 0
 -- The colour of a closed row's note, which an open row's orange would swallow.
 local note_color
+-- Where an open row's note stands: under the row, where the rows below it move aside. The last row moves up
+-- instead, with the rows above it, so that its note takes the row's own place.
+local note_y
 
 local function find(path) return panel.transform:Find(path).gameObject end
 local function child(item, path) return item.transform:Find(path).gameObject end
@@ -40,7 +44,11 @@ end
 local function row_toggled(toggle, on)
   local item = toggle.transform.parent.parent.gameObject
   local row = shown[item]
-  child(item, "Detail"):SetActive(on)
+  local detail = child(item, "Detail").transform
+  note_y = note_y or detail.anchoredPosition.y
+  local y = row == ListsPanel.ROWS and note_y + rows.deltaMove or note_y
+  detail.anchoredPosition = Vector2.New(detail.anchoredPosition.x, y)
+  detail.gameObject:SetActive(on)
   child(item, "Inner/Index"):GetComponent("KeFontColor2"):SetTypeOnLua(on and 2 or 0)
   child(item, "Inner"):GetComponent("Image").color = on and Color.New(0.98, 0.62, 0.35, 1) or Color.New(1, 1, 1, 1)
   local note = child(item, "Inner/Note"):GetComponent("Text")
