@@ -134,6 +134,21 @@ TEST_F(ToolkitTest, ARectangleFitsByTheCanvasItStandsOnWhateverItsName) {
     EXPECT_NEAR(place.GetRect().height, 1320, 0.01);
 }
 
+TEST_F(ToolkitTest, TheStripUnderTheNotchIsAsTallAsTheNotchOnACanvasThatMatchesHeight) {
+    Screen::SetSize(1080, 2400);
+    const auto main = Make<Canvas>("MainCanvas");
+    const Ref<CanvasScaler> scaler = main->GetObject().AddComponent<CanvasScaler>();
+    scaler->referenceResolution = {720, 1280};
+    scaler->matchWidthOrHeight = 1;
+    Transform& bar = Add("Bar", *main);
+    bar.SetSizeDelta({720, 1000});
+    bar.GetObject().AddComponent<ScreenAdaptation>()->mAdaptationMode = Mode::TopBlack;
+    Step();
+    ScreenAdaptation::ReceiveNotchFitMsg(150);
+    // The canvas is 1280 units high, so the notch's 150 of 2400 pixels are 80 of them.
+    EXPECT_NEAR(bar.SizeDelta().y, -80, 0.01);
+}
+
 TEST_F(ToolkitTest, OnAWideScreenOnlyTheFirstRectangleIsFitted) {
     Screen::SetSize(960, 1280);
     EXPECT_NEAR(Fitted(Mode::AutoAspect, {720, 100}).GetRect().width, 960, 0.01);

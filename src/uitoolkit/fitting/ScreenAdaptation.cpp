@@ -65,6 +65,12 @@ void Grow(Transform& rect, int axis, const Measurements& measured) {
     SetSizeDelta(rect, axis, rect.SizeDelta()[axis] + (measured.Stretch(axis) - 1) * measured.design[axis]);
 }
 
+// In the units of the canvas that the rectangle stands on. Without one, that of an expanding canvas.
+float CanvasHeight(const Transform& rect, const Measurements& measured) {
+    if (const Ref<Canvas> root = Canvas::RootOf(rect)) return root->GetTransform().GetRect().height;
+    return measured.design.y * (measured.isWider ? 1 : measured.Stretch(1));
+}
+
 void FillParent(Transform& rect, float shorterBy, float lowerBy) {
     rect.SetAnchorMin({});
     rect.SetAnchorMax(Vector2::One());
@@ -139,12 +145,11 @@ void ScreenAdaptation::Apply(Transform& rect) const {
         case EAdaptationMode::AutoAspect: return Grow(rect, isWider ? 0 : 1, measured);
         case EAdaptationMode::TopBlack: {
             // The rectangle fills its parent below the notch. Lowering it by half the canvas as well, as this
-            // mode once did, left half of it off the screen. The notch is measured on the canvas, which is taller
-            // than the design on a narrower screen: measured on the design, the strip came out shorter than the
-            // notch, and what stood at the top of the rectangle stood partly under it.
+            // mode once did, left half of it off the screen. The notch is measured on the canvas that the rectangle
+            // stands on, whose height follows how its scaler matches the screen: measured on the design, the strip
+            // came out shorter or taller than the notch.
             const float notch = rect.RequireComponent<ScreenAdaptation>().mApplyOffset ? measured.notchHeight : 0;
-            const float canvasHeight = measured.design.y * (isWider ? 1 : measured.Stretch(1));
-            return FillParent(rect, notch / measured.screen.y * canvasHeight, 0);
+            return FillParent(rect, notch / measured.screen.y * CanvasHeight(rect, measured), 0);
         }
         case EAdaptationMode::Fill: {
             const Vector2 original = rect.RequireComponent<ScreenAdaptation>().originalSize_;
