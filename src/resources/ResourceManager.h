@@ -168,7 +168,7 @@ private:
     Task Preload(std::string fullName, std::function<void()> done);
 
     void UnloadQueued();
-    static void CollectLuaGarbage();
+    void CollectLuaGarbage();
 
     BundleTable bundles_;
     // A bundle has a list for as long as one task is loading it for those requests.

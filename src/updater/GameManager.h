@@ -53,7 +53,7 @@ private:
     void StopSequence();
     // Lets the game remove its panels.
     void BeginTeardown();
-    static void CloseManagers();
+    void CloseManagers();
 
     DownloadScheduler downloads_;
     TaskHandle sequence_;

@@ -55,10 +55,23 @@ TEST_F(ShellManagers, AreMadeOnceAndOutliveTheScene) {
     EXPECT_FALSE(threads);
 }
 
+// What the counting command has run for.
+std::string commandsRun;
+
+// Reaches a manager through the cache of every component of the shell.
+struct ManagerProbe : Base {
+    Ref<ThreadManager> Threads() const { return GetThreadManager(); }
+};
+
+REFLECT(ManagerProbe, Base) {}
+
+struct Listener : IView {
+    std::vector<std::string> heard;
+    void OnMessage(const IMessage& message) override { heard.push_back(message.Name()); }
+};
+
 TEST_F(ShellManagers, ACommandKeepsItsNameFromTheViews) {
-    struct Silent : ICommand {
-        void Execute(const Message&) override {}
-    };
+    struct Silent : ControllerCommand {};
     const Ref<AppView> view = SceneObject::FindOfType<AppView>();
     facade.SendMessageCommand(NotiConst::UPDATE_PROGRESS, 12);
     facade.RegisterCommand<Silent>(NotiConst::UPDATE_PROGRESS);
@@ -66,6 +79,41 @@ TEST_F(ShellManagers, ACommandKeepsItsNameFromTheViews) {
     facade.GetController().RemoveViewCommand(*view, {NotiConst::UPDATE_MESSAGE});
     facade.SendMessageCommand(NotiConst::UPDATE_MESSAGE, 14);
     EXPECT_EQ(view->message, "12");
+}
+
+TEST_F(ShellManagers, CommandsComeAndGoInGroupsAndAViewHearsEachNoticeOnce) {
+    struct Counting : ControllerCommand {
+        void Execute(const IMessage& message) override { commandsRun += message.Name(); }
+    };
+    facade.RegisterMultiCommand<Counting>({"a", "b"});
+    EXPECT_TRUE(facade.HasCommand("a") && facade.HasCommand("b"));
+    for (const char* name : {"a", "b", "c"}) facade.SendMessageCommand(name);
+    EXPECT_EQ(commandsRun, "ab");
+    facade.RemoveMultiCommand({"a", "b"});
+    EXPECT_FALSE(facade.HasCommand("a") || facade.HasCommand("b"));
+    EXPECT_FALSE(facade.HasCommand(NotiConst::INIT)) << "Init removes itself";
+
+    Listener listener;
+    Controller::Instance().RegisterViewCommand(listener, {"tick", "tock"});
+    Controller::Instance().RegisterViewCommand(listener, {"tick"});
+    facade.SendMessageCommand("tick");
+    Controller::Instance().RemoveViewCommand(listener, {"tick", "tock"});
+    facade.SendMessageCommand("tick");
+    facade.SendMessageCommand("tock");
+    EXPECT_THAT(listener.heard, testing::ElementsAre("tick"));
+    Controller::Instance().RemoveView(listener);
+    EXPECT_EQ(Message("m").ToString(), "Notification Name: m\nBody:null");
+}
+
+TEST_F(ShellManagers, AComponentKeepsItsManagerUntilItIsGone) {
+    const Ref<ManagerProbe> probe = SceneObject::Create("Probe")->AddComponent<ManagerProbe>();
+    const Ref<ThreadManager> first = probe->Threads();
+    ASSERT_TRUE(first);
+    facade.RemoveManager(ManagerName::Thread);
+    Step();
+    EXPECT_FALSE(probe->Threads());
+    const Ref<ThreadManager> second = facade.AddManager<ThreadManager>(ManagerName::Thread);
+    EXPECT_EQ(probe->Threads(), second);
 }
 
 TEST_F(ShellManagers, DownloadJobsReportOnTheMainThread) {

@@ -25,8 +25,8 @@ void AppView::OnCreate() {
         {NotiConst::UPDATE_MESSAGE, NotiConst::UPDATE_EXTRACT, NotiConst::UPDATE_DOWNLOAD, NotiConst::UPDATE_PROGRESS});
 }
 
-void AppView::OnMessage(const Message& notice) {
-    message = ToText(notice.Body);
+void AppView::OnMessage(const IMessage& notice) {
+    message = ToText(notice.Body());
 }
 
 void AppView::OnGUI() {

@@ -9,7 +9,7 @@ namespace helvon {
 // A developer's view of the latest update notice. It shows nothing until there is one.
 class AppView : public View {
 public:
-    void OnMessage(const Message& notice) override;
+    void OnMessage(const IMessage& notice) override;
 
     std::string message;
 

@@ -4,18 +4,23 @@
 
 namespace helvon {
 
+AppFacade& Base::facade() const {
+    if (!m_Facade) m_Facade = &AppFacade::Instance();
+    return *m_Facade;
+}
+
 View::~View() {
-    if (isRegistered_) Facade().GetController().RemoveView(*this);
+    if (isRegistered_) Controller::Instance().RemoveView(*this);
 }
 
 void View::RegisterMessage(const std::vector<std::string>& names) {
     if (names.empty()) return;
-    Facade().GetController().RegisterViewCommand(*this, names);
+    Controller::Instance().RegisterViewCommand(*this, names);
     isRegistered_ = true;
 }
 
 void View::RemoveMessage(const std::vector<std::string>& names) {
-    Facade().GetController().RemoveViewCommand(*this, names);
+    Controller::Instance().RemoveViewCommand(*this, names);
 }
 
 REFLECT(Base, Component) {}

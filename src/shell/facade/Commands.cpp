@@ -17,7 +17,7 @@
 
 namespace helvon {
 
-void InitCommand::Execute(const Message&) {
+void InitCommand::Execute(const IMessage&) {
     if (!Util::CheckEnvironment()) return;
     if (const Ref<SceneObject> generator = SceneObject::Find("GlobalGenerator")) generator->AddComponent<AppView>();
 
@@ -35,7 +35,7 @@ void InitCommand::Execute(const Message&) {
     facade.AddManager<ConfigManager>(ManagerName::Config);
 }
 
-void StartUpCommand::Execute(const Message&) {
+void StartUpCommand::Execute(const IMessage&) {
     if (!Util::CheckEnvironment()) return;
     AppFacade::Instance().AddManager<GameManager>(ManagerName::Game);
 }

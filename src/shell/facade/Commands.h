@@ -5,15 +5,15 @@
 namespace helvon {
 
 // Makes the managers.
-class InitCommand : public ICommand {
+class InitCommand : public ControllerCommand {
 public:
-    void Execute(const Message& message) override;
+    void Execute(const IMessage& message) override;
 };
 
 // Makes the content updater.
-class StartUpCommand : public ICommand {
+class StartUpCommand : public ControllerCommand {
 public:
-    void Execute(const Message& message) override;
+    void Execute(const IMessage& message) override;
 };
 
 }  // namespace helvon

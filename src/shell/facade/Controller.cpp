@@ -4,63 +4,65 @@
 
 namespace helvon {
 
-void Controller::RegisterCommand(const std::string& name, CommandMaker make) {
-    const std::lock_guard lock(mutex_);
-    commands_.Set(name, std::move(make));
+void Controller::RegisterCommand(const std::string& messageName, CommandMaker commandType) {
+    const std::lock_guard lock(m_syncRoot);
+    m_commandMap.Set(messageName, std::move(commandType));
 }
 
-void Controller::RemoveCommand(const std::string& name) {
-    const std::lock_guard lock(mutex_);
-    commands_.Erase(name);
+void Controller::RemoveCommand(const std::string& messageName) {
+    const std::lock_guard lock(m_syncRoot);
+    m_commandMap.Erase(messageName);
 }
 
-bool Controller::HasCommand(const std::string& name) const {
-    return FindCommand(name) != nullptr;
+bool Controller::HasCommand(const std::string& messageName) const {
+    return FindCommand(messageName) != nullptr;
 }
 
-void Controller::RegisterViewCommand(IView& view, const std::vector<std::string>& names) {
-    const std::lock_guard lock(mutex_);
-    std::vector<std::string>& known = views_[&view];
-    known.insert(known.end(), names.begin(), names.end());
+void Controller::RegisterViewCommand(IView& view, const std::vector<std::string>& commandNames) {
+    const std::lock_guard lock(m_syncRoot);
+    std::vector<std::string>& known = m_viewCmdMap[&view];
+    for (const std::string& name : commandNames) {
+        if (std::find(known.begin(), known.end(), name) == known.end()) known.push_back(name);
+    }
 }
 
-void Controller::RemoveViewCommand(IView& view, const std::vector<std::string>& names) {
-    const std::lock_guard lock(mutex_);
-    std::vector<std::string>* known = views_.Find(&view);
+void Controller::RemoveViewCommand(IView& view, const std::vector<std::string>& commandNames) {
+    const std::lock_guard lock(m_syncRoot);
+    std::vector<std::string>* known = m_viewCmdMap.Find(&view);
     if (!known) return;
-    for (const std::string& name : names) std::erase(*known, name);
+    for (const std::string& name : commandNames) std::erase(*known, name);
 }
 
 void Controller::RemoveView(IView& view) {
-    const std::lock_guard lock(mutex_);
-    views_.Erase(&view);
+    const std::lock_guard lock(m_syncRoot);
+    m_viewCmdMap.Erase(&view);
 }
 
-void Controller::ExecuteCommand(const Message& message) {
-    if (const CommandMaker make = FindCommand(message.Name)) {
+void Controller::ExecuteCommand(const IMessage& message) {
+    if (const CommandMaker make = FindCommand(message.Name())) {
         make()->Execute(message);
         return;
     }
     // Each is asked in its turn, because the view before may have removed it.
     for (IView* view : Views()) {
-        if (Listens(view, message.Name)) view->OnMessage(message);
+        if (Listens(view, message.Name())) view->OnMessage(message);
     }
 }
 
 Controller::CommandMaker Controller::FindCommand(const std::string& name) const {
-    const std::lock_guard lock(mutex_);
-    const CommandMaker* make = commands_.Find(name);
+    const std::lock_guard lock(m_syncRoot);
+    const CommandMaker* make = m_commandMap.Find(name);
     return make ? *make : nullptr;
 }
 
 std::vector<IView*> Controller::Views() const {
-    const std::lock_guard lock(mutex_);
-    return views_.Keys();
+    const std::lock_guard lock(m_syncRoot);
+    return m_viewCmdMap.Keys();
 }
 
 bool Controller::Listens(IView* view, const std::string& name) const {
-    const std::lock_guard lock(mutex_);
-    const std::vector<std::string>* names = views_.Find(view);
+    const std::lock_guard lock(m_syncRoot);
+    const std::vector<std::string>* names = m_viewCmdMap.Find(view);
     return names && std::find(names->begin(), names->end(), name) != names->end();
 }
 

@@ -5,7 +5,7 @@
 namespace helvon {
 
 std::string Message::ToString() const {
-    return "Notification Name: " + Name + "\nBody:" + (Body.IsNil() ? "null" : ToText(Body));
+    return "Notification Name: " + m_name + "\nBody:" + (m_body.IsNil() ? "null" : ToText(m_body));
 }
 
 }  // namespace helvon

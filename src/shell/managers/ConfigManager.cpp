@@ -10,7 +10,7 @@ namespace helvon {
 
 std::shared_ptr<Asset> ConfigManager::FindConfig(const std::string& name) {
     if (AppConst::Current().AuditMode) return BuiltInGame::Current().GetConfig(name);
-    const Ref<ConfigManager> manager = GetConfigManager();
+    const Ref<ConfigManager> manager = AppFacade::Instance().GetManager<ConfigManager>(ManagerName::Config);
     return manager ? manager->GetConfig(name) : nullptr;
 }
 

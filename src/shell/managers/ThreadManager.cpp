@@ -35,7 +35,7 @@ void ThreadManager::StartWorker() {
 void ThreadManager::OnSyncEvent(const NotiData& notice) const {
     // A copy, because the callback may queue the next job.
     if (const Callback callback = func) callback(notice);
-    Facade().SendMessageCommand(notice.evName, notice.evParam);
+    facade().SendMessageCommand(notice.evName, notice.evParam);
 }
 
 REFLECT(ThreadEvent) {

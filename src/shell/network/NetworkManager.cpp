@@ -48,7 +48,7 @@ void NetworkManager::AddEvent(int code, std::shared_ptr<ByteBuffer> data) {
 
 void NetworkManager::OnUpdate() {
     while (const std::optional<SocketEvent> event = Queues().events.Pop()) {
-        Facade().SendMessageCommand(NotiConst::DISPATCH_MESSAGE, Value::List{event->code, Box(event->data)});
+        facade().SendMessageCommand(NotiConst::DISPATCH_MESSAGE, Value::List{event->code, Box(event->data)});
     }
 }
 

@@ -24,8 +24,8 @@ std::string ReadText(const Value& data) {
 
 }  // namespace
 
-void SocketCommand::Execute(const Message& message) {
-    const Value::List& body = message.Body.AsList();
+void SocketCommand::Execute(const IMessage& message) {
+    const Value::List& body = message.Body().AsList();
     const int code = Unbox<int>(At(body, 0));
     const Value& data = At(body, 1);
 
