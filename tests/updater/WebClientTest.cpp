@@ -6,6 +6,7 @@
 #include "support/Nginx.h"
 #include "support/ScriptedServer.h"
 #include "updater/download/IZuWebClient.h"
+#include "updater/download/MyWebClient.h"
 
 namespace helvon {
 namespace {
@@ -21,8 +22,13 @@ protected:
         std::promise<ZuDownloadResult> result;
         std::atomic<int64_t> reported = 0;
         const auto client = IZuWebClient::Create(GetParam());
-        client->TimeOut = timeOut;
-        client->DownloadProgressChanged = [&](int64_t bytes) { reported += bytes; };
+        client->TimeOut = client->ReadWriteTimeOut = timeOut;
+        client->DownloadProgressChanged = [&](IZuWebClient& sender, const ZuDownloadProgressChangedEventArgs& e) {
+            EXPECT_EQ(&sender, client.get());
+            EXPECT_GE(e.BytesReceived, reported) << "each report counts from the start of the body";
+            EXPECT_EQ(e.TotalBytesToReceive, length);
+            reported = e.BytesReceived;
+        };
         client->DownloadFileCompleted = [&](ZuDownloadResult done) { result.set_value(std::move(done)); };
         client->DownloadFileAsync(url, file, length);
         ZuDownloadResult done = result.get_future().get();
@@ -43,6 +49,28 @@ protected:
     std::string file = folder / "new/folder/file";
     int timeOut = 60'000;
 };
+
+TEST(MyWebClient, AsksTheServerToCloseTheConnectionUnlessToldToKeepIt) {
+    std::mutex mutex;
+    std::vector<std::string> heads;
+    const ScriptedServer server([&](const Exchange& exchange) {
+        const std::scoped_lock lock(mutex);
+        heads.push_back(exchange.head);
+        exchange.Answer("ok");
+    });
+    MyWebClient client;
+    client.TimeOut = client.ReadWriteTimeout = 10'000;
+    std::string bodies;
+    const auto sink = [&](std::string_view piece) { bodies += piece; };
+    client.DownloadFile(server.Url("f"), sink, {});
+    client.KeepAlive = true;
+    client.DownloadFile(server.Url("f"), sink, {});
+    EXPECT_EQ(bodies, "okok");
+    const std::scoped_lock lock(mutex);
+    ASSERT_EQ(heads.size(), 2U);
+    EXPECT_THAT(heads[0], HasSubstr("Connection: close"));
+    EXPECT_THAT(heads[1], HasSubstr("Connection: keep-alive"));
+}
 
 INSTANTIATE_TEST_SUITE_P(Both, WebClientTest,
                          testing::Values(WebClientType::KwWebClient, WebClientType::DerivedWebClient));

@@ -102,7 +102,10 @@ std::unique_ptr<IZuWebClient> DownloadScheduler::GetWebClient() {
     }
     std::unique_ptr<IZuWebClient> client = IZuWebClient::Create(settings.clientType);
     client->TimeOut = DOWNLOAD_TIMEOUT;
-    client->DownloadProgressChanged = [this](int64_t newBytes) { receivedBytes_ += newBytes; };
+    client->ReadWriteTimeOut = DOWNLOAD_TIMEOUT;
+    client->DownloadProgressChanged = [this](IZuWebClient& sender, const ZuDownloadProgressChangedEventArgs& e) {
+        receivedBytes_ += e.BytesReceived - std::exchange(sender.BytesReceived, e.BytesReceived);
+    };
     client->DownloadFileCompleted = [this,
                                      &underWay = DataFolder::Current().downloadsUnderWay](ZuDownloadResult result) {
         const std::scoped_lock lock(resultsMutex_);

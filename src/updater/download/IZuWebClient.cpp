@@ -19,6 +19,7 @@ void IZuWebClient::DownloadFileAsync(std::string url, std::string fileName, int6
         lock.unlock();
         return DownloadFileCompleted({std::move(url), error.what()});
     }
+    BytesReceived = 0;
     job_ = Job{std::move(url), std::move(fileName), length};
     if (!worker_.joinable()) worker_ = std::jthread([this](const std::stop_token& stop) { Work(stop); });
     lock.unlock();
@@ -45,7 +46,7 @@ ZuDownloadResult IZuWebClient::Download(const Job& job, const std::stop_token& s
         const Sink sink = [&](std::string_view piece) {
             target.Write(piece);
             result.downByte += std::ssize(piece);
-            if (DownloadProgressChanged) DownloadProgressChanged(std::ssize(piece));
+            if (DownloadProgressChanged) DownloadProgressChanged(*this, {result.downByte, job.length});
         };
         Transfer(job.url, target, sink, stop);
         result.md5 = target.Finish();

@@ -10,12 +10,27 @@
 #include <optional>
 #include <thread>
 
+#include "engine/reflect/Value.h"
 #include "updater/download/DownloadTarget.h"
 
 namespace helvon {
 
 // The values are those of the package configuration's WebClientType.
 enum class WebClientType { DerivedWebClient = 1, KwWebClient = 2 };
+
+class IZuWebClient;
+
+// One progress report of a download.
+struct ZuDownloadProgressChangedEventArgs {
+    int64_t BytesReceived = 0;        // Of the body so far.
+    int64_t TotalBytesToReceive = 0;  // The size that the manifest gives the file.
+    int32_t ProgressPercentage = 0;   // Neither client reckons one.
+    Value UserState;                  // Nothing in this client.
+};
+
+// Called on the client's worker, with the client as sender.
+using ZuDownloadProgressChangedEventHandler =
+    std::function<void(IZuWebClient& sender, const ZuDownloadProgressChangedEventArgs& e)>;
 
 struct ZuDownloadResult {
     std::string url;
@@ -38,8 +53,11 @@ public:
 
     // Set these before the first download. The events are raised on the worker; only the completion of a download
     // that could not be prepared comes on the caller's thread.
-    int TimeOut = 0;  // Milliseconds that connecting, or any later silence, may last; 0 for no limit.
-    std::function<void(int64_t newBytes)> DownloadProgressChanged;
+    int TimeOut = 0;           // Milliseconds that connecting may last; 0 for no limit.
+    int ReadWriteTimeOut = 0;  // Milliseconds that the server may keep silent; 0 for no limit.
+    ZuDownloadProgressChangedEventHandler DownloadProgressChanged;
+    // For the progress handler, which alone touches it during a download. Each download starts it at 0.
+    int64_t BytesReceived = 0;
     std::function<void(ZuDownloadResult)> DownloadFileCompleted;
 
 protected:
@@ -51,6 +69,7 @@ protected:
                           const std::stop_token& stop) = 0;
 
     double TimeOutSeconds() const { return TimeOut / 1000.0; }
+    double ReadWriteTimeOutSeconds() const { return ReadWriteTimeOut / 1000.0; }
 
 private:
     struct Job {

@@ -40,7 +40,7 @@ void KwWebClient::Prepare(const std::string& url) {
 void KwWebClient::Transfer(const std::string&, const DownloadTarget& target, const Sink& sink,
                            const std::stop_token& stop) {
     const Socket socket = std::move(socket_);
-    const Patience patience{stop, TimeOutSeconds()};
+    const Patience patience{stop, ReadWriteTimeOutSeconds()};
     socket.Send(request_, patience);
 
     ReplyHeader header;

@@ -4,9 +4,10 @@ namespace helvon {
 
 void ZuWebClient::Transfer(const std::string& url, const DownloadTarget&, const Sink& sink,
                            const std::stop_token& stop) {
-    const WebReply reply = session_.Fetch(
-        {.url = url, .headers = {{"Connection", "close"}}, .timeout = TimeOutSeconds(), .sink = sink}, stop);
-    if (!reply.error.empty()) throw Error(reply.error);
+    client_.KeepAlive = KeepAlive;
+    client_.TimeOut = TimeOut;
+    client_.ReadWriteTimeout = ReadWriteTimeOut;
+    client_.DownloadFile(url, sink, stop);
 }
 
 }  // namespace helvon
