@@ -115,6 +115,12 @@ TEST_F(LuaForms, MembersAnswerInTheFormAGameCallsThem) {
         end
         same(pressed, { "down", "down", "up", "up" })
 
+        -- A date and time passes as a table of its fields, or as a record made with New.
+        local before = DateTime.New()
+        before.year, before.month, before.day, before.minute, before.second = 2026, 12, 29, 59, 50
+        assert(GameObjectTool.GetIntervel(before, { year = 2026, month = 12, day = 29, hour = 1, second = 5 }) == 15)
+        assert(GameObjectTool.GetIntervel({ year = 2026, second = 20 }, { year = 2026, second = 5 }) == -15)
+
         local list = SceneObject.New("List")
         list:AddComponent("ZuScrollRect")
         local loop = list:AddComponent("ZuLoopDrag")

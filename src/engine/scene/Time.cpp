@@ -72,6 +72,18 @@ DateTime Time::LocalTime(int64_t unixMilliseconds) {
     return TheClock().LocalTime(unixMilliseconds);
 }
 
+// A date and time passes from Lua as a table of these fields; a field left out keeps the value of 1970-01-01 00:00.
+REFLECT(DateTime) {
+    type.constructor<>()
+        .field("year", &DateTime::year, Lua)
+        .field("month", &DateTime::month, Lua)
+        .field("day", &DateTime::day, Lua)
+        .field("hour", &DateTime::hour, Lua)
+        .field("minute", &DateTime::minute, Lua)
+        .field("second", &DateTime::second, Lua)
+        .field("millisecond", &DateTime::millisecond, Lua);
+}
+
 REFLECT(Time) {
     type.property("time", &Time::GameTime, Lua)
         .property("deltaTime", &Time::DeltaTime, Lua)
