@@ -121,6 +121,12 @@ TEST_F(LuaForms, MembersAnswerInTheFormAGameCallsThem) {
         assert(GameObjectTool.GetIntervel(before, { year = 2026, month = 12, day = 29, hour = 1, second = 5 }) == 15)
         assert(GameObjectTool.GetIntervel({ year = 2026, second = 20 }, { year = 2026, second = 5 }) == -15)
 
+        -- Of a language switch Lua changes the language, asks a text and sets the id; the rest stays native.
+        local label = SceneObject.New("Label"):AddComponent("ZuLanguageSetting")
+        label.TextId = 8
+        assert(label.TextId == 8 and label.SetText == nil and ZuLanguageSetting.ChangeAlltext == nil)
+        assert(ZuLanguageSetting.ChangeLanguage ~= nil and ZuLanguageSetting.GetText ~= nil)
+
         local list = SceneObject.New("List")
         list:AddComponent("ZuScrollRect")
         local loop = list:AddComponent("ZuLoopDrag")

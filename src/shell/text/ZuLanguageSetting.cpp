@@ -93,9 +93,7 @@ std::optional<int> ZuLanguageSetting::AskNumber(const char* function, const char
 REFLECT(ZuLanguageSetting, Component) {
     type.field("TextId", &ZuLanguageSetting::TextId, Content | Lua)
         .method("ChangeLanguage", &ZuLanguageSetting::ChangeLanguage, Lua)
-        .method("ChangeAlltext", &ZuLanguageSetting::ChangeAlltext, Lua)
-        .method("GetText", &ZuLanguageSetting::GetText, Lua)
-        .method("SetText", &ZuLanguageSetting::SetText, Lua);
+        .method("GetText", &ZuLanguageSetting::GetText, Lua);
 }
 
 }  // namespace helvon
