@@ -2,6 +2,7 @@
 #include "engine/ui/controls/Button.h"
 #include "resources/panels/LuaBehaviour.h"
 #include "support/LuaTest.h"
+#include "uitoolkit/buttons/UIBtnCloud.h"
 #include "uitoolkit/pointer/EventTriggerListener.h"
 
 namespace helvon {
@@ -198,6 +199,33 @@ TEST_F(LuaForms, APressAfterARemoveReachesNoLuaFunction) {
         listener->OnPointerUp({});
     }
     EXPECT_TRUE(Passes(lua, "same(heard, { 'C up' })"));
+}
+
+TEST_F(LuaForms, AGameWritesTheFloatingButtonsEvents) {
+    const Ref<SceneObject> holder = SceneObject::Create("Cloud");
+    const Ref<UIBtnCloud> cloud = holder->AddComponent<UIBtnCloud>();
+    lua.SetGlobal("cloud", Box(cloud));
+    lua.SetGlobal("other", Box(SceneObject::Create("Other")->AddComponent<UIBtnCloud>()));
+    const auto tap = [&] {
+        cloud->OnPointerDown({});
+        cloud->OnPointerUp({});
+    };
+    EXPECT_TRUE(Passes(lua, R"lua(
+        heard = {}
+        cloud.onClick:AddListener(function() heard[#heard + 1] = "own" end)
+        other.onClick:AddListener(function() heard[#heard + 1] = "other's" end)
+        cloud.onClick = other.onClick
+        cloud.onPress = cloud.onPress
+    )lua"));
+    tap();
+    EXPECT_TRUE(Passes(lua, "same(heard, { \"other's\" }) cloud.onClick = nil"));
+    tap();
+    EXPECT_TRUE(Passes(lua, R"lua(
+        same(heard, { "other's" })
+        cloud.onClick:AddListener(function() heard[#heard + 1] = "again" end)
+    )lua"));
+    tap();
+    EXPECT_TRUE(Passes(lua, "same(heard, { \"other's\", 'again' })"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "uitoolkit/buttons/UIBtnCloud.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/reflect/Reflect.h"
@@ -73,14 +74,36 @@ void UIBtnCloud::Follow(const PointerEvent& event) const {
     if (kept != at) m_rectTransform->SetAnchoredPosition(kept);
 }
 
+namespace {
+
+// A game may write either event of the button: the event then holds the listeners of the list given, and nil leaves
+// it with none. The calls that content wired stay.
+void ReplaceListeners(WiredEventBase& event, const std::shared_ptr<EventListeners>& given) {
+    EventListeners& held = *event.Listeners();
+    if (!given) {
+        held.RemoveAll();
+    } else if (given.get() != &held) {
+        held = *given;
+    }
+}
+
+}  // namespace
+
 REFLECT(UIBtnCloud, Component) {
     using Self = UIBtnCloud;
+    using Listeners = std::shared_ptr<EventListeners>;
     type.exported("Helvon")
         .field("interval", &Self::interval, Content | Lua)
         .field("invokeOnce", &Self::invokeOnce, Content | Lua)
         .field("m_scale", &Self::m_scale, Lua)
-        .event<&Self::onClick>("onClick")
-        .event<&Self::onPress>("onPress")
+        .event<&Self::onClick>("onClick", Content)
+        .property(
+            "onClick", [](Self& self) { return self.onClick.Listeners(); },
+            [](Self& self, const Listeners& given) { ReplaceListeners(self.onClick, given); }, Lua)
+        .event<&Self::onPress>("onPress", Content)
+        .property(
+            "onPress", [](Self& self) { return self.onPress.Listeners(); },
+            [](Self& self, const Listeners& given) { ReplaceListeners(self.onPress, given); }, Lua)
         .method("AddClick", &Self::AddClick, Lua)
         .method("SetTouchMinAndMaxValue", &Self::SetTouchMinAndMaxValue, Lua);
 }
