@@ -33,6 +33,12 @@ TEST_F(LuaForms, MembersAnswerInTheFormAGameCallsThem) {
         assert(older:GetCurrentTime() == 0 and not older:CanDelete())
         older.acTotalTime = -1
         assert(older:CanDelete())
+        -- The sped-up curves of a weak device age an entry twice as fast, and only while both switches are on.
+        older.time, older.acTotalTime = older.time - 1, 1.5
+        assert(math.abs(older:GetCurrentTime() - 2) < 1e-3 and older:CanDelete())
+        HUDText.SetSpeedUp(false)
+        assert(math.abs(older:GetCurrentTime() - 1) < 1e-3 and not older:CanDelete())
+        HUDText.SetSpeedUp(true)
         assert(hud.mFontList.n == 0)
 
         local joystick = SceneObject.New("Joystick"):AddComponent("ScrollCircle")

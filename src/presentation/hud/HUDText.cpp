@@ -131,7 +131,7 @@ int HUDText::Comparison(const std::shared_ptr<HudFont>& a, const std::shared_ptr
 
 void HUDText::StepEntries() {
     const Switches& switches = Shared();
-    const float rate = switches.mIsSpeedUp && switches.mIsLowerDevice ? switches.mLowerRate : 1;
+    const float rate = switches.CurveRate();
     const float now = Time::RealtimeSinceStartup();
     const std::vector<std::shared_ptr<HudFont>> entries = mFontList;
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {

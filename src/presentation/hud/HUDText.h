@@ -32,6 +32,9 @@ public:
         int mMaxCount = 2;
         bool mIsDelete = false;
         bool mIsClose = false;
+
+        // How much faster the curves run: `mLowerRate` while a weak device is sped up, else 1.
+        float CurveRate() const { return mIsSpeedUp && mIsLowerDevice ? mLowerRate : 1; }
     };
 
     // The sets of curves, which Lua may read and replace, as "m_acAlphaCurve_Default" and the like.

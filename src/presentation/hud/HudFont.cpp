@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Time.h"
+#include "presentation/hud/HUDText.h"
 
 namespace helvon {
 
@@ -37,11 +38,12 @@ REFLECT(HudFont, Object) {
         .field("m_acScaleCurve_Current", &HudFont::m_acScaleCurve_Current, Lua)
         .field("acTotalTime", &HudFont::acTotalTime, Lua)
         .field("movementStart", &HudFont::movementStart, Lua)
-        .method("GetCurrentTime", &HudFont::GetCurrentTime, Lua)
-        .defaults(1.0F)
+        .extension(
+            "GetCurrentTime", [](const HudFont& self) { return self.GetCurrentTime(HUDText::Shared().CurveRate()); },
+            Lua)
         .method("GetCreateTime", &HudFont::GetCreateTime, Lua)
-        .method("CanDelete", &HudFont::CanDelete, Lua)
-        .defaults(1.0F)
+        .extension(
+            "CanDelete", [](const HudFont& self) { return self.CanDelete(HUDText::Shared().CurveRate()); }, Lua)
         .method("IsPassAcaleTime", &HudFont::IsPassAcaleTime, Lua)
         .method("ResetTime", &HudFont::ResetTime, Lua)
         .method("Clear", &HudFont::Clear, Lua);

@@ -15,7 +15,7 @@ class HudFont : public Object {
 public:
     static constexpr float kScaleTime = 0.3F;
 
-    // Since the entry began, on the real clock, faster by `rate`.
+    // Since the entry began, on the real clock, faster by `rate`. Lua asks with the rate of the shared switches.
     float GetCurrentTime(float rate = 1) const;
     float GetCreateTime() const;
     bool CanDelete(float rate = 1) const { return GetCurrentTime(rate) > acTotalTime; }
