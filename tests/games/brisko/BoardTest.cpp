@@ -234,7 +234,7 @@ TEST_F(BoardTest, AnEmptiedFrameCellAmongFullNeighboursLeavesNoMove) {
 TEST_F(BoardTest, TheBombPropTakesACornerAndItsNeighboursAfterItsHalfSecond) {
     Lay({{3, 0, 1}, {2, 0, 2}, {2, 1, 3}, {3, -1, 4}, {1, 0, 5}}, {0, 0}, {1, 1, 1});
     int spent = 0;
-    board.BombProp(*board.PieceAt(At(3, 0)), [&] { ++spent; });
+    board.BombProp(*board.PieceAt(At(3, 0)), [&](bool blasted) { spent += blasted ? 1 : 0; });
     board.Advance(0.49);
     EXPECT_EQ(spent, 0);
     board.Advance(0.01);

@@ -321,14 +321,21 @@ bool Board::HammerOnFrame() {
     return true;
 }
 
-void Board::BombProp(int piece, std::function<void()> onBlast) {
-    if (!Find(piece)) return;
+void Board::BombProp(int piece, std::function<void(bool blasted)> onEnd) {
+    if (!Find(piece)) {
+        if (onEnd) onEnd(false);
+        return;
+    }
     events_.PieceShowsBomb(piece);
-    After(kBombLookTime, [this, piece, onBlast = std::move(onBlast)] {
+    After(kBombLookTime, [this, piece, onEnd = std::move(onEnd)] {
         const BoardPiece* target = Find(piece);
-        if (!target) return;  // Gone meanwhile: the bomb goes with it, unspent.
+        if (!target) {
+            // Gone meanwhile, merged away or blasted: the bomb goes with it, unspent.
+            if (onEnd) onEnd(false);
+            return;
+        }
         const Vector3 at = target->position;
-        if (onBlast) onBlast();
+        if (onEnd) onEnd(true);
         Blast(at, kNeighbourDistance);
     });
 }

@@ -70,8 +70,9 @@ public:
     // Removes the last placed piece when the frame stands on it; says whether it did.
     bool HammerOnFrame();
     bool HasLastPlacedPiece() const { return newPiece_ && Find(*newPiece_); }
-    // Shows the bomb look now and blasts 0.5 s later; `onBlast` runs just before the blast.
-    void BombProp(int piece, std::function<void()> onBlast);
+    // Shows the bomb look now and blasts 0.5 s later. `onEnd` ends the half second in every case: with true just
+    // before the blast, with false when the piece has left the board meanwhile (or was never on it) and nothing blasts.
+    void BombProp(int piece, std::function<void(bool blasted)> onEnd);
     // Refresh: drops the queue's first number; false while the queue moves.
     bool DropFirstNumber();
     // Revive: clears every piece within two rings of the frame.

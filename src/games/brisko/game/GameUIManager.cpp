@@ -168,8 +168,10 @@ void GameUIManager::UsePropOn(int piece) {
     }
     if (!bombArmed_ || bombPending_) return;  // Presses during the bomb's half second are refused.
     bombPending_ = true;
-    board.BombProp(piece, [this] {
+    board.BombProp(piece, [this](bool blasted) {
         bombPending_ = false;
+        // A piece that left the board within the half second takes nothing with it: the bomb stays armed.
+        if (!blasted) return;
         OnCancelBombButtonClick();
         --Record().bombPropertyNumber;
         Game().TotalPropertyUseNumberPerLevelMinus1();
