@@ -113,6 +113,11 @@ TEST_F(BoardTest, TwoTouchingPiecesMergeAndTheGrownPieceChainsWithOne) {
     EXPECT_EQ(game.currentScore, 15);
     EXPECT_THAT(events.floats, ElementsAre(5, 5, 5));
     EXPECT_TRUE(board.IsBusy());
+    // A save meanwhile keeps the merge whole: the 3s that go in are gone and the centre has grown.
+    const BoardSnapshot during = board.Snapshot();
+    ASSERT_EQ(during.pieces.size(), 2U);
+    EXPECT_EQ(during.pieces[0].number, 4);  // The 4 waiting at (0,1).
+    EXPECT_EQ(during.pieces[1].number, 4);
     board.Advance(0.6);
     EXPECT_EQ(NumberAt(1, 0), std::nullopt);
     EXPECT_EQ(NumberAt(0, 0), 4);
@@ -240,6 +245,7 @@ TEST_F(BoardTest, TheBombPropTakesACornerAndItsNeighboursAfterItsHalfSecond) {
     board.Advance(0.01);
     EXPECT_EQ(spent, 1);
     EXPECT_EQ(game.currentScore, 4 * 20);
+    EXPECT_EQ(board.Snapshot().pieces.size(), 1U);  // The victims, still on the board, are not saved.
     board.Advance(1.0);
     EXPECT_EQ(board.Pieces().size(), 1U);
 }

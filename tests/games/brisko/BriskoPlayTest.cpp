@@ -20,14 +20,15 @@ protected:
         Settings::Install(settings);
     }
 
-    // A player past the rules with three of each prop, and a running game that the next start resumes. Pieces are
-    // {q, r, number} on the board's axial cells; the frame stands on the first.
+    // A player past the rules with three of each prop and revive, and a running game that the next start resumes.
+    // Pieces are {q, r, number} on the board's axial cells; the frame stands on the first.
     void Resume(const std::vector<std::array<int, 3>>& pieces, std::array<int, 3> queue,
                 const RunningGame& game = {}) const {
         PlayerRecord record = PlayerRecord::Fresh();
         record.isFirstGame = 0;
         record.hammerPropertyNumber = record.bombPropertyNumber = record.refreshPropertyNumber = 3;
         record.backLifePropertyNumber = 3;
+        record.lastEverydayGetBackLifeTime = "2027-01-04";  // The day's free revive is taken.
         KeepFiles::SavePlayer(record);
         brisko::BoardSnapshot board{.queue = queue};
         for (const auto& [q, r, number] : pieces) board.pieces.push_back({0, number, At(q, r)});
@@ -67,6 +68,17 @@ TEST_F(BriskoPlayTest, ClaimsACardOverSeveralDaysAndAWelfareGiftOnce) {
 TEST_F(BriskoPlayTest, ABombOnAPieceThatABlastTakesLocksNothing) {
     Resume({{0, 0, 5}, {1, 1, 7}, {2, -1, 7}, {2, 0, 3}}, {7, 1, 1});
     Drive("brisko_bomb_merged.lua", {"--game", "brisko"});
+}
+
+TEST_F(BriskoPlayTest, APropOrARevivePlayedJustBeforeAClosePersistsWithItsEffect) {
+    Resume({{0, 0, 1}, {-2, 0, 2}, {-2, 2, 3}}, {1, 2, 3});
+    Drive("brisko_props_closed.lua", {"--game", "brisko"});
+
+    RunningGame lost;
+    lost.IsBuyBackLifeInGaming = 1;  // Saved on the way to the shop for a revive.
+    Resume({{0, 0, 1}, {1, 0, 2}, {0, 1, 3}, {-1, 1, 4}}, {1, 1, 1}, lost);
+    Drive("brisko_revive_closed.lua", {"--game", "brisko"});
+    EXPECT_EQ(Player().backLifePropertyNumber, 2);
 }
 
 }  // namespace

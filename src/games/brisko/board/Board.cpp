@@ -44,7 +44,15 @@ void Board::Restore(const BoardSnapshot& snapshot) {
 
 BoardSnapshot Board::Snapshot() const {
     // The frame is kept where it is going: a save during its move would bring it back between two cells.
-    return {pieces_, frameTo_, queue_.Numbers()};
+    BoardSnapshot snapshot{{}, frameTo_, queue_.Numbers()};
+    for (BoardPiece piece : pieces_) {
+        if (std::ranges::find(claimed_, piece.id) != claimed_.end()) continue;
+        // A grown 8 blasts at once; until then it is kept as the 7 that it was.
+        if (const auto grown = growing_.find(piece.id); grown != growing_.end() && grown->second < 8)
+            piece.number = grown->second;
+        snapshot.pieces.push_back(piece);
+    }
+    return snapshot;
 }
 
 void Board::Advance(double seconds) {
@@ -89,6 +97,8 @@ void Board::RemovePiece(int piece) {
     if (auto list = byNumber_.find(found->number); list != byNumber_.end()) std::erase(list->second, piece);
     std::erase_if(pieces_, [piece](const BoardPiece& p) { return p.id == piece; });
     if (newPiece_ == piece) newPiece_.reset();
+    std::erase(claimed_, piece);
+    growing_.erase(piece);
     events_.PieceRemoved(piece);
 }
 
@@ -242,6 +252,7 @@ void Board::Merge(int centre, const char* sound) {
         const BoardPiece* piece = Find(id);
         positions.push_back(piece->position);
         events_.PieceMerging(id, target, kMergeTime);
+        claimed_.push_back(id);
         After(kMergeTime, [this, id] { RemovePiece(id); });
     }
     positions.push_back(target);
@@ -249,6 +260,7 @@ void Board::Merge(int centre, const char* sound) {
 
     const int newNumber = centrePiece->number + 1;
     if (newNumber <= 7) ++currentSeriesHitTimes_;
+    growing_[centre] = newNumber;
     After(kMergeTime, [this, centre, newNumber] { GrowCentre(centre, newNumber); });
 
     events_.Scored(scores_.MergePoints(size, currentSeriesHitTimes_));
@@ -258,6 +270,7 @@ void Board::Merge(int centre, const char* sound) {
 }
 
 void Board::GrowCentre(int centre, int newNumber) {
+    growing_.erase(centre);
     if (!Find(centre)) {
         // A prop took the centre during its merge: the chain ends there.
         return EndOfEffects();
@@ -283,6 +296,7 @@ void Board::Blast(Vector3 at, float radius) {
     events_.Scored(scores_.BlastPoints(static_cast<int>(victims.size())));
     if (const int each = scores_.BlastPiecePoints(); each != 0)
         for (const int id : victims) events_.FloatingScore(Find(id)->position, each);
+    claimed_.insert(claimed_.end(), victims.begin(), victims.end());
     After(kBlastTime, [this, victims] {
         for (const int id : victims) RemovePiece(id);
     });
@@ -334,9 +348,8 @@ void Board::BombProp(int piece, std::function<void(bool blasted)> onEnd) {
             if (onEnd) onEnd(false);
             return;
         }
-        const Vector3 at = target->position;
+        Blast(target->position, kNeighbourDistance);
         if (onEnd) onEnd(true);
-        Blast(at, kNeighbourDistance);
     });
 }
 

@@ -53,6 +53,8 @@ public:
     // A new game: one drawn piece on the centre cell and a full queue. The frame stands where the layout puts it.
     void StartNew();
     void Restore(const BoardSnapshot& snapshot);
+    // The board as its running steps will leave it: pieces that a merge or a blast has claimed are left out, and a
+    // merge's centre has its grown number, so that a save in the middle of them keeps the change whole.
     BoardSnapshot Snapshot() const;
 
     void Advance(double seconds);
@@ -70,8 +72,9 @@ public:
     // Removes the last placed piece when the frame stands on it; says whether it did.
     bool HammerOnFrame();
     bool HasLastPlacedPiece() const { return newPiece_ && Find(*newPiece_); }
-    // Shows the bomb look now and blasts 0.5 s later. `onEnd` ends the half second in every case: with true just
-    // before the blast, with false when the piece has left the board meanwhile (or was never on it) and nothing blasts.
+    // Shows the bomb look now and blasts 0.5 s later. `onEnd` ends the half second in every case: with true once the
+    // blast has claimed its victims, with false when the piece has left the board meanwhile (or was never on it) and
+    // nothing blasts.
     void BombProp(int piece, std::function<void(bool blasted)> onEnd);
     // Refresh: drops the queue's first number; false while the queue moves.
     bool DropFirstNumber();
@@ -144,6 +147,9 @@ private:
     std::optional<int> lastCell_;  // Of the latest preview, and so of the last placement.
     std::optional<int> newPiece_;
     Vector3 newPiecePosition_;
+
+    std::vector<int> claimed_;    // Pieces that a timed step removes.
+    std::map<int, int> growing_;  // Merge centres and the number that a timed step gives them.
 
     int syncSeriesHitTimes_ = 0;
     int currentSeriesHitTimes_ = 0;

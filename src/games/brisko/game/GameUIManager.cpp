@@ -149,7 +149,7 @@ void GameUIManager::OnRefreshButtonClick() {
         Game().TotalPropertyUseNumberPerLevelMinus1();
         --Record().refreshPropertyNumber;
         TGameManager::Instance()->GetBoard().DropFirstNumber();
-        GlobalManager::Instance()->SaveRecord();
+        SavePropUse();
     }
     UpdatePropertyNumberUI();
     ShowPropertyUses();
@@ -162,7 +162,7 @@ void GameUIManager::UsePropOn(int piece) {
         --Record().hammerPropertyNumber;
         Game().TotalPropertyUseNumberPerLevelMinus1();
         board.Hammer(piece);
-        GlobalManager::Instance()->SaveRecord();
+        SavePropUse();
         UpdatePropertyNumberUI();
         return;
     }
@@ -175,7 +175,7 @@ void GameUIManager::UsePropOn(int piece) {
         OnCancelBombButtonClick();
         --Record().bombPropertyNumber;
         Game().TotalPropertyUseNumberPerLevelMinus1();
-        GlobalManager::Instance()->SaveRecord();
+        SavePropUse();
         UpdatePropertyNumberUI();
     });
 }
@@ -186,8 +186,16 @@ void GameUIManager::HammerOnFrame() {
     OnCancelHammerButtonClick();
     --Record().hammerPropertyNumber;
     Game().TotalPropertyUseNumberPerLevelMinus1();
-    GlobalManager::Instance()->SaveRecord();
+    SavePropUse();
     UpdatePropertyNumberUI();
+}
+
+void GameUIManager::SavePropUse() {
+    // A prop changes the record and the board together; a close right after it keeps both or neither.
+    if (TGameManager* board = TGameManager::Instance())
+        board->SaveGameDataInGaming();
+    else
+        GlobalManager::Instance()->SaveRecord();
 }
 
 void GameUIManager::CancelProps() {

@@ -85,6 +85,7 @@ private:
     void OnDestroy() override;
 
     bool ArmProp(int itemId);
+    void SavePropUse();
     void ShowModes();
     Task ShowPropBarAfterFrame();
     void ShowPropertyUses() const;

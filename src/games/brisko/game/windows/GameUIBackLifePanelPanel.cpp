@@ -74,7 +74,8 @@ void GameUIBackLifePanelPanel::OnCanBackLifeEvent() {
     record.currentGamingData.isGameOver = false;
     if (backPanel) backPanel->SetActive(false);
     TGameManager::Instance()->GetBoard().ClearAroundFrame();
-    GlobalManager::Instance()->SaveRecord();
+    // The revive spent and the board it cleared are kept together.
+    TGameManager::Instance()->SaveGameDataInGaming();
     GameUIManager* screens = GameUIManager::Instance();
     screens->UpdatePropertyNumberUI();
     screens->UpdateScore();
