@@ -81,5 +81,17 @@ TEST_F(BriskoPlayTest, APropOrARevivePlayedJustBeforeAClosePersistsWithItsEffect
     EXPECT_EQ(Player().backLifePropertyNumber, 2);
 }
 
+TEST_F(BriskoPlayTest, ALostGameClosedAtTheGameOverTipComesBackLostOrNotAtAll) {
+    // The frame beside a corner whose other two neighbours are taken: the next piece there loses.
+    const std::vector<std::array<int, 3>> board{{2, 0, 5}, {2, 1, 6}, {3, -1, 4}};
+    Resume(board, {1, 1, 1});
+    Drive("brisko_lost_closed.lua", {"--game", "brisko"});
+
+    RunningGame noRevives;
+    noRevives.nowBackLifeUseNumberCurrentLevel = 0;
+    Resume(board, {1, 1, 1}, noRevives);
+    Drive("brisko_lost_ended.lua", {"--game", "brisko"});
+}
+
 }  // namespace
 }  // namespace helvon

@@ -76,6 +76,7 @@ TEST_F(KeepFilesTest, TheRunningGameIsWrittenThenMarkedAndComesBack) {
     game.nowPropertyUseNumberCurrentLevel = 7;
     game.nowBackLifeUseNumberCurrentLevel = 1;
     game.IsBuyBackLifeInGaming = 1;
+    game.isGameOver = true;
     const BoardSnapshot board{{{0, 3, {1, 0, 0}}, {0, 8, {0.5F, 0.8660254F, 0}}}, {1, 0, 0}, {2, 5, 6}};
     KeepFiles::SaveRunningGame(game, board);
     EXPECT_TRUE(KeepFiles::IsResumable());
@@ -87,6 +88,7 @@ TEST_F(KeepFilesTest, TheRunningGameIsWrittenThenMarkedAndComesBack) {
     EXPECT_EQ(loaded.nowPropertyUseNumberCurrentLevel, 7);
     EXPECT_EQ(loaded.nowBackLifeUseNumberCurrentLevel, 1);
     EXPECT_EQ(loaded.IsBuyBackLifeInGaming, 1);
+    EXPECT_TRUE(loaded.isGameOver);
     ASSERT_EQ(restored.pieces.size(), 2U);
     EXPECT_EQ(restored.pieces[1].number, 8);
     EXPECT_EQ(restored.pieces[1].position, board.pieces[1].position);

@@ -287,6 +287,9 @@ void TGameManager::ChainEnded(int merges) {
 }
 
 void TGameManager::GameOver() {
+    // Kept at once, also where no save point follows (a blast's or a prop's end): a close now never brings back the
+    // board before the losing move.
+    SaveGameDataInGaming();
     if (GameUIManager* screens = GameUIManager::Instance()) screens->ShowGameOver();
 }
 
@@ -298,8 +301,13 @@ void TGameManager::SaveGameDataInGaming() {
     GlobalManager* hub = GlobalManager::Instance();
     if (!hub || !board_ || leaving_) return;
     hub->SaveRecord();
+    // A lost game that may still revive is kept as lost, to come back at its revive window; one without revives has
+    // ended and is not resumed.
     const RunningGame& game = hub->Record().currentGamingData;
-    if (!game.isGameOver || game.IsBuyBackLifeInGaming == 1) KeepFiles::SaveRunningGame(game, board_->Snapshot());
+    if (game.isGameOver && game.IsBuyBackLifeInGaming != 1 && game.nowBackLifeUseNumberCurrentLevel == 0)
+        KeepFiles::SetResumable(false);
+    else
+        KeepFiles::SaveRunningGame(game, board_->Snapshot());
 }
 
 REFLECT(TGameManager, Component) {

@@ -99,6 +99,8 @@ void KeepFiles::SaveRunningGame(const RunningGame& game, const BoardSnapshot& bo
     file.Set("currentSecondNumberTag", board.queue[1]);
     file.Set("currentThirdNumberTag", board.queue[2]);
     file.Set("IsBuyBackLifeInGamingTag", game.IsBuyBackLifeInGaming);
+    // Files from before this key read as a game still running.
+    file.Set("isGameOverTag", game.isGameOver ? 1 : 0);
     SaveLogged(file, kRunningFile);
     SetResumable(true);
 }
@@ -132,6 +134,7 @@ bool KeepFiles::LoadRunningGame(RunningGame& game, BoardSnapshot& board) {
     };
     board.queue = {queued("currentFirstNumberTag"), queued("currentSecondNumberTag"), queued("currentThirdNumberTag")};
     game.IsBuyBackLifeInGaming = file.GetInt("IsBuyBackLifeInGamingTag");
+    game.isGameOver = file.GetInt("isGameOverTag") != 0;
     return true;
 }
 
