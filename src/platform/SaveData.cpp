@@ -76,7 +76,9 @@ SaveDataFile SaveDataFile::Open(const std::string& name) {
         file.existed_ = true;
     } catch (const std::exception& error) {
         file.values_.clear();
-        const std::string kept = file.path_ + ".damaged";
+        // Numbered beside the earlier ones: a kept copy is never written over.
+        std::string kept = file.path_ + ".damaged";
+        for (int number = 2; FileExists(kept); ++number) kept = fmt::format("{}.damaged{}", file.path_, number);
         Log::Error("The save file {} cannot be read ({}); it is kept as {}", name, error.what(), FileName(kept));
         RenameFile(file.path_, kept);
     }

@@ -52,6 +52,9 @@ TEST_F(SaveDataTest, KeepsADamagedFileBesideAndRefusesNamesOutsideItsFolder) {
         EXPECT_FALSE(SaveDataFile::Open("c.txt").Existed());
         EXPECT_TRUE(FileExists(home / "savedata/c.txt.damaged"));
     }
+    // Each damaged file is kept beside the earlier ones, which stay as they were.
+    EXPECT_EQ(ReadFile(home / "savedata/c.txt.damaged"), R"({"a":{"int":2e40}})");
+    EXPECT_EQ(ReadFile(home / "savedata/c.txt.damaged5"), R"({"a":{"placement":[0,0,0]}})");
     EXPECT_EQ(log.Take(LogType::Error, "cannot be read"), 6);
 }
 

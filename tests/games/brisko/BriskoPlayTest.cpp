@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/World.h"
 #include "games/brisko/records/KeepFiles.h"
 #include "support/DriveTest.h"
@@ -91,6 +93,17 @@ TEST_F(BriskoPlayTest, ALostGameClosedAtTheGameOverTipComesBackLostOrNotAtAll) {
     noRevives.nowBackLifeUseNumberCurrentLevel = 0;
     Resume(board, {1, 1, 1}, noRevives);
     Drive("brisko_lost_ended.lua", {"--game", "brisko"});
+}
+
+TEST_F(BriskoPlayTest, EachDamagedRecordIsKeptBesideTheEarlierOnes) {
+    const std::string record = home / (std::string("savedata/") + KeepFiles::kPlayerFile);
+    for (const char* damaged : {"{\"first", "{\"second"}) {
+        WriteFile(record, damaged);
+        const std::string log = Drive("brisko_menu.lua", {"--game", "brisko"});
+        EXPECT_TRUE(Contains(log, "cannot be read")) << log;
+    }
+    EXPECT_EQ(ReadFile(record + ".damaged"), "{\"first");
+    EXPECT_EQ(ReadFile(record + ".damaged2"), "{\"second");
 }
 
 }  // namespace
