@@ -22,16 +22,21 @@ protected:
         Settings::Install(settings);
     }
 
-    // A player past the rules with three of each prop and revive, and a running game that the next start resumes.
-    // Pieces are {q, r, number} on the board's axial cells; the frame stands on the first.
-    void Resume(const std::vector<std::array<int, 3>>& pieces, std::array<int, 3> queue,
-                const RunningGame& game = {}) const {
+    // A player past the rules with three of each prop and revive.
+    static void SavePlayer() {
         PlayerRecord record = PlayerRecord::Fresh();
         record.isFirstGame = 0;
         record.hammerPropertyNumber = record.bombPropertyNumber = record.refreshPropertyNumber = 3;
         record.backLifePropertyNumber = 3;
         record.lastEverydayGetBackLifeTime = "2027-01-04";  // The day's free revive is taken.
         KeepFiles::SavePlayer(record);
+    }
+
+    // That player, and a running game that the next start resumes. Pieces are {q, r, number} on the board's axial
+    // cells; the frame stands on the first.
+    void Resume(const std::vector<std::array<int, 3>>& pieces, std::array<int, 3> queue,
+                const RunningGame& game = {}) const {
+        SavePlayer();
         brisko::BoardSnapshot board{.queue = queue};
         for (const auto& [q, r, number] : pieces) board.pieces.push_back({0, number, At(q, r)});
         board.frame = board.pieces.front().position;
@@ -104,6 +109,13 @@ TEST_F(BriskoPlayTest, EachDamagedRecordIsKeptBesideTheEarlierOnes) {
     }
     EXPECT_EQ(ReadFile(record + ".damaged"), "{\"first");
     EXPECT_EQ(ReadFile(record + ".damaged2"), "{\"second");
+}
+
+TEST_F(BriskoPlayTest, AGameThatCouldNotBeWrittenIsNotOfferedToContinue) {
+    SavePlayer();
+    MakeFolders(home / (std::string("savedata/") + KeepFiles::kRunningFile));  // Where the game would be written.
+    const std::string log = Drive("brisko_unsaved.lua", {"--game", "brisko"});
+    EXPECT_TRUE(Contains(log, "could not be written")) << log;
 }
 
 }  // namespace

@@ -59,11 +59,13 @@ bool IsPieceNumber(int number) {
     return number >= 1 && number <= kHighestNumber;
 }
 
-void SaveLogged(const SaveDataFile& file, const char* name) {
+bool SaveLogged(const SaveDataFile& file, const char* name) {
     try {
         file.Save();
+        return true;
     } catch (const std::exception& error) {
         Log::Error("The save file {} could not be written: {}", name, error.what());
+        return false;
     }
 }
 
@@ -101,8 +103,8 @@ void KeepFiles::SaveRunningGame(const RunningGame& game, const BoardSnapshot& bo
     file.Set("IsBuyBackLifeInGamingTag", game.IsBuyBackLifeInGaming);
     // Files from before this key read as a game still running.
     file.Set("isGameOverTag", game.isGameOver ? 1 : 0);
-    SaveLogged(file, kRunningFile);
-    SetResumable(true);
+    // A game that is not on disk is not marked: the marker keeps pointing at the last one that is.
+    if (SaveLogged(file, kRunningFile)) SetResumable(true);
 }
 
 bool KeepFiles::LoadRunningGame(RunningGame& game, BoardSnapshot& board) {

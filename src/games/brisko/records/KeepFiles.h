@@ -20,7 +20,7 @@ public:
     // Missing keys, and every key of a missing file, take their defaults. The running game is left as it is.
     static void LoadPlayer(PlayerRecord& record);
 
-    // Writes the running game, then marks it resumable.
+    // Writes the running game, then marks it resumable; a failed write leaves the marker as it was.
     static void SaveRunningGame(const RunningGame& game, const BoardSnapshot& board);
     // False, with nothing changed, when there is no running-game file.
     static bool LoadRunningGame(RunningGame& game, BoardSnapshot& board);
