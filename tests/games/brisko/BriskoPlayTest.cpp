@@ -118,5 +118,16 @@ TEST_F(BriskoPlayTest, AGameThatCouldNotBeWrittenIsNotOfferedToContinue) {
     EXPECT_TRUE(Contains(log, "could not be written")) << log;
 }
 
+TEST_F(BriskoPlayTest, DiamondsSpentLowerTheRechargedTotalByAsMuch) {
+    SavePlayer();
+    PlayerRecord record = Player();
+    record.diamondsNumber = 100;
+    record.totalRechargeDiamondsNumber = 10;
+    KeepFiles::SavePlayer(record);
+    Drive("brisko_buy_hammer.lua", {"--game", "brisko"});
+    EXPECT_EQ(Player().diamondsNumber, 70);
+    EXPECT_EQ(Player().totalRechargeDiamondsNumber, -20);
+}
+
 }  // namespace
 }  // namespace helvon

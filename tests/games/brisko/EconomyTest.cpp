@@ -50,6 +50,12 @@ TEST(BriskoEconomy, DiamondPurchasesPayWholeDiamondsAndLowerTheRechargedTotal) {
     EXPECT_FALSE(BuyWithDiamonds(record, dear, 1, tables, capped));
     EXPECT_EQ(record.diamondsNumber, 50);
     EXPECT_EQ(record.hammerPropertyNumber, 0);
+
+    record.diamondsNumber = 100;  // Diamonds that were not recharged, from a card or a gift.
+    EXPECT_TRUE(BuyWithDiamonds(record, bomb, 2, tables, capped));
+    EXPECT_EQ(record.totalRechargeDiamondsNumber, 46);
+    EXPECT_TRUE(BuyWithDiamonds(record, dear, 1, tables, capped));
+    EXPECT_EQ(record.totalRechargeDiamondsNumber, -5);
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ bool BuyWithDiamonds(PlayerRecord& record, const ShopRow& row, int count, const 
     const int price = DiamondPrice(row, count);
     if (price > record.diamondsNumber) return false;
     record.diamondsNumber -= price;
-    record.totalRechargeDiamondsNumber = std::max(0, record.totalRechargeDiamondsNumber - price);
+    // By the same amount, also below 0 where the diamonds spent were not recharged ones.
+    record.totalRechargeDiamondsNumber = BoundedSum(record.totalRechargeDiamondsNumber, -price);
     capped = GrantProps(record, {{row.id, BoundedProduct(row.count, count)}}, tables);
     return true;
 }
