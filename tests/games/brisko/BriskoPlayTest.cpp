@@ -129,5 +129,10 @@ TEST_F(BriskoPlayTest, DiamondsSpentLowerTheRechargedTotalByAsMuch) {
     EXPECT_EQ(Player().totalRechargeDiamondsNumber, -20);
 }
 
+TEST_F(BriskoPlayTest, APressOffTheFrameWithAPropArmedStillStartsTheGesture) {
+    Resume({{0, 0, 1}, {-1, 0, 2}}, {3, 1, 1});
+    Drive("brisko_armed_swipe.lua", {"--game", "brisko"});
+}
+
 }  // namespace
 }  // namespace helvon

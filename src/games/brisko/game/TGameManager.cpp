@@ -149,7 +149,9 @@ void TGameManager::OnPointerDown(const PointerEvent& event) {
     GameUIManager* screens = GameUIManager::Instance();
     if (!board_ || leaving_ || !hub || !hub->IsStartOrPause || !screens) return;
     const std::optional<int> piece = PieceUnder(event.hit);
-    // The frame covers the last placed piece: a press on it is a press of the gesture, after the hammer if armed.
+    // The frame covers the last placed piece: a press there plays the hammer on it when armed. Elsewhere an armed prop
+    // takes the piece pressed, or is cancelled beside the pieces. Every press, wherever it lands, also starts the
+    // gesture, as a swipe needs no contact with the frame.
     const bool onFrame = IsFrame(event.hit);
     if (onFrame && screens->IsHammerArmed() && board_->HasLastPlacedPiece()) {
         screens->HammerOnFrame();
@@ -158,7 +160,6 @@ void TGameManager::OnPointerDown(const PointerEvent& event) {
             screens->UsePropOn(*piece);
         else
             screens->CancelProps();
-        return;
     }
     if (hub->Record().currentGamingData.isGameOver) return;
     board_->Press();
