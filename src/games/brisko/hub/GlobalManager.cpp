@@ -109,8 +109,9 @@ void GlobalManager::ReceiveMsgFromSDK(const std::string& stMsg) {
                                         },
                                     .onLogin =
                                         [this](const std::string& login) {
-                                            account = login;
-                                            record_.palyerAccount = login;
+                                            // An answer without an id leaves the player on the guest account.
+                                            account = StoreConnector::AccountOr(login);
+                                            record_.palyerAccount = account;
                                         }});
 }
 
