@@ -23,7 +23,8 @@ end
 
 local cell = template(ui.image "Cell" { sprite = look.cell, w = 80, h = 92, with = { "BackGrid" } })
 local piece = template(look.piece_widget("Piece", { raycast = true }))
-local float = template(ui.group "ScoreFloat" { w = 120, h = 60, ui.title "Text" { text = "+0", size = 34, color = "accent" } })
+local float = template(ui.group "ScoreFloat" { w = 120, h = 60, with = { ScoreNumberEffectModel = { scoreNumberText = ref "Text" } },
+  ui.title "Text" { text = "+0", size = 34, color = "accent" } })
 local praise = template(ui.group "Praise" { w = 460, h = 90, ui.title "Text" { text = "Great!", size = 60, color = "accent" } })
 
 local revive = ui.popup "Revive" { title = "Out of room!", height = 680, active = false,
@@ -113,12 +114,12 @@ scene "BKGame" {
         rings = 3, cellPixels = 86, cells = ref "Cells", pieces = ref "Pieces", cellPrefab = cell, fiveCornerPrefab = piece,
         placedFrame = ref "PlacedFrame", currentDragToCreateFiveCorner = ref "currentDragToCreateFiveCorner",
         FiveCornerPrefab1 = ref "FiveCornerPrefab1", FiveCornerPrefab2 = ref "FiveCornerPrefab2",
-        FiveCornerPrefab3 = ref "FiveCornerPrefab3", scoreNumberEffect = float, praiseEffect = praise, praises = ref "Praises",
+        FiveCornerPrefab3 = ref "FiveCornerPrefab3", praiseEffect = praise, praises = ref "Praises",
         numberColors = look.number_colors,
       } },
       object "Cells" {},
       look.piece_widget("currentDragToCreateFiveCorner", { alpha = 0.55, active = false }),
-      object "Pieces" {},
+      object "Pieces" { with = { TGameEffectManager = { effectTime = 0.9, scoreNumberEffect = float } } },
       ui.image "PlacedFrame" { sprite = look.frame, w = 96, h = 108, raycast = true },
     },
     ui.row "Props" { w = 520, h = 150, x = 60, bottom = 40, spacing = 26, align = "center",

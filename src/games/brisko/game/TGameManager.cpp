@@ -10,6 +10,7 @@
 #include "games/brisko/board/SwipeDirection.h"
 #include "games/brisko/game/BackGrid.h"
 #include "games/brisko/game/GameUIManager.h"
+#include "games/brisko/game/TGameEffectManager.h"
 #include "games/brisko/hub/GlobalManager.h"
 #include "games/brisko/records/KeepFiles.h"
 #include "games/brisko/sound/AudioSourceManager.h"
@@ -21,8 +22,7 @@ TGameManager* theBoard = nullptr;
 
 constexpr float kQueueMoveTime = static_cast<float>(PieceQueue::kMoveTime);
 constexpr std::array<float, 3> kSlotScales{1.0F, 0.8F, 0.5F};
-constexpr float kFloatTime = 0.9F;
-constexpr float kFloatRise = 70;
+constexpr float kPraiseTime = 0.9F;
 
 Vector3 Uniform(float scale) {
     return {scale, scale, scale};
@@ -244,24 +244,7 @@ void TGameManager::Sound(std::string_view name) {
 }
 
 void TGameManager::FloatingScore(Vector3 at, int points) {
-    Float(scoreNumberEffect, pieces, Pixels(at), "+" + std::to_string(points));
-}
-
-void TGameManager::Float(const Ref<SceneObject>& effect, const Ref<Transform>& parent, Vector2 at,
-                         const std::string& text) {
-    if (!effect) return;
-    const Ref<SceneObject> made = effect->Instantiate(parent);
-    made->SetActive(true);
-    made->GetTransform().SetAnchoredPosition(at);
-    if (const Ref<Text> label = made->GetComponentInChildren<Text>()) label->SetText(text);
-    StartTask(FloatAway(made));
-}
-
-Task TGameManager::FloatAway(Ref<SceneObject> effect) {
-    Transform& place = effect->GetTransform();
-    MoveTo(&place, place.AnchoredPosition() + Vector2{0, kFloatRise}, Vector3::One(), kFloatTime);
-    co_await Seconds(kFloatTime);
-    if (effect) Destroy(effect);
+    if (tgameEffectManager) tgameEffectManager->ShowScoreNumberEffects(Pixels(at), points);
 }
 
 void TGameManager::Scored(int points) {
@@ -281,10 +264,11 @@ void TGameManager::ChainEnded(int merges) {
     constexpr int kPerfect = 4;
     if (merges < kGreat) return;
     const std::string word = merges > kPerfect ? "Unbelievable!" : merges == kPerfect ? "Perfect!" : "Great!";
+    if (!tgameEffectManager) return;
     if (rewarded && praises)
-        Float(praiseEffect, praises, Vector2{}, word);
+        tgameEffectManager->Float(praiseEffect, praises, Vector2{}, word, kPraiseTime);
     else
-        Float(praiseEffect, pieces, Pixels(board_->FrameTarget()), word);
+        tgameEffectManager->Float(praiseEffect, pieces, Pixels(board_->FrameTarget()), word, kPraiseTime);
 }
 
 void TGameManager::GameOver() {
@@ -323,7 +307,6 @@ REFLECT(TGameManager, Component) {
         .field("FiveCornerPrefab1", &TGameManager::FiveCornerPrefab1, Content)
         .field("FiveCornerPrefab2", &TGameManager::FiveCornerPrefab2, Content)
         .field("FiveCornerPrefab3", &TGameManager::FiveCornerPrefab3, Content)
-        .field("scoreNumberEffect", &TGameManager::scoreNumberEffect, Content)
         .field("praiseEffect", &TGameManager::praiseEffect, Content)
         .field("praises", &TGameManager::praises, Content)
         .field("numberColors", &TGameManager::numberColors, Content);

@@ -23,6 +23,7 @@ class Transform;
 namespace helvon::brisko {
 
 class GameUIManager;
+class TGameEffectManager;
 
 class TGameManager : public Component,
                      public BoardEvents,
@@ -52,10 +53,12 @@ public:
     Ref<SceneObject> FiveCornerPrefab1;
     Ref<SceneObject> FiveCornerPrefab2;
     Ref<SceneObject> FiveCornerPrefab3;
-    Ref<SceneObject> scoreNumberEffect;
     Ref<SceneObject> praiseEffect;  // The word that a long chain earns, over the board.
     Ref<Transform> praises;         // Where that word shows above a window of props won, over every window.
     std::vector<Color> numberColors;
+
+    // The floating scores' manager puts itself here on its first frame.
+    Ref<TGameEffectManager> tgameEffectManager;
 
 private:
     void OnCreate() override;
@@ -91,8 +94,6 @@ private:
     void MoveTo(const Ref<Transform>& what, Vector2 to, Vector3 scale, float seconds);
     std::optional<int> PieceUnder(const Ref<SceneObject>& hit) const;
     bool IsFrame(const Ref<SceneObject>& hit) const;
-    void Float(const Ref<SceneObject>& effect, const Ref<Transform>& parent, Vector2 at, const std::string& text);
-    Task FloatAway(Ref<SceneObject> effect);
 
     std::unique_ptr<Board> board_;
     std::map<int, Ref<SceneObject>> pieceObjects_;
