@@ -34,7 +34,7 @@ local revive = ui.popup "Revive" { title = "Out of room!", height = 680, active 
   ui.label "Note" { text = "A revive clears the pieces around the frame.", size = 30, w = 520, h = 80, y = 0 },
   ui.label "Times" { text = "", size = 26, color = "accent", w = 520, h = 36, y = -62 },
   ui.chip "Owned" { icon = "revive", text = "0", w = 160, y = -125 },
-  ui.button "Use" { text = "Revive", w = 260, x = -140, bottom = 50, on_click = call("ReviveHolder", "OnUseBackLifeButtonClick") },
+  ui.button "Use" { text = "Revive", w = 260, x = -140, bottom = 50, on_click = { play "ui_positive", call("ReviveHolder", "OnUseBackLifeButtonClick") } },
   ui.button "GiveUp" { text = "Give up", w = 220, x = 150, bottom = 50, color = "neutral",
     on_click = { play "ui_positive", call("ReviveHolder", "CloseBackLifeButtonClick") } },
 }

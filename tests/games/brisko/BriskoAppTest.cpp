@@ -1,9 +1,11 @@
 #include <cmath>
 
+#include "engine/audio/AudioSource.h"
 #include "games/brisko/game/TGameEffectManager.h"
 #include "games/brisko/game/TGameManager.h"
 #include "games/brisko/hub/GlobalManager.h"
 #include "games/brisko/records/KeepFiles.h"
+#include "games/brisko/sound/AudioSourceManager.h"
 #include "shell/sdk/SDKManager.h"
 #include "support/AppTest.h"
 #include "support/ContentSet.h"
@@ -18,9 +20,23 @@ protected:
     BriskoAppTest() {
         ChooseLanguageIn(home.Path());
         setup.settings.sdk.isAudit = true;
+        setup.settings.sdk.purchase = SdkReply::Refuse;
         setup.settings.auditScene = "BKHub";
         Launch();
         EXPECT_TRUE(Player::WaitUntil([] { return Player::IsVisible("Menu/Play"); }, 30));
+    }
+
+    // Taps there once it shows, and says whether the tap played the button sound on the first channel.
+    static bool TapClicks(std::string_view path) {
+        EXPECT_TRUE(Player::WaitUntil([path] { return Player::IsVisible(path); }, 10)) << path;
+        Player::Wait(0.5);  // Until a window has opened.
+        AudioSourceManager* speaker = AudioSourceManager::Instance();
+        Ref<AudioSource> channel;
+        for (const auto& component : speaker->audioEffect->Components())
+            if (!channel) channel = Ref<AudioSource>(dynamic_cast<AudioSource*>(component.get()));
+        channel->SetClip(nullptr);
+        Player::Tap(path);
+        return channel->Clip() == speaker->audioClipLists[static_cast<size_t>(EffectAudioType::ui_positive)];
     }
 
     // A sign-in answer that reaches the game itself, as one does that comes while nobody is signed in.
@@ -68,6 +84,28 @@ TEST_F(BriskoAppTest, FloatingScoresLastTheEffectTimeThatTheSceneSets) {
     EXPECT_EQ(floats(), 3);
     Player::Wait(0.6);
     EXPECT_EQ(floats(), 0);
+}
+
+TEST_F(BriskoAppTest, TheCardWelfareAndReviveButtonsClick) {
+    Player::Tap("Menu/Options/CardsButton");
+    EXPECT_TRUE(TapClicks("Cards/Window/Silver/Button"));  // To buy the card.
+    Player::Wait(1);
+    Player::Tap("Cards/Window/Close");
+    Player::Wait(1);
+    Player::Tap("Menu/Options/WelfareButton");
+    EXPECT_TRUE(TapClicks("Welfare/Window/List/Viewport/Content/Package1/Claim"));
+    Player::Tap("Welfare/Window/Close");
+    Player::Wait(1);
+
+    // Without a revive, so that the button sends the player to the shop and no blast sounds over the click.
+    GlobalManager::Instance()->Record().backLifePropertyNumber = 0;
+    RunningGame lost;
+    lost.IsBuyBackLifeInGaming = 1;
+    KeepFiles::SaveRunningGame(lost, {.pieces = {{0, 1, {}}}});
+    Player::Tap("Menu/Play");
+    ASSERT_TRUE(Player::WaitUntil([] { return Player::IsVisible("NewHand/Window/Go"); }, 10));
+    Player::Tap("NewHand/Window/Go");  // The rules of a first game.
+    EXPECT_TRUE(TapClicks("Revive/Window/Use"));
 }
 
 }  // namespace

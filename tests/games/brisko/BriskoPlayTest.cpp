@@ -67,7 +67,10 @@ TEST_F(BriskoPlayTest, ARunningGameComesBackAfterARestart) {
 }
 
 TEST_F(BriskoPlayTest, ClaimsACardOverSeveralDaysAndAWelfareGiftOnce) {
-    Drive("brisko_cards.lua", {"--game", "brisko"});
+    const std::string log = Drive("brisko_cards.lua", {"--game", "brisko"});
+    // The card bought, claimed, and pressed again once claimed; then diamonds bought.
+    for (const char* line : {"[info] 充值\n", "[info] Claim\n", "[info] Claimed\n"})
+        EXPECT_TRUE(Contains(log, line)) << line;
     Drive("brisko_cards_later.lua", {"--game", "brisko", "--days-later", "3"});
     Drive("brisko_cards_ended.lua", {"--game", "brisko", "--days-later", "40"});
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Log.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -11,6 +12,7 @@
 #include "games/brisko/hub/GlobalManager.h"
 #include "games/brisko/menu/MainUIManager.h"
 #include "games/brisko/shop/PropertyWindowPanel.h"
+#include "games/brisko/sound/AudioSourceManager.h"
 #include "games/common/Labels.h"
 
 namespace helvon::brisko {
@@ -55,6 +57,7 @@ Task MainUIMonthlyCardPanel::CountAndShow() {
 void MainUIMonthlyCardPanel::Show(const std::string& today) {
     GlobalManager* hub = GlobalManager::Instance();
     const std::vector<CardRow>& cards = hub->Tables().cards;
+    claimed_.assign(monthlyCardLists.size(), false);
     for (size_t index = 0; index < monthlyCardLists.size(); ++index) {
         const Ref<SceneObject>& item = monthlyCardLists[index];
         if (!item || index >= cards.size()) continue;
@@ -76,8 +79,7 @@ void MainUIMonthlyCardPanel::Show(const std::string& today) {
         }
         const bool claimed = state.days > 0 && (state.claimed != 0 || state.claimDate == today);
         SetText(root, "Button/Text", state.days <= 0 ? Price(card) : claimed ? "Claimed" : "Claim");
-        if (const Ref<Transform> button = root.Find("Button"))
-            button->GetComponent<Button>()->SetInteractable(!claimed);
+        if (index < claimed_.size()) claimed_[index] = claimed;
     }
 }
 
@@ -86,7 +88,11 @@ void MainUIMonthlyCardPanel::OnButton(size_t index) {
     const std::vector<CardRow>& cards = hub->Tables().cards;
     if (index >= cards.size()) return;
     const CardRow& card = cards[index];
+    // A claimed card's button only says so.
+    if (index < claimed_.size() && claimed_[index]) return Log::Info("Claimed");
+    AudioSourceManager::Play(EffectAudioType::ui_positive);
     if (CardOf(hub->Record(), card.id)->days <= 0) {
+        Log::Info("充值");
         hub->SendPurchase({.id = card.id,
                            .forMoney = true,
                            .name = card.name,
@@ -97,6 +103,7 @@ void MainUIMonthlyCardPanel::OnButton(size_t index) {
                            .productCode = card.productCode});
         return;
     }
+    Log::Info("Claim");
     StartTask(Claim(card.id));
 }
 

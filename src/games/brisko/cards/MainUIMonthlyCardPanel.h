@@ -31,6 +31,7 @@ private:
     void OnButton(size_t index);
 
     bool wired_ = false;
+    std::vector<bool> claimed_;  // For each card, whether today's claim is taken, as last shown.
 };
 
 }  // namespace helvon::brisko

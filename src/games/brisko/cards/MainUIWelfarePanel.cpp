@@ -12,6 +12,7 @@
 #include "games/brisko/cards/Welfare.h"
 #include "games/brisko/hub/GlobalManager.h"
 #include "games/brisko/menu/MainUIManager.h"
+#include "games/brisko/sound/AudioSourceManager.h"
 #include "games/common/Labels.h"
 
 namespace helvon::brisko {
@@ -63,8 +64,10 @@ void MainUIWelfarePanel::MakePackages() {
         }
         if (const Ref<Transform> button = root.Find("Claim")) {
             const int id = package.giftPackageId;
-            button->GetComponent<Button>()->onClick.AddListener(Ref<SceneNode>(this),
-                                                                [this, id] { StartTask(Claim(id)); });
+            button->GetComponent<Button>()->onClick.AddListener(Ref<SceneNode>(this), [this, id] {
+                AudioSourceManager::Play(EffectAudioType::ui_positive);
+                StartTask(Claim(id));
+            });
         }
         welfareRewardItemList.push_back(item);
         packageIds_.push_back(package.giftPackageId);

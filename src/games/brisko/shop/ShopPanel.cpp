@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Log.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -71,9 +72,11 @@ Task ShopPanel::Fill() {
 }
 
 void ShopPanel::Buy(const ShopRow& row) const {
-    if (AudioSourceManager* speaker = AudioSourceManager::Instance())
-        speaker->PlayEffectAudio(static_cast<int>(EffectAudioType::ui_positive));
-    if (row.forMoney) return GlobalManager::Instance()->SendPurchase(row);
+    AudioSourceManager::Play(EffectAudioType::ui_positive);
+    if (row.forMoney) {
+        Log::Info("充值");
+        return GlobalManager::Instance()->SendPurchase(row);
+    }
     if (buyWindow) buyWindow->ShowOrHideBuyWindow(true, row);
 }
 

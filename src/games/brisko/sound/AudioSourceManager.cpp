@@ -49,6 +49,10 @@ void AudioSourceManager::PlayEffectAudio(int effectAudio) {
     source->Play();
 }
 
+void AudioSourceManager::Play(EffectAudioType effect) {
+    if (AudioSourceManager* speaker = Instance()) speaker->PlayEffectAudio(static_cast<int>(effect));
+}
+
 void AudioSourceManager::PlayEffectByName(std::string_view name) {
     for (size_t value = 0; value < kNames.size(); ++value)
         if (kNames[value] == name) return PlayEffectAudio(static_cast<int>(value));

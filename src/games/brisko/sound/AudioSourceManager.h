@@ -24,6 +24,8 @@ public:
 
     void PlayEffectAudio(int effectAudio);
     void PlayEffectByName(std::string_view name);
+    // The same on the scene's speaker, when there is one.
+    static void Play(EffectAudioType effect);
     void PlayOrPauseBgAudio(bool b);
 
     // The music buttons of the menu and the pause window, with their mark that shows while the music is off: the
