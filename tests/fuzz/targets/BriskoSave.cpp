@@ -4,8 +4,8 @@
 #include "games/brisko/board/Board.h"
 #include "games/brisko/board/BoardEvents.h"
 #include "games/brisko/cards/MonthlyCards.h"
-#include "games/brisko/records/KeepFiles.h"
-#include "games/brisko/records/RunningGame.h"
+#include "games/brisko/records/CurrentGamingData.h"
+#include "games/brisko/records/KeepFileManager.h"
 #include "games/brisko/tables/ScoreTable.h"
 #include "games/brisko/tables/TextTable.h"
 #include "platform/Settings.h"
@@ -29,23 +29,24 @@ HELVON_FUZZ_TARGET(BriskoSave) {
     RemoveFolder(folder);
     MakeFolders(folder);
     std::string_view rest = input;
-    for (const char* name : {KeepFiles::kPlayerFile, KeepFiles::kRunningFile, KeepFiles::kMarkerFile}) {
+    for (const char* name :
+         {KeepFileManager::kPlayerFile, KeepFileManager::kRunningFile, KeepFileManager::kMarkerFile}) {
         const size_t end = rest.find(kFileBreak);
         WriteFile(folder + "/" + name, rest.substr(0, end));
         if (end == std::string_view::npos) break;
         rest.remove_prefix(end + kFileBreak.size());
     }
 
-    PlayerRecord record;
-    KeepFiles::LoadPlayer(record);
+    GameDataManager record;
+    KeepFileManager::LoadPlayer(record);
     CountCardDays(record, "2027-01-04");
-    RunningGame game;
+    CurrentGamingData game;
     BoardSnapshot saved;
-    if (!KeepFiles::IsResumable() || !KeepFiles::LoadRunningGame(game, saved)) return;
+    if (!KeepFileManager::IsResumable() || !KeepFileManager::LoadRunningGame(game, saved)) return;
 
     const ScoreTable scores = ScoreTable::Read(TextTable(kScores), "score");
     BoardEvents events;
-    Board board(BoardLayout::Hexagon(3), scores, [](int) { return Random::Range(1, 8); }, game, events);
+    Board board(TGridsManager::Hexagon(3), scores, [](int) { return Random::Range(1, 8); }, game, events);
     board.Restore(saved);
     for (int direction = 1; direction <= 6; ++direction) {
         board.Press();
@@ -55,10 +56,10 @@ HELVON_FUZZ_TARGET(BriskoSave) {
     }
 
     const BoardSnapshot played = board.Snapshot();
-    KeepFiles::SaveRunningGame(game, played);
-    RunningGame gameAgain;
+    KeepFileManager::SaveRunningGame(game, played);
+    CurrentGamingData gameAgain;
     BoardSnapshot again;
-    if (!KeepFiles::LoadRunningGame(gameAgain, again) || again.pieces.size() != played.pieces.size() ||
+    if (!KeepFileManager::LoadRunningGame(gameAgain, again) || again.pieces.size() != played.pieces.size() ||
         again.queue != played.queue || gameAgain.currentScore != game.currentScore)
         FuzzFault("a running game does not read back as it was written");
 }

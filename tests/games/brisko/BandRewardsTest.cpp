@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
-#include "games/brisko/records/RunningGame.h"
+#include "games/brisko/records/CurrentGamingData.h"
 #include "games/brisko/tables/TextTable.h"
 #include "platform/SaveData.h"
 #include "support/AppTest.h"
@@ -45,16 +45,16 @@ TEST_F(BandRewardsTest, ScoreBandsLieStrictlyBetweenBounds) {
 }
 
 TEST_F(BandRewardsTest, AScoreBandRewardsOnceAGameAndUpToItsCapADay) {
-    RunningGame game;
+    CurrentGamingData game;
     const std::string today = "2027-01-04";
     EXPECT_THAT(scores.ForScore(150, game, today), ElementsAre(Grant{2, 1}));
     EXPECT_THAT(scores.ForScore(160, game, today), IsEmpty());  // The same game.
     EXPECT_TRUE(SaveDataFile::Exists("2027-01-04t4.txt"));
     for (int game_ = 0; game_ < 2; ++game_) {
-        RunningGame next;
+        CurrentGamingData next;
         EXPECT_THAT(scores.ForScore(150, next, today), ElementsAre(Grant{2, 1}));
     }
-    RunningGame fourth;
+    CurrentGamingData fourth;
     EXPECT_THAT(scores.ForScore(150, fourth, today), IsEmpty());                        // Three a day.
     EXPECT_THAT(scores.ForScore(150, fourth, "2027-01-05"), ElementsAre(Grant{2, 1}));  // A new day's file.
     EXPECT_EQ(SaveDataFile::Open("2027-01-04t4.txt").GetInt("timesTagPrefix100"), 3);

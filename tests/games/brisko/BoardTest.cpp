@@ -9,7 +9,7 @@
 #include "engine/core/Random.h"
 #include "games/brisko/board/BoardEvents.h"
 #include "games/brisko/board/SwipeDirection.h"
-#include "games/brisko/records/RunningGame.h"
+#include "games/brisko/records/CurrentGamingData.h"
 #include "games/brisko/tables/ScoreTable.h"
 #include "games/brisko/tables/TextTable.h"
 
@@ -20,7 +20,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct Recorder : BoardEvents {
-    explicit Recorder(RunningGame& game) : game(game) {}
+    explicit Recorder(CurrentGamingData& game) : game(game) {}
 
     void Scored(int points) override { game.AddScore(points); }
     void Sound(std::string_view name) override { sounds.emplace_back(name); }
@@ -29,7 +29,7 @@ struct Recorder : BoardEvents {
     void SavePoint() override { ++saves; }
     void FloatingScore(Vector3, int points) override { floats.push_back(points); }
 
-    RunningGame& game;
+    CurrentGamingData& game;
     std::vector<std::string> sounds;
     std::vector<int> chains;
     std::vector<int> floats;
@@ -74,9 +74,9 @@ protected:
 
     std::deque<int> draws;
     ScoreTable scores = ScoreTable::Read(TextTable(kScores), "score");
-    RunningGame game;
+    CurrentGamingData game;
     Recorder events{game};
-    Board board{BoardLayout::Hexagon(3), scores,
+    Board board{TGridsManager::Hexagon(3), scores,
                 [this](int) {
                     if (draws.empty()) return 1;
                     const int next = draws.front();
@@ -87,7 +87,7 @@ protected:
 };
 
 TEST_F(BoardTest, TheLayoutHasCornersEdgesAndRings) {
-    const BoardLayout& layout = board.Layout();
+    const TGridsManager& layout = board.Layout();
     EXPECT_EQ(layout.cells.size(), 37U);
     EXPECT_EQ(layout.corners.size(), 6U);
     EXPECT_EQ(layout.edges.size(), 12U);
@@ -284,7 +284,7 @@ void ExpectSound(const Board& board) {
 TEST_F(BoardTest, SeededWholeGamesKeepTheRegistrySound) {
     for (uint64_t seed = 1; seed <= 40; ++seed) {
         Random::Seed(seed);
-        game = RunningGame{};
+        game = CurrentGamingData{};
         board.Restore({});
         board.StartNew();
         for (int move = 0; move < 400 && !game.isGameOver; ++move) {

@@ -4,7 +4,7 @@
 #include "games/brisko/game/TGameEffectManager.h"
 #include "games/brisko/game/TGameManager.h"
 #include "games/brisko/hub/GlobalManager.h"
-#include "games/brisko/records/KeepFiles.h"
+#include "games/brisko/records/KeepFileManager.h"
 #include "games/brisko/sound/AudioSourceManager.h"
 #include "shell/sdk/SDKManager.h"
 #include "support/AppTest.h"
@@ -66,7 +66,7 @@ TEST_F(BriskoAppTest, FloatingScoresLastTheEffectTimeThatTheSceneSets) {
         return Vector3{static_cast<float>(q) + static_cast<float>(r) / 2, static_cast<float>(r) * std::sqrt(3.0F) / 2,
                        0};
     };
-    KeepFiles::SaveRunningGame(
+    KeepFileManager::SaveRunningGame(
         {}, {.pieces = {{0, 5, at(0, 0)}, {0, 2, at(1, 1)}, {0, 2, at(2, -1)}}, .frame = at(0, 0), .queue = {2, 1, 1}});
     Player::Tap("Menu/Play");
     ASSERT_TRUE(
@@ -99,9 +99,9 @@ TEST_F(BriskoAppTest, TheCardWelfareAndReviveButtonsClick) {
 
     // Without a revive, so that the button sends the player to the shop and no blast sounds over the click.
     GlobalManager::Instance()->Record().backLifePropertyNumber = 0;
-    RunningGame lost;
+    CurrentGamingData lost;
     lost.IsBuyBackLifeInGaming = 1;
-    KeepFiles::SaveRunningGame(lost, {.pieces = {{0, 1, {}}}});
+    KeepFileManager::SaveRunningGame(lost, {.pieces = {{0, 1, {}}}});
     Player::Tap("Menu/Play");
     ASSERT_TRUE(Player::WaitUntil([] { return Player::IsVisible("NewHand/Window/Go"); }, 10));
     Player::Tap("NewHand/Window/Go");  // The rules of a first game.

@@ -5,15 +5,15 @@
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/World.h"
-#include "games/brisko/records/KeepFiles.h"
+#include "games/brisko/records/KeepFileManager.h"
 #include "support/DriveTest.h"
 
 namespace helvon {
 namespace {
 
-using brisko::KeepFiles;
-using brisko::PlayerRecord;
-using brisko::RunningGame;
+using brisko::CurrentGamingData;
+using brisko::GameDataManager;
+using brisko::KeepFileManager;
 
 class BriskoPlayTest : public DriveTest {
 protected:
@@ -24,32 +24,32 @@ protected:
 
     // A player past the rules with three of each prop and revive.
     static void SavePlayer() {
-        PlayerRecord record = PlayerRecord::Fresh();
+        GameDataManager record = GameDataManager::Fresh();
         record.isFirstGame = 0;
         record.hammerPropertyNumber = record.bombPropertyNumber = record.refreshPropertyNumber = 3;
         record.backLifePropertyNumber = 3;
         record.lastEverydayGetBackLifeTime = "2027-01-04";  // The day's free revive is taken.
-        KeepFiles::SavePlayer(record);
+        KeepFileManager::SavePlayer(record);
     }
 
     // That player, and a running game that the next start resumes. Pieces are {q, r, number} on the board's axial
     // cells; the frame stands on the first.
     void Resume(const std::vector<std::array<int, 3>>& pieces, std::array<int, 3> queue,
-                const RunningGame& game = {}) const {
+                const CurrentGamingData& game = {}) const {
         SavePlayer();
         brisko::BoardSnapshot board{.queue = queue};
         for (const auto& [q, r, number] : pieces) board.pieces.push_back({0, number, At(q, r)});
         board.frame = board.pieces.front().position;
-        KeepFiles::SaveRunningGame(game, board);
+        KeepFileManager::SaveRunningGame(game, board);
     }
 
     static Vector3 At(int q, int r) {
         return {static_cast<float>(q) + static_cast<float>(r) / 2, static_cast<float>(r) * std::sqrt(3.0F) / 2, 0};
     }
 
-    PlayerRecord Player() const {
-        PlayerRecord record;
-        KeepFiles::LoadPlayer(record);
+    GameDataManager Player() const {
+        GameDataManager record;
+        KeepFileManager::LoadPlayer(record);
         return record;
     }
 
@@ -84,7 +84,7 @@ TEST_F(BriskoPlayTest, APropOrARevivePlayedJustBeforeAClosePersistsWithItsEffect
     Resume({{0, 0, 1}, {-2, 0, 2}, {-2, 2, 3}}, {1, 2, 3});
     Drive("brisko_props_closed.lua", {"--game", "brisko"});
 
-    RunningGame lost;
+    CurrentGamingData lost;
     lost.IsBuyBackLifeInGaming = 1;  // Saved on the way to the shop for a revive.
     Resume({{0, 0, 1}, {1, 0, 2}, {0, 1, 3}, {-1, 1, 4}}, {1, 1, 1}, lost);
     Drive("brisko_revive_closed.lua", {"--game", "brisko"});
@@ -97,14 +97,14 @@ TEST_F(BriskoPlayTest, ALostGameClosedAtTheGameOverTipComesBackLostOrNotAtAll) {
     Resume(board, {1, 1, 1});
     Drive("brisko_lost_closed.lua", {"--game", "brisko"});
 
-    RunningGame noRevives;
+    CurrentGamingData noRevives;
     noRevives.nowBackLifeUseNumberCurrentLevel = 0;
     Resume(board, {1, 1, 1}, noRevives);
     Drive("brisko_lost_ended.lua", {"--game", "brisko"});
 }
 
 TEST_F(BriskoPlayTest, EachDamagedRecordIsKeptBesideTheEarlierOnes) {
-    const std::string record = home / (std::string("savedata/") + KeepFiles::kPlayerFile);
+    const std::string record = home / (std::string("savedata/") + KeepFileManager::kPlayerFile);
     for (const char* damaged : {"{\"first", "{\"second"}) {
         WriteFile(record, damaged);
         const std::string log = Drive("brisko_menu.lua", {"--game", "brisko"});
@@ -116,17 +116,17 @@ TEST_F(BriskoPlayTest, EachDamagedRecordIsKeptBesideTheEarlierOnes) {
 
 TEST_F(BriskoPlayTest, AGameThatCouldNotBeWrittenIsNotOfferedToContinue) {
     SavePlayer();
-    MakeFolders(home / (std::string("savedata/") + KeepFiles::kRunningFile));  // Where the game would be written.
+    MakeFolders(home / (std::string("savedata/") + KeepFileManager::kRunningFile));  // Where the game would be written.
     const std::string log = Drive("brisko_unsaved.lua", {"--game", "brisko"});
     EXPECT_TRUE(Contains(log, "could not be written")) << log;
 }
 
 TEST_F(BriskoPlayTest, DiamondsSpentLowerTheRechargedTotalByAsMuch) {
     SavePlayer();
-    PlayerRecord record = Player();
+    GameDataManager record = Player();
     record.diamondsNumber = 100;
     record.totalRechargeDiamondsNumber = 10;
-    KeepFiles::SavePlayer(record);
+    KeepFileManager::SavePlayer(record);
     Drive("brisko_buy_hammer.lua", {"--game", "brisko"});
     EXPECT_EQ(Player().diamondsNumber, 70);
     EXPECT_EQ(Player().totalRechargeDiamondsNumber, -20);

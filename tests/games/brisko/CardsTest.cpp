@@ -46,7 +46,7 @@ const CardRow& Gold() {
 }
 
 TEST(MonthlyCards, DaysAreAddedAndUsedUpByTheCalendar) {
-    PlayerRecord record = PlayerRecord::Fresh();
+    GameDataManager record = GameDataManager::Fresh();
     AddCardDays(record, Gold(), "2027-01-04");
     EXPECT_EQ(record.goldMonthlyCardDays, 30);
     EXPECT_EQ(record.goldMonthlyCardStartComputeTime, "2027-01-04");
@@ -73,7 +73,7 @@ TEST(MonthlyCards, DaysAreAddedAndUsedUpByTheCalendar) {
 
 TEST(MonthlyCards, AClaimIsOnceADayAndWholeOrNothing) {
     const BriskoTables tables = Caps();
-    PlayerRecord record = PlayerRecord::Fresh();
+    GameDataManager record = GameDataManager::Fresh();
     std::vector<int> overflowing;
     EXPECT_EQ(ClaimCard(record, Gold(), "2027-01-04", tables, overflowing), ClaimResult::NoDays);
     AddCardDays(record, Gold(), "2027-01-04");
@@ -102,7 +102,7 @@ TEST(Welfare, PackagesAreClaimedOnceACampaignWithEnoughRechargedDiamonds) {
     EXPECT_TRUE(campaign.IsOpen("2030-12-31"));
     EXPECT_FALSE(campaign.IsOpen("2031-01-01"));
 
-    PlayerRecord record = PlayerRecord::Fresh();
+    GameDataManager record = GameDataManager::Fresh();
     record.isWelfare1Claimed = 1;
     EXPECT_TRUE(StartCampaignIfNew(record, campaign));
     EXPECT_EQ(record.isWelfare1Claimed, 0);

@@ -17,20 +17,20 @@ BriskoTables Caps() {
 TEST(BriskoEconomy, GrantsStopAtTheCapsAndSayWhich) {
     const BriskoTables tables = Caps();
     for (auto [owned, after, capped] : {std::tuple{3, 5, true}, {5, 5, true}, {0, 5, false}, {7, 7, true}}) {
-        PlayerRecord record = PlayerRecord::Fresh();
+        GameDataManager record = GameDataManager::Fresh();
         record.hammerPropertyNumber = owned;
         const std::vector<int> tip = GrantProps(record, {{2, 5}}, tables);
         EXPECT_EQ(record.hammerPropertyNumber, after) << owned;
         EXPECT_EQ(!tip.empty(), capped) << owned;
     }
-    PlayerRecord record = PlayerRecord::Fresh();
+    GameDataManager record = GameDataManager::Fresh();
     EXPECT_THAT(GrantProps(record, {{0, 3}, {5, 1}, {8, 10}}, tables), IsEmpty());  // Not props: nothing moves.
     EXPECT_EQ(record.diamondsNumber, 0);
 }
 
 TEST(BriskoEconomy, DiamondPurchasesPayWholeDiamondsAndLowerTheRechargedTotal) {
     const BriskoTables tables = Caps();
-    PlayerRecord record = PlayerRecord::Fresh();
+    GameDataManager record = GameDataManager::Fresh();
     const ShopRow pack{.id = 8, .forMoney = true, .name = "Diamonds", .count = 60};
     std::vector<int> capped;
     CreditPurchase(record, pack, tables, capped);

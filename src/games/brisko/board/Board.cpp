@@ -5,7 +5,7 @@
 
 #include "games/brisko/board/BoardEvents.h"
 #include "games/brisko/board/SwipeDirection.h"
-#include "games/brisko/records/RunningGame.h"
+#include "games/brisko/records/CurrentGamingData.h"
 #include "games/brisko/tables/ScoreTable.h"
 
 namespace helvon::brisko {
@@ -22,7 +22,7 @@ float EaseOut(float t) {
 
 }  // namespace
 
-Board::Board(BoardLayout layout, const ScoreTable& scores, Draw draw, RunningGame& game, BoardEvents& events)
+Board::Board(TGridsManager layout, const ScoreTable& scores, Draw draw, CurrentGamingData& game, BoardEvents& events)
     : layout_(std::move(layout)), scores_(scores), draw_(std::move(draw)), game_(game), events_(events) {
     if (!layout_.cells.empty()) frameFrom_ = frameTo_ = layout_.cells[static_cast<size_t>(layout_.centre)];
 }

@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "engine/math/Vector.h"
-#include "games/brisko/board/BoardLayout.h"
-#include "games/brisko/board/PieceQueue.h"
+#include "games/brisko/board/RandomManager.h"
+#include "games/brisko/board/TGridsManager.h"
 
 namespace helvon::brisko {
 
 class BoardEvents;
 class ScoreTable;
-struct RunningGame;
+struct CurrentGamingData;
 
 struct BoardPiece {
     int id = 0;
@@ -45,7 +45,7 @@ public:
 
     using Draw = std::function<int(int score)>;
 
-    Board(BoardLayout layout, const ScoreTable& scores, Draw draw, RunningGame& game, BoardEvents& events);
+    Board(TGridsManager layout, const ScoreTable& scores, Draw draw, CurrentGamingData& game, BoardEvents& events);
     ~Board();
     Board(const Board&) = delete;
     Board& operator=(const Board&) = delete;
@@ -82,13 +82,13 @@ public:
     void ClearAroundFrame();
 
     // What the view and the tests read.
-    const BoardLayout& Layout() const { return layout_; }
+    const TGridsManager& Layout() const { return layout_; }
     const std::vector<BoardPiece>& Pieces() const { return pieces_; }
     const BoardPiece* Find(int piece) const;
     const std::map<int, std::vector<int>>& ByNumber() const { return byNumber_; }
     Vector3 FramePosition() const;
     Vector3 FrameTarget() const { return frameTo_; }
-    const PieceQueue& Queue() const { return queue_; }
+    const RandomManager& Queue() const { return queue_; }
     bool IsPressed() const { return pressed_; }
     std::optional<int> PreviewedCell() const { return previewCell_; }
     bool IsBusy() const { return !idle_; }
@@ -123,10 +123,10 @@ private:
     int DrawNumber() const;
     void After(double seconds, std::function<void()> run);
 
-    BoardLayout layout_;
+    TGridsManager layout_;
     const ScoreTable& scores_;
     Draw draw_;
-    RunningGame& game_;
+    CurrentGamingData& game_;
     BoardEvents& events_;
 
     double now_ = 0;
@@ -137,7 +137,7 @@ private:
     std::map<int, std::vector<int>> byNumber_;
     int nextId_ = 1;
 
-    PieceQueue queue_;
+    RandomManager queue_;
     Vector3 frameFrom_;
     Vector3 frameTo_;
     double frameMoveStart_ = -10;

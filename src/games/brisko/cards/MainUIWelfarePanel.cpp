@@ -76,7 +76,7 @@ void MainUIWelfarePanel::MakePackages() {
 }
 
 void MainUIWelfarePanel::ShowPackages() {
-    PlayerRecord& record = GlobalManager::Instance()->Record();
+    GameDataManager& record = GlobalManager::Instance()->Record();
     if (rechargedText) rechargedText->SetText(fmt::format("Recharged: {}", record.totalRechargeDiamondsNumber));
     for (size_t index = 0; index < welfareRewardItemList.size(); ++index) {
         const Ref<SceneObject>& item = welfareRewardItemList[index];

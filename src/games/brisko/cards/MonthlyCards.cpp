@@ -19,7 +19,7 @@ std::optional<DateTime> ParseDate(const std::string& text) {
     return date.IsValid() ? std::optional(date) : std::nullopt;
 }
 
-int* OwnedCount(PlayerRecord& record, int id) {
+int* OwnedCount(GameDataManager& record, int id) {
     return id == 8 ? &record.diamondsNumber : record.PropCount(id);
 }
 
@@ -61,7 +61,7 @@ std::vector<CardRow> ReadCardTable(const TextTable& table) {
     return rows;
 }
 
-std::optional<CardState> CardOf(PlayerRecord& r, int cardId) {
+std::optional<CardState> CardOf(GameDataManager& r, int cardId) {
     switch (cardId) {
         case 5:
             return CardState{r.goldMonthlyCardDays, r.goldMonthlyCardStartComputeTime, r.goldMonthlyCardClaimTime,
@@ -83,7 +83,7 @@ std::optional<int> DaysBetween(const std::string& from, const std::string& to) {
     return static_cast<int>((b->ToSeconds() - a->ToSeconds()) / DateTime::kSecondsPerDay);
 }
 
-void AddCardDays(PlayerRecord& record, const CardRow& card, const std::string& today) {
+void AddCardDays(GameDataManager& record, const CardRow& card, const std::string& today) {
     const std::optional<CardState> state = CardOf(record, card.id);
     if (!state) return;
     if (state->days == 0) state->startDate = today;
@@ -91,7 +91,7 @@ void AddCardDays(PlayerRecord& record, const CardRow& card, const std::string& t
     CountCardDays(record, today);
 }
 
-void CountCardDays(PlayerRecord& record, const std::string& today) {
+void CountCardDays(GameDataManager& record, const std::string& today) {
     for (int id = 5; id <= 7; ++id) {
         const CardState state = *CardOf(record, id);
         if (state.days <= 0) continue;
@@ -104,8 +104,8 @@ void CountCardDays(PlayerRecord& record, const std::string& today) {
     }
 }
 
-ClaimResult ClaimCard(PlayerRecord& record, const CardRow& card, const std::string& today, const BriskoTables& tables,
-                      std::vector<int>& overflowing) {
+ClaimResult ClaimCard(GameDataManager& record, const CardRow& card, const std::string& today,
+                      const BriskoTables& tables, std::vector<int>& overflowing) {
     const std::optional<CardState> state = CardOf(record, card.id);
     if (!state || state->days <= 0) return ClaimResult::NoDays;
     // A second answer for a claim already made today grants nothing again.

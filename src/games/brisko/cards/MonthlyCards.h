@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "games/brisko/records/GameDataManager.h"
 #include "games/brisko/records/Grant.h"
-#include "games/brisko/records/PlayerRecord.h"
 
 namespace helvon::brisko {
 
@@ -40,22 +40,22 @@ struct CardState {
     int& claimed;
 };
 
-std::optional<CardState> CardOf(PlayerRecord& record, int cardId);
+std::optional<CardState> CardOf(GameDataManager& record, int cardId);
 
 // Whole days from one "yyyy-MM-dd" to another; nothing when either is not a date.
 std::optional<int> DaysBetween(const std::string& from, const std::string& to);
 
 // A confirmed purchase: a card without days starts today.
-void AddCardDays(PlayerRecord& record, const CardRow& card, const std::string& today);
+void AddCardDays(GameDataManager& record, const CardRow& card, const std::string& today);
 // Moves every card with days to today, using up the days between; the claimed flag follows.
-void CountCardDays(PlayerRecord& record, const std::string& today);
+void CountCardDays(GameDataManager& record, const std::string& today);
 
 enum class ClaimResult { Claimed, NoDays, AlreadyClaimed, Overflow };
 
 // The day's rewards of a card, all or nothing: a reward that would pass a prop's cap blocks the claim, and so does
 // an earlier claim today. `overflowing` gets the item ids that would pass their cap.
-ClaimResult ClaimCard(PlayerRecord& record, const CardRow& card, const std::string& today, const BriskoTables& tables,
-                      std::vector<int>& overflowing);
+ClaimResult ClaimCard(GameDataManager& record, const CardRow& card, const std::string& today,
+                      const BriskoTables& tables, std::vector<int>& overflowing);
 
 // The tip for rewards that would pass their caps: each name and a comma, then "number reach the limit.".
 std::string LimitTip(const std::vector<int>& ids, const BriskoTables& tables);

@@ -59,14 +59,14 @@ WelfareCampaign ReadWelfareTable(const TextTable& table) {
     return campaign;
 }
 
-bool StartCampaignIfNew(PlayerRecord& record, const WelfareCampaign& campaign) {
+bool StartCampaignIfNew(GameDataManager& record, const WelfareCampaign& campaign) {
     if (campaign.activityEndTime == record.currentWelfareEndTime) return false;
     for (int id = 1; id <= 4; ++id) *WelfareClaimedFlag(record, id) = 0;
     record.currentWelfareEndTime = campaign.activityEndTime;
     return true;
 }
 
-int* WelfareClaimedFlag(PlayerRecord& record, int packageId) {
+int* WelfareClaimedFlag(GameDataManager& record, int packageId) {
     switch (packageId) {
         case 1: return &record.isWelfare1Claimed;
         case 2: return &record.isWelfare2Claimed;
@@ -76,7 +76,7 @@ int* WelfareClaimedFlag(PlayerRecord& record, int packageId) {
     }
 }
 
-WelfareClaim ClaimWelfare(PlayerRecord& record, const WelfareCampaign& campaign, int packageId,
+WelfareClaim ClaimWelfare(GameDataManager& record, const WelfareCampaign& campaign, int packageId,
                           const std::string& today, const BriskoTables& tables, std::vector<int>& overflowing) {
     int* claimed = WelfareClaimedFlag(record, packageId);
     const WelfarePackage* package = campaign.Package(packageId);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "games/brisko/records/GameDataManager.h"
 #include "games/brisko/records/Grant.h"
-#include "games/brisko/records/PlayerRecord.h"
 
 namespace helvon::brisko {
 
@@ -35,13 +35,13 @@ struct WelfareCampaign {
 WelfareCampaign ReadWelfareTable(const TextTable& table);
 
 // Clears the claims when the campaign's end date is not the recorded one; says whether it did.
-bool StartCampaignIfNew(PlayerRecord& record, const WelfareCampaign& campaign);
+bool StartCampaignIfNew(GameDataManager& record, const WelfareCampaign& campaign);
 
-int* WelfareClaimedFlag(PlayerRecord& record, int packageId);
+int* WelfareClaimedFlag(GameDataManager& record, int packageId);
 
 enum class WelfareClaim { Claimed, Closed, AlreadyClaimed, Overflow, TooFewDiamonds, NotClaimable };
 
-WelfareClaim ClaimWelfare(PlayerRecord& record, const WelfareCampaign& campaign, int packageId,
+WelfareClaim ClaimWelfare(GameDataManager& record, const WelfareCampaign& campaign, int packageId,
                           const std::string& today, const BriskoTables& tables, std::vector<int>& overflowing);
 
 }  // namespace helvon::brisko

@@ -13,7 +13,7 @@
 #include "games/brisko/game/windows/GameUIScoreGivePropertyPanel.h"
 #include "games/brisko/game/windows/GameUISettleAccountPanel.h"
 #include "games/brisko/hub/GlobalManager.h"
-#include "games/brisko/records/KeepFiles.h"
+#include "games/brisko/records/KeepFileManager.h"
 #include "games/brisko/shop/Economy.h"
 #include "games/brisko/shop/GameUIPropertyWindowPanel.h"
 #include "games/brisko/shop/GameUIShopPanel.h"
@@ -36,11 +36,11 @@ void SetShown(const Ref<SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-PlayerRecord& Record() {
+GameDataManager& Record() {
     return GlobalManager::Instance()->Record();
 }
 
-RunningGame& Game() {
+CurrentGamingData& Game() {
     return Record().currentGamingData;
 }
 
@@ -246,7 +246,7 @@ void GameUIManager::LeaveFor(const char* scene, bool finished) {
     TGameManager* board = TGameManager::Instance();
     hub->SaveRecord();
     if (finished) {
-        KeepFiles::SetResumable(false);
+        KeepFileManager::SetResumable(false);
         hub->InitGameDataForNewStart();
     } else if (board) {
         board->SaveGameDataInGaming();

@@ -14,7 +14,7 @@ void SetCount(const Ref<Text>& label, int count) {
     if (label) label->SetText(std::to_string(count));
 }
 
-const PlayerRecord& Record() {
+const GameDataManager& Record() {
     return GlobalManager::Instance()->Record();
 }
 
@@ -26,7 +26,7 @@ void GameUIPropertyPanel::OnCreate() {
 }
 
 void GameUIPropertyPanel::UpdatePropertyNumberUI() {
-    const PlayerRecord& record = Record();
+    const GameDataManager& record = Record();
     SetCount(hammerNumberText, record.hammerPropertyNumber);
     SetCount(bombNumberText, record.bombPropertyNumber);
     SetCount(refreshNumberText, record.refreshPropertyNumber);

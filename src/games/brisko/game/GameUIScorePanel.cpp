@@ -15,7 +15,7 @@ void GameUIScorePanel::OnCreate() {
 }
 
 void GameUIScorePanel::UpdateCurrentScoreAndHistory(int currentNumber) {
-    PlayerRecord& record = GlobalManager::Instance()->Record();
+    GameDataManager& record = GlobalManager::Instance()->Record();
     const int score = record.currentGamingData.AddScore(currentNumber);
     // Kept with the record's next save.
     record.historyMostHighScore = std::max(record.historyMostHighScore, score);

@@ -12,7 +12,7 @@
 #include "games/brisko/game/GameUIManager.h"
 #include "games/brisko/game/TGameEffectManager.h"
 #include "games/brisko/hub/GlobalManager.h"
-#include "games/brisko/records/KeepFiles.h"
+#include "games/brisko/records/KeepFileManager.h"
 #include "games/brisko/sound/AudioSourceManager.h"
 
 namespace helvon::brisko {
@@ -20,7 +20,7 @@ namespace {
 
 TGameManager* theBoard = nullptr;
 
-constexpr float kQueueMoveTime = static_cast<float>(PieceQueue::kMoveTime);
+constexpr float kQueueMoveTime = static_cast<float>(RandomManager::kMoveTime);
 constexpr std::array<float, 3> kSlotScales{1.0F, 0.8F, 0.5F};
 constexpr float kPraiseTime = 0.9F;
 
@@ -45,10 +45,10 @@ void TGameManager::OnDestroy() {
 void TGameManager::OnStart() {
     GlobalManager* hub = GlobalManager::Instance();
     if (!hub) throw std::runtime_error("The board scene needs the Brisko hub");
-    RunningGame& game = hub->Record().currentGamingData;
+    CurrentGamingData& game = hub->Record().currentGamingData;
     const BriskoTables& tables = hub->Tables();
     board_ = std::make_unique<Board>(
-        BoardLayout::Hexagon(rings), tables.scores, [&tables](int score) { return tables.rates.Draw(score); }, game,
+        TGridsManager::Hexagon(rings), tables.scores, [&tables](int score) { return tables.rates.Draw(score); }, game,
         *this);
 
     const std::vector<Vector3>& layout = board_->Layout().cells;
@@ -63,7 +63,7 @@ void TGameManager::OnStart() {
 
     // The restore comes before the queue's first display, so that the queue shows the saved numbers.
     BoardSnapshot saved;
-    if (KeepFiles::IsResumable() && KeepFiles::LoadRunningGame(game, saved)) {
+    if (KeepFileManager::IsResumable() && KeepFileManager::LoadRunningGame(game, saved)) {
         board_->Restore(saved);
     } else {
         board_->StartNew();
@@ -97,7 +97,7 @@ void TGameManager::OnUpdate() {
 void TGameManager::EndIfStuck() {
     // A prop can empty the frame's own cell, where nothing can be placed; with every neighbour taken the game would
     // wait for ever, so it ends as a full board does.
-    RunningGame& game = GlobalManager::Instance()->Record().currentGamingData;
+    CurrentGamingData& game = GlobalManager::Instance()->Record().currentGamingData;
     if (game.isGameOver || board_->IsBusy() || board_->HasPendingSteps() || board_->HasFreeNeighbour()) return;
     game.isGameOver = true;
     GameOver();
@@ -288,11 +288,11 @@ void TGameManager::SaveGameDataInGaming() {
     hub->SaveRecord();
     // A lost game that may still revive is kept as lost, to come back at its revive window; one without revives has
     // ended and is not resumed.
-    const RunningGame& game = hub->Record().currentGamingData;
+    const CurrentGamingData& game = hub->Record().currentGamingData;
     if (game.isGameOver && game.IsBuyBackLifeInGaming != 1 && game.nowBackLifeUseNumberCurrentLevel == 0)
-        KeepFiles::SetResumable(false);
+        KeepFileManager::SetResumable(false);
     else
-        KeepFiles::SaveRunningGame(game, board_->Snapshot());
+        KeepFileManager::SaveRunningGame(game, board_->Snapshot());
 }
 
 REFLECT(TGameManager, Component) {

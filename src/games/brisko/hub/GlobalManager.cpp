@@ -12,7 +12,7 @@
 #include "games/brisko/cards/TimeManager.h"
 #include "games/brisko/game/GameUIManager.h"
 #include "games/brisko/menu/MainUIManager.h"
-#include "games/brisko/records/KeepFiles.h"
+#include "games/brisko/records/KeepFileManager.h"
 #include "games/brisko/shop/Economy.h"
 #include "games/brisko/shop/PropertyWindowPanel.h"
 #include "games/brisko/tables/TextTable.h"
@@ -71,7 +71,7 @@ void GlobalManager::OnStart() {
         if (messageText) messageText->SetText(error.what());
         return;
     }
-    KeepFiles::LoadPlayer(record_);
+    KeepFileManager::LoadPlayer(record_);
     account = StoreConnector::AccountOr("10000");
     record_.palyerAccount = account;
     LoadScene(kMain);
@@ -83,11 +83,11 @@ void GlobalManager::OnApplicationQuit() {
 }
 
 void GlobalManager::SaveRecord() const {
-    KeepFiles::SavePlayer(record_);
+    KeepFileManager::SavePlayer(record_);
 }
 
 void GlobalManager::InitGameDataForNewStart() {
-    record_.currentGamingData = RunningGame{};
+    record_.currentGamingData = CurrentGamingData{};
 }
 
 void GlobalManager::LoadScene(const std::string& name) {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "games/brisko/records/PlayerRecord.h"
+#include "games/brisko/records/GameDataManager.h"
 #include "games/brisko/tables/BriskoTables.h"
 #include "games/common/StoreConnector.h"
 
@@ -27,7 +27,7 @@ public:
     // Null before the hub's scene has loaded.
     static GlobalManager* Instance();
 
-    PlayerRecord& Record() { return record_; }
+    GameDataManager& Record() { return record_; }
     const BriskoTables& Tables() const { return *tables_; }
     void SaveRecord() const;
 
@@ -64,7 +64,7 @@ private:
     void OnDestroy() override;
     void OnApplicationQuit() override;
 
-    PlayerRecord record_;
+    GameDataManager record_;
     std::unique_ptr<BriskoTables> tables_;
     AwaitedPurchase<ShopRow> waiting_;
 };

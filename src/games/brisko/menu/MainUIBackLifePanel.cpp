@@ -36,7 +36,7 @@ Task MainUIBackLifePanel::AskForTheDay() {
 
 void MainUIBackLifePanel::EverydayGetBackLife(const std::string& time) {
     GlobalManager* hub = GlobalManager::Instance();
-    PlayerRecord& record = hub->Record();
+    GameDataManager& record = hub->Record();
     if (record.lastEverydayGetBackLifeTime != time) {
         // The day counts as used also when the revives are at their cap and nothing is added.
         record.lastEverydayGetBackLifeTime = time;

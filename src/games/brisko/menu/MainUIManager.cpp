@@ -10,7 +10,7 @@
 #include "games/brisko/menu/MainStartUIPanel.h"
 #include "games/brisko/menu/MainUIBackLifePanel.h"
 #include "games/brisko/menu/MainUINewHandPanel.h"
-#include "games/brisko/records/KeepFiles.h"
+#include "games/brisko/records/KeepFileManager.h"
 #include "games/brisko/shop/MainUIPropertyWindowPanel.h"
 #include "games/brisko/shop/MainUIShopPanel.h"
 #include "games/brisko/tips/MainUITextTipsPanel.h"
@@ -38,7 +38,7 @@ void MainUIManager::OnDestroy() {
 
 void MainUIManager::OnStart() {
     // The board takes up a saved game by itself; the button only says so.
-    SetText(startButtonText, KeepFiles::IsResumable() ? "Continue" : "Play");
+    SetText(startButtonText, KeepFileManager::IsResumable() ? "Continue" : "Play");
     StartTask(ShowCountersSoon());
 }
 
@@ -52,7 +52,7 @@ Task MainUIManager::ShowCountersSoon() {
 void MainUIManager::UpdateAllUINumber() {
     GlobalManager* hub = GlobalManager::Instance();
     if (!hub) return;
-    const PlayerRecord& record = hub->Record();
+    const GameDataManager& record = hub->Record();
     SetText(backLifeNumberText, std::to_string(record.backLifePropertyNumber));
     SetText(historyScoreText, std::to_string(record.historyMostHighScore));
     SetText(diamondsnumberText, std::to_string(record.diamondsNumber));

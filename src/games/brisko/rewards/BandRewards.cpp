@@ -1,7 +1,7 @@
 #include "games/brisko/rewards/BandRewards.h"
 
 #include "engine/core/Log.h"
-#include "games/brisko/records/RunningGame.h"
+#include "games/brisko/records/CurrentGamingData.h"
 #include "games/brisko/tables/CreateRateTable.h"
 #include "games/brisko/tables/TextTable.h"
 #include "platform/SaveData.h"
@@ -109,7 +109,7 @@ std::vector<Grant> BandRewards::Pick(int band) const {
     return row.rewards[RandomByRate(row.weights, 2, 100)];
 }
 
-std::vector<Grant> BandRewards::ForScore(int score, RunningGame& game, const std::string& today) const {
+std::vector<Grant> BandRewards::ForScore(int score, CurrentGamingData& game, const std::string& today) const {
     const std::optional<int> band = BandOf(score);
     if (!band) {
         bool made = false;

@@ -15,7 +15,7 @@
 namespace helvon::brisko {
 
 class TextTable;
-struct RunningGame;
+struct CurrentGamingData;
 
 struct RewardBand {
     std::string key;  // Column 0 as written: the bound, and the key of the band's day counter.
@@ -39,7 +39,7 @@ public:
     std::optional<int> BandOf(int value) const;
 
     // What the player wins now, picked and counted but not yet granted; `today` names the day file.
-    std::vector<Grant> ForScore(int score, RunningGame& game, const std::string& today) const;
+    std::vector<Grant> ForScore(int score, CurrentGamingData& game, const std::string& today) const;
     std::vector<Grant> ForChain(int length, const std::string& today) const;
 
 private:

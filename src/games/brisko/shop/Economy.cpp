@@ -7,7 +7,7 @@
 
 namespace helvon::brisko {
 
-std::vector<int> GrantProps(PlayerRecord& record, const std::vector<Grant>& grants, const BriskoTables& tables) {
+std::vector<int> GrantProps(GameDataManager& record, const std::vector<Grant>& grants, const BriskoTables& tables) {
     std::vector<int> capped;
     for (const Grant& grant : grants) {
         int* owned = record.PropCount(grant.id);
@@ -31,12 +31,12 @@ int DiamondPrice(const ShopRow& row, int count) {
     return BoundedProduct(static_cast<int>(unit), count);
 }
 
-bool WithinCap(const PlayerRecord& record, int itemId, int count, const BriskoTables& tables) {
-    const int* owned = const_cast<PlayerRecord&>(record).PropCount(itemId);
+bool WithinCap(const GameDataManager& record, int itemId, int count, const BriskoTables& tables) {
+    const int* owned = const_cast<GameDataManager&>(record).PropCount(itemId);
     return owned && BoundedSum(*owned, count) <= tables.caps[static_cast<size_t>(itemId)];
 }
 
-bool BuyWithDiamonds(PlayerRecord& record, const ShopRow& row, int count, const BriskoTables& tables,
+bool BuyWithDiamonds(GameDataManager& record, const ShopRow& row, int count, const BriskoTables& tables,
                      std::vector<int>& capped) {
     if (row.forMoney || count <= 0 || !record.PropCount(row.id)) return false;
     const int price = DiamondPrice(row, count);
@@ -48,7 +48,7 @@ bool BuyWithDiamonds(PlayerRecord& record, const ShopRow& row, int count, const 
     return true;
 }
 
-void CreditPurchase(PlayerRecord& record, const ShopRow& row, const BriskoTables& tables, std::vector<int>& capped) {
+void CreditPurchase(GameDataManager& record, const ShopRow& row, const BriskoTables& tables, std::vector<int>& capped) {
     if (row.id == 8) {
         record.diamondsNumber = BoundedSum(record.diamondsNumber, row.count);
         record.totalRechargeDiamondsNumber = BoundedSum(record.totalRechargeDiamondsNumber, row.count);

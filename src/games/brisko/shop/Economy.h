@@ -5,26 +5,26 @@
 #include <string>
 #include <vector>
 
+#include "games/brisko/records/GameDataManager.h"
 #include "games/brisko/records/Grant.h"
-#include "games/brisko/records/PlayerRecord.h"
 #include "games/brisko/tables/BriskoTables.h"
 
 namespace helvon::brisko {
 
 // Adds props under their caps; what would pass a cap is lost. Gives the ids that reached their cap, for the limit tip.
-std::vector<int> GrantProps(PlayerRecord& record, const std::vector<Grant>& grants, const BriskoTables& tables);
+std::vector<int> GrantProps(GameDataManager& record, const std::vector<Grant>& grants, const BriskoTables& tables);
 
 // A prop for diamonds: false, with nothing changed, when the diamonds do not reach.
-bool BuyWithDiamonds(PlayerRecord& record, const ShopRow& row, int count, const BriskoTables& tables,
+bool BuyWithDiamonds(GameDataManager& record, const ShopRow& row, int count, const BriskoTables& tables,
                      std::vector<int>& capped);
 
 // A paid item whose payment the store has confirmed.
-void CreditPurchase(PlayerRecord& record, const ShopRow& row, const BriskoTables& tables, std::vector<int>& capped);
+void CreditPurchase(GameDataManager& record, const ShopRow& row, const BriskoTables& tables, std::vector<int>& capped);
 
 // Price of `count` units, in whole diamonds: the unit price cut to a whole number.
 int DiamondPrice(const ShopRow& row, int count);
 
 // Whether `count` more of a prop stay within its cap.
-bool WithinCap(const PlayerRecord& record, int itemId, int count, const BriskoTables& tables);
+bool WithinCap(const GameDataManager& record, int itemId, int count, const BriskoTables& tables);
 
 }  // namespace helvon::brisko

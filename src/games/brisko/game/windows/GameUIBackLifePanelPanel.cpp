@@ -15,11 +15,11 @@
 namespace helvon::brisko {
 namespace {
 
-PlayerRecord& Record() {
+GameDataManager& Record() {
     return GlobalManager::Instance()->Record();
 }
 
-RunningGame& Game() {
+CurrentGamingData& Game() {
     return Record().currentGamingData;
 }
 
@@ -67,7 +67,7 @@ void GameUIBackLifePanelPanel::OnUseBackLifeButtonClick() {
 }
 
 void GameUIBackLifePanelPanel::OnCanBackLifeEvent() {
-    PlayerRecord& record = Record();
+    GameDataManager& record = Record();
     record.currentGamingData.IsBuyBackLifeInGaming = 0;
     --record.backLifePropertyNumber;
     --record.currentGamingData.nowBackLifeUseNumberCurrentLevel;

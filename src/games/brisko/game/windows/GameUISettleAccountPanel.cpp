@@ -7,7 +7,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "games/brisko/game/GameUIManager.h"
 #include "games/brisko/hub/GlobalManager.h"
-#include "games/brisko/records/KeepFiles.h"
+#include "games/brisko/records/KeepFileManager.h"
 
 namespace helvon::brisko {
 
@@ -20,11 +20,11 @@ void GameUISettleAccountPanel::ShowOrHideSettleAccount(bool show) {
     if (settleAccount) settleAccount->SetActive(show);
     if (!show) return;
     GlobalManager* hub = GlobalManager::Instance();
-    PlayerRecord& record = hub->Record();
+    GameDataManager& record = hub->Record();
     const int score = record.currentGamingData.currentScore;
     const bool best = score > 0 && score >= record.historyMostHighScore;
     GameUIManager::Instance()->UpdateScore();
-    KeepFiles::SetResumable(false);
+    KeepFileManager::SetResumable(false);
     hub->SaveRecord();
     if (nowScoreText) nowScoreText->SetText(std::to_string(score));
     if (historyMostScoreText) historyMostScoreText->SetText("Best " + std::to_string(record.historyMostHighScore));

@@ -1,4 +1,4 @@
-#include "games/brisko/records/KeepFiles.h"
+#include "games/brisko/records/KeepFileManager.h"
 
 #include <gtest/gtest.h>
 
@@ -10,28 +10,28 @@
 namespace helvon::brisko {
 namespace {
 
-class KeepFilesTest : public WorldTest {
+class KeepFileManagerTest : public WorldTest {
 protected:
-    KeepFilesTest() { Settings::Install(TestSettings(home.Path())); }
+    KeepFileManagerTest() { Settings::Install(TestSettings(home.Path())); }
 
     TemporaryFolder home;
 };
 
-TEST_F(KeepFilesTest, AFirstLaunchHasNothingAndDatesNotYetReached) {
-    PlayerRecord record;
+TEST_F(KeepFileManagerTest, AFirstLaunchHasNothingAndDatesNotYetReached) {
+    GameDataManager record;
     record.diamondsNumber = 9;
-    KeepFiles::LoadPlayer(record);
+    KeepFileManager::LoadPlayer(record);
     EXPECT_EQ(record.diamondsNumber, 0);
     EXPECT_EQ(record.backLifePropertyNumber, 0);
     EXPECT_EQ(record.goldMonthlyCardStartComputeTime, "3000-12-31");
     EXPECT_EQ(record.lastEverydayGetBackLifeTime, "3000-12-31");
     EXPECT_EQ(record.currentWelfareEndTime, "");
     EXPECT_EQ(record.isFirstGame, 1);
-    EXPECT_FALSE(KeepFiles::IsResumable());
+    EXPECT_FALSE(KeepFileManager::IsResumable());
 }
 
-TEST_F(KeepFilesTest, ThePlayerRecordComesBackWhole) {
-    PlayerRecord saved = PlayerRecord::Fresh();
+TEST_F(KeepFileManagerTest, ThePlayerRecordComesBackWhole) {
+    GameDataManager saved = GameDataManager::Fresh();
     int next = 1;
     for (int* field : {&saved.diamondsNumber, &saved.totalRechargeDiamondsNumber, &saved.historyMostHighScore,
                        &saved.bombPropertyNumber, &saved.hammerPropertyNumber, &saved.refreshPropertyNumber,
@@ -49,11 +49,11 @@ TEST_F(KeepFilesTest, ThePlayerRecordComesBackWhole) {
     saved.copperMonthlyCardClaimTime = "2026-02-03";
     saved.currentWelfareEndTime = "2030-12-31";
     saved.lastEverydayGetBackLifeTime = "2026-03-01";
-    KeepFiles::SavePlayer(saved);
+    KeepFileManager::SavePlayer(saved);
 
-    PlayerRecord loaded;
-    KeepFiles::LoadPlayer(loaded);
-    const auto fields = [](const PlayerRecord& r) {
+    GameDataManager loaded;
+    KeepFileManager::LoadPlayer(loaded);
+    const auto fields = [](const GameDataManager& r) {
         return std::tuple(r.palyerAccount, r.diamondsNumber, r.totalRechargeDiamondsNumber, r.historyMostHighScore,
                           r.bombPropertyNumber, r.hammerPropertyNumber, r.refreshPropertyNumber,
                           r.backLifePropertyNumber, r.goldMonthlyCardDays, r.silverMonthlyCardDays,
@@ -70,20 +70,20 @@ TEST_F(KeepFilesTest, ThePlayerRecordComesBackWhole) {
     EXPECT_LT(text.find("totalRechargeDiamondsNumberTag"), text.find("isFirstGameTag"));
 }
 
-TEST_F(KeepFilesTest, TheRunningGameIsWrittenThenMarkedAndComesBack) {
-    RunningGame game;
+TEST_F(KeepFileManagerTest, TheRunningGameIsWrittenThenMarkedAndComesBack) {
+    CurrentGamingData game;
     game.currentScore = 120;
     game.nowPropertyUseNumberCurrentLevel = 7;
     game.nowBackLifeUseNumberCurrentLevel = 1;
     game.IsBuyBackLifeInGaming = 1;
     game.isGameOver = true;
     const BoardSnapshot board{{{0, 3, {1, 0, 0}}, {0, 8, {0.5F, 0.8660254F, 0}}}, {1, 0, 0}, {2, 5, 6}};
-    KeepFiles::SaveRunningGame(game, board);
-    EXPECT_TRUE(KeepFiles::IsResumable());
+    KeepFileManager::SaveRunningGame(game, board);
+    EXPECT_TRUE(KeepFileManager::IsResumable());
 
-    RunningGame loaded;
+    CurrentGamingData loaded;
     BoardSnapshot restored;
-    ASSERT_TRUE(KeepFiles::LoadRunningGame(loaded, restored));
+    ASSERT_TRUE(KeepFileManager::LoadRunningGame(loaded, restored));
     EXPECT_EQ(loaded.currentScore, 120);
     EXPECT_EQ(loaded.nowPropertyUseNumberCurrentLevel, 7);
     EXPECT_EQ(loaded.nowBackLifeUseNumberCurrentLevel, 1);
@@ -95,24 +95,25 @@ TEST_F(KeepFilesTest, TheRunningGameIsWrittenThenMarkedAndComesBack) {
     EXPECT_EQ(restored.frame, board.frame);
     EXPECT_EQ(restored.queue, board.queue);
 
-    KeepFiles::SetResumable(false);
-    EXPECT_FALSE(KeepFiles::IsResumable());
-    KeepFiles::SaveRunningGame(RunningGame{}, BoardSnapshot{});  // An empty board still keeps frame and queue.
-    ASSERT_TRUE(KeepFiles::LoadRunningGame(loaded, restored));
+    KeepFileManager::SetResumable(false);
+    EXPECT_FALSE(KeepFileManager::IsResumable());
+    KeepFileManager::SaveRunningGame(CurrentGamingData{},
+                                     BoardSnapshot{});  // An empty board still keeps frame and queue.
+    ASSERT_TRUE(KeepFileManager::LoadRunningGame(loaded, restored));
     EXPECT_TRUE(restored.pieces.empty());
     EXPECT_EQ(restored.queue, (std::array{1, 1, 1}));
 
     // A damaged queue holds no number that a piece cannot have.
-    KeepFiles::SaveRunningGame(RunningGame{}, BoardSnapshot{.queue = {0, 9, 4}});
-    ASSERT_TRUE(KeepFiles::LoadRunningGame(loaded, restored));
+    KeepFileManager::SaveRunningGame(CurrentGamingData{}, BoardSnapshot{.queue = {0, 9, 4}});
+    ASSERT_TRUE(KeepFileManager::LoadRunningGame(loaded, restored));
     EXPECT_EQ(restored.queue, (std::array{1, 1, 4}));
     EXPECT_EQ(log.Take(LogType::Error, "queue holds"), 2);
 
     // A damaged count reads no more pieces than the file could hold.
-    SaveDataFile damaged = SaveDataFile::Open(KeepFiles::kRunningFile);
+    SaveDataFile damaged = SaveDataFile::Open(KeepFileManager::kRunningFile);
     damaged.Set("fiveCornersCountTag", std::numeric_limits<int>::max());
     damaged.Save();
-    ASSERT_TRUE(KeepFiles::LoadRunningGame(loaded, restored));
+    ASSERT_TRUE(KeepFileManager::LoadRunningGame(loaded, restored));
     EXPECT_TRUE(restored.pieces.empty());
     EXPECT_LE(log.Take(LogType::Error, "lacks piece"), 20);
 }

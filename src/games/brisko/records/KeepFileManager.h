@@ -5,25 +5,25 @@
 // that points at it, so a kill between the two never resumes a stale board.
 
 #include "games/brisko/board/Board.h"
-#include "games/brisko/records/PlayerRecord.h"
+#include "games/brisko/records/GameDataManager.h"
 
 namespace helvon::brisko {
 
-class KeepFiles {
+class KeepFileManager {
 public:
     static constexpr const char* kPlayerFile = "globalGameDataFile58.txt";
     static constexpr const char* kRunningFile = "currentGamingDataFile2.txt";
     static constexpr const char* kMarkerFile = "IsValidKeepForGamingDataFile.txt";
 
     // Failures are logged; the game goes on.
-    static void SavePlayer(const PlayerRecord& record);
+    static void SavePlayer(const GameDataManager& record);
     // Missing keys, and every key of a missing file, take their defaults. The running game is left as it is.
-    static void LoadPlayer(PlayerRecord& record);
+    static void LoadPlayer(GameDataManager& record);
 
     // Writes the running game, then marks it resumable; a failed write leaves the marker as it was.
-    static void SaveRunningGame(const RunningGame& game, const BoardSnapshot& board);
+    static void SaveRunningGame(const CurrentGamingData& game, const BoardSnapshot& board);
     // False, with nothing changed, when there is no running-game file.
-    static bool LoadRunningGame(RunningGame& game, BoardSnapshot& board);
+    static bool LoadRunningGame(CurrentGamingData& game, BoardSnapshot& board);
 
     static void SetResumable(bool resumable);
     static bool IsResumable();

@@ -8,7 +8,7 @@
 
 namespace helvon::brisko {
 
-class PieceQueue {
+class RandomManager {
 public:
     static constexpr double kMoveTime = 0.5;
     using Draw = std::function<int()>;

@@ -11,14 +11,14 @@ namespace helvon::brisko {
 
 enum class CellClass { Corner, Edge, Inner };
 
-struct BoardLayout {
+struct TGridsManager {
     std::vector<Vector3> cells;
     int centre = 0;
     std::vector<int> corners;  // Cells with 3 neighbours.
     std::vector<int> edges;    // Cells with 4.
 
     // A hexagon with `rings` rings of cells around the centre.
-    static BoardLayout Hexagon(int rings);
+    static TGridsManager Hexagon(int rings);
 
     // A cell in neither list counts as an inner one.
     CellClass ClassOf(int cell) const;

@@ -7,7 +7,7 @@
 
 namespace helvon::brisko {
 
-struct RunningGame {
+struct CurrentGamingData {
     static constexpr int kPropUses = 10;
     static constexpr int kReviveUses = 2;
     static constexpr int kScoreBands = 8;

@@ -1,10 +1,10 @@
-#include "games/brisko/records/RunningGame.h"
+#include "games/brisko/records/CurrentGamingData.h"
 
 #include "games/common/Amounts.h"
 
 namespace helvon::brisko {
 
-int RunningGame::AddScore(int points) {
+int CurrentGamingData::AddScore(int points) {
     currentScore = BoundedSum(currentScore, points);
     return currentScore;
 }

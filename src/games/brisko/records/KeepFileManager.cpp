@@ -1,4 +1,4 @@
-#include "games/brisko/records/KeepFiles.h"
+#include "games/brisko/records/KeepFileManager.h"
 
 #include <algorithm>
 #include <string>
@@ -11,45 +11,45 @@ namespace {
 
 struct IntKey {
     const char* key;
-    int PlayerRecord::* field;
+    int GameDataManager::* field;
     int fallback;
 };
 struct TextKey {
     const char* key;
-    std::string PlayerRecord::* field;
+    std::string GameDataManager::* field;
     const char* fallback;
 };
 using Key = std::variant<IntKey, TextKey>;
 
 // In the order written.
 const Key kPlayerKeys[] = {
-    TextKey{"palyerAccountTag", &PlayerRecord::palyerAccount, ""},
-    IntKey{"historyMostHighScoreTag", &PlayerRecord::historyMostHighScore, 0},
-    IntKey{"diamondsNumberTag", &PlayerRecord::diamondsNumber, 0},
-    IntKey{"bombPropertyNumberTag", &PlayerRecord::bombPropertyNumber, 0},
-    IntKey{"hammerPropertyNumberTag", &PlayerRecord::hammerPropertyNumber, 0},
-    IntKey{"refreshPropertyNumberTag", &PlayerRecord::refreshPropertyNumber, 0},
-    IntKey{"backLifePropertyNumberTag", &PlayerRecord::backLifePropertyNumber, 0},
-    IntKey{"goldMonthlyCardDaysTag", &PlayerRecord::goldMonthlyCardDays, 0},
-    IntKey{"silverMonthlyCardDaysTag", &PlayerRecord::silverMonthlyCardDays, 0},
-    IntKey{"copperMonthlyCardDaysTag", &PlayerRecord::copperMonthlyCardDays, 0},
-    TextKey{"goldMonthlyCardStartComputeTimeTag", &PlayerRecord::goldMonthlyCardStartComputeTime, kNoDate},
-    TextKey{"silverMonthlyCardStartComputeTimeTag", &PlayerRecord::silverMonthlyCardStartComputeTime, kNoDate},
-    TextKey{"copperMonthlyCardStartComputeTimeTag", &PlayerRecord::copperMonthlyCardStartComputeTime, kNoDate},
-    TextKey{"goldMonthlyCardClaimTimeTag", &PlayerRecord::goldMonthlyCardClaimTime, kNoDate},
-    TextKey{"silverMonthlyCardClaimTimeTag", &PlayerRecord::silverMonthlyCardClaimTime, kNoDate},
-    TextKey{"copperMonthlyCardClaimTimeTag", &PlayerRecord::copperMonthlyCardClaimTime, kNoDate},
-    IntKey{"isGoldMonthlyCardClaimedTag", &PlayerRecord::isGoldMonthlyCardClaimed, 0},
-    IntKey{"isSilverMonthlyCardClaimedTag", &PlayerRecord::isSilverMonthlyCardClaimed, 0},
-    IntKey{"isCopperMonthlyCardClaimedTag", &PlayerRecord::isCopperMonthlyCardClaimed, 0},
-    TextKey{"currentWelfareEndTimeTag", &PlayerRecord::currentWelfareEndTime, ""},
-    IntKey{"isWelfare1ClaimedTag", &PlayerRecord::isWelfare1Claimed, 0},
-    IntKey{"isWelfare2ClaimedTag", &PlayerRecord::isWelfare2Claimed, 0},
-    IntKey{"isWelfare3ClaimedTag", &PlayerRecord::isWelfare3Claimed, 0},
-    IntKey{"isWelfare4ClaimedTag", &PlayerRecord::isWelfare4Claimed, 0},
-    TextKey{"lastEverydayGetBackLifeTimeTag", &PlayerRecord::lastEverydayGetBackLifeTime, kNoDate},
-    IntKey{"totalRechargeDiamondsNumberTag", &PlayerRecord::totalRechargeDiamondsNumber, 0},
-    IntKey{"isFirstGameTag", &PlayerRecord::isFirstGame, 1},
+    TextKey{"palyerAccountTag", &GameDataManager::palyerAccount, ""},
+    IntKey{"historyMostHighScoreTag", &GameDataManager::historyMostHighScore, 0},
+    IntKey{"diamondsNumberTag", &GameDataManager::diamondsNumber, 0},
+    IntKey{"bombPropertyNumberTag", &GameDataManager::bombPropertyNumber, 0},
+    IntKey{"hammerPropertyNumberTag", &GameDataManager::hammerPropertyNumber, 0},
+    IntKey{"refreshPropertyNumberTag", &GameDataManager::refreshPropertyNumber, 0},
+    IntKey{"backLifePropertyNumberTag", &GameDataManager::backLifePropertyNumber, 0},
+    IntKey{"goldMonthlyCardDaysTag", &GameDataManager::goldMonthlyCardDays, 0},
+    IntKey{"silverMonthlyCardDaysTag", &GameDataManager::silverMonthlyCardDays, 0},
+    IntKey{"copperMonthlyCardDaysTag", &GameDataManager::copperMonthlyCardDays, 0},
+    TextKey{"goldMonthlyCardStartComputeTimeTag", &GameDataManager::goldMonthlyCardStartComputeTime, kNoDate},
+    TextKey{"silverMonthlyCardStartComputeTimeTag", &GameDataManager::silverMonthlyCardStartComputeTime, kNoDate},
+    TextKey{"copperMonthlyCardStartComputeTimeTag", &GameDataManager::copperMonthlyCardStartComputeTime, kNoDate},
+    TextKey{"goldMonthlyCardClaimTimeTag", &GameDataManager::goldMonthlyCardClaimTime, kNoDate},
+    TextKey{"silverMonthlyCardClaimTimeTag", &GameDataManager::silverMonthlyCardClaimTime, kNoDate},
+    TextKey{"copperMonthlyCardClaimTimeTag", &GameDataManager::copperMonthlyCardClaimTime, kNoDate},
+    IntKey{"isGoldMonthlyCardClaimedTag", &GameDataManager::isGoldMonthlyCardClaimed, 0},
+    IntKey{"isSilverMonthlyCardClaimedTag", &GameDataManager::isSilverMonthlyCardClaimed, 0},
+    IntKey{"isCopperMonthlyCardClaimedTag", &GameDataManager::isCopperMonthlyCardClaimed, 0},
+    TextKey{"currentWelfareEndTimeTag", &GameDataManager::currentWelfareEndTime, ""},
+    IntKey{"isWelfare1ClaimedTag", &GameDataManager::isWelfare1Claimed, 0},
+    IntKey{"isWelfare2ClaimedTag", &GameDataManager::isWelfare2Claimed, 0},
+    IntKey{"isWelfare3ClaimedTag", &GameDataManager::isWelfare3Claimed, 0},
+    IntKey{"isWelfare4ClaimedTag", &GameDataManager::isWelfare4Claimed, 0},
+    TextKey{"lastEverydayGetBackLifeTimeTag", &GameDataManager::lastEverydayGetBackLifeTime, kNoDate},
+    IntKey{"totalRechargeDiamondsNumberTag", &GameDataManager::totalRechargeDiamondsNumber, 0},
+    IntKey{"isFirstGameTag", &GameDataManager::isFirstGame, 1},
 };
 
 constexpr const char* kMarkerKey = "IsValidTag";
@@ -71,13 +71,13 @@ bool SaveLogged(const SaveDataFile& file, const char* name) {
 
 }  // namespace
 
-void KeepFiles::SavePlayer(const PlayerRecord& record) {
+void KeepFileManager::SavePlayer(const GameDataManager& record) {
     SaveDataFile file = SaveDataFile::Blank(kPlayerFile);
     for (const Key& key : kPlayerKeys) std::visit([&](const auto& k) { file.Set(k.key, record.*k.field); }, key);
     SaveLogged(file, kPlayerFile);
 }
 
-void KeepFiles::LoadPlayer(PlayerRecord& record) {
+void KeepFileManager::LoadPlayer(GameDataManager& record) {
     const SaveDataFile file = SaveDataFile::Open(kPlayerFile);
     for (const Key& key : kPlayerKeys) {
         if (const auto* k = std::get_if<IntKey>(&key)) record.*k->field = file.GetInt(k->key, k->fallback);
@@ -85,7 +85,7 @@ void KeepFiles::LoadPlayer(PlayerRecord& record) {
     }
 }
 
-void KeepFiles::SaveRunningGame(const RunningGame& game, const BoardSnapshot& board) {
+void KeepFileManager::SaveRunningGame(const CurrentGamingData& game, const BoardSnapshot& board) {
     // Written from nothing: keys left from a larger board are dropped.
     SaveDataFile file = SaveDataFile::Blank(kRunningFile);
     file.Set("currentScoreTag", game.currentScore);
@@ -107,13 +107,14 @@ void KeepFiles::SaveRunningGame(const RunningGame& game, const BoardSnapshot& bo
     if (SaveLogged(file, kRunningFile)) SetResumable(true);
 }
 
-bool KeepFiles::LoadRunningGame(RunningGame& game, BoardSnapshot& board) {
+bool KeepFileManager::LoadRunningGame(CurrentGamingData& game, BoardSnapshot& board) {
     const SaveDataFile file = SaveDataFile::Open(kRunningFile);
     if (!file.Existed()) return false;
     game.currentScore = file.GetInt("currentScoreTag");
-    game.nowPropertyUseNumberCurrentLevel = file.GetInt("nowPropertyUseNumberCurrentLevelTag", RunningGame::kPropUses);
+    game.nowPropertyUseNumberCurrentLevel =
+        file.GetInt("nowPropertyUseNumberCurrentLevelTag", CurrentGamingData::kPropUses);
     game.nowBackLifeUseNumberCurrentLevel =
-        file.GetInt("nowBackLifeUseNumberCurrentLevelTag", RunningGame::kReviveUses);
+        file.GetInt("nowBackLifeUseNumberCurrentLevelTag", CurrentGamingData::kReviveUses);
     board.pieces.clear();
     // Each piece has keys of its own, so a damaged count larger than the file is not read as one.
     const int count = std::min(file.GetInt("fiveCornersCountTag"), static_cast<int>(file.KeyCount()));
@@ -140,13 +141,13 @@ bool KeepFiles::LoadRunningGame(RunningGame& game, BoardSnapshot& board) {
     return true;
 }
 
-void KeepFiles::SetResumable(bool resumable) {
+void KeepFileManager::SetResumable(bool resumable) {
     SaveDataFile file = SaveDataFile::Blank(kMarkerFile);
     file.Set(kMarkerKey, resumable ? 1 : 0);
     SaveLogged(file, kMarkerFile);
 }
 
-bool KeepFiles::IsResumable() {
+bool KeepFileManager::IsResumable() {
     return SaveDataFile::Open(kMarkerFile).GetInt(kMarkerKey) != 0;
 }
 

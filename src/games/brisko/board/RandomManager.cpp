@@ -1,12 +1,12 @@
-#include "games/brisko/board/PieceQueue.h"
+#include "games/brisko/board/RandomManager.h"
 
 namespace helvon::brisko {
 
-void PieceQueue::Fill(const Draw& draw) {
+void RandomManager::Fill(const Draw& draw) {
     for (int& number : numbers_) number = draw();
 }
 
-bool PieceQueue::Advance(double now, const Draw& draw) {
+bool RandomManager::Advance(double now, const Draw& draw) {
     if (IsMoving(now)) return false;
     movingUntil_ = now + kMoveTime;
     numbers_ = {numbers_[1], numbers_[2], draw()};

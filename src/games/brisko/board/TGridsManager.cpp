@@ -1,4 +1,4 @@
-#include "games/brisko/board/BoardLayout.h"
+#include "games/brisko/board/TGridsManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 
 namespace helvon::brisko {
 
-BoardLayout BoardLayout::Hexagon(int rings) {
-    BoardLayout layout;
+TGridsManager TGridsManager::Hexagon(int rings) {
+    TGridsManager layout;
     const float rowHeight = std::sqrt(3.0F) / 2;
     for (int r = -rings; r <= rings; ++r) {
         for (int q = -rings; q <= rings; ++q) {
@@ -25,7 +25,7 @@ BoardLayout BoardLayout::Hexagon(int rings) {
     return layout;
 }
 
-CellClass BoardLayout::ClassOf(int cell) const {
+CellClass TGridsManager::ClassOf(int cell) const {
     if (std::ranges::find(corners, cell) != corners.end()) return CellClass::Corner;
     if (std::ranges::find(edges, cell) != edges.end()) return CellClass::Edge;
     return CellClass::Inner;

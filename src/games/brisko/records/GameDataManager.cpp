@@ -1,9 +1,9 @@
-#include "games/brisko/records/PlayerRecord.h"
+#include "games/brisko/records/GameDataManager.h"
 
 namespace helvon::brisko {
 
-PlayerRecord PlayerRecord::Fresh() {
-    PlayerRecord record;
+GameDataManager GameDataManager::Fresh() {
+    GameDataManager record;
     record.backLifePropertyNumber = 0;
     for (std::string* date :
          {&record.goldMonthlyCardStartComputeTime, &record.silverMonthlyCardStartComputeTime,
@@ -13,7 +13,7 @@ PlayerRecord PlayerRecord::Fresh() {
     return record;
 }
 
-int* PlayerRecord::PropCount(int itemId) {
+int* GameDataManager::PropCount(int itemId) {
     switch (itemId) {
         case 1: return &backLifePropertyNumber;
         case 2: return &hammerPropertyNumber;

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "games/brisko/records/RunningGame.h"
+#include "games/brisko/records/CurrentGamingData.h"
 
 namespace helvon::brisko {
 
 // The date that no card or revive has reached yet.
 inline constexpr const char* kNoDate = "3000-12-31";
 
-struct PlayerRecord {
+struct GameDataManager {
     std::string palyerAccount;
     int diamondsNumber = 0;
     int totalRechargeDiamondsNumber = 0;
@@ -40,10 +40,10 @@ struct PlayerRecord {
     std::string lastEverydayGetBackLifeTime;
     int isFirstGame = 1;
 
-    RunningGame currentGamingData;
+    CurrentGamingData currentGamingData;
 
     // A first launch: no props, no revive, dates not reached.
-    static PlayerRecord Fresh();
+    static GameDataManager Fresh();
     int* PropCount(int itemId);
 };
 
