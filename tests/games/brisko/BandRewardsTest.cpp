@@ -33,8 +33,8 @@ protected:
         "bound,a,b,ca,cb,cap\n100,1*1,2*1,1,0,3\n200,1*2,2*2,1,0,3\n300,3*1,1*1,1,0,1\n"
         "400,3*1,1*1,1,0,1\n500,3*1,1*1,1,0,1\n600,3*1,1*1,1,0,1\n700,3*1,1*1,1,0,1\n800,3*2,1*1,1,0,1\n"};
     TextTable chainTable{"length,a,b,ca,cb,cap\n3,1*1,2*1,1,0,2\n5,2*1,1*1,1,0,2\n8,3*1,1*1,1,0,1\n"};
-    BandRewards scores{BandRewards::Kind::Score, scoreTable, "score"};
-    BandRewards chains{BandRewards::Kind::Chain, chainTable, "chain"};
+    ScoreGivePropertyManager scores{scoreTable, "score"};
+    SeriesHitGivePropertyManager chains{chainTable, "chain"};
 };
 
 TEST_F(BandRewardsTest, ScoreBandsLieStrictlyBetweenBounds) {
@@ -47,40 +47,41 @@ TEST_F(BandRewardsTest, ScoreBandsLieStrictlyBetweenBounds) {
 TEST_F(BandRewardsTest, AScoreBandRewardsOnceAGameAndUpToItsCapADay) {
     CurrentGamingData game;
     const std::string today = "2027-01-04";
-    EXPECT_THAT(scores.ForScore(150, game, today), ElementsAre(Grant{2, 1}));
-    EXPECT_THAT(scores.ForScore(160, game, today), IsEmpty());  // The same game.
+    EXPECT_THAT(scores.ScoreGiveProperty(150, game, today), ElementsAre(Grant{2, 1}));
+    EXPECT_THAT(scores.ScoreGiveProperty(160, game, today), IsEmpty());  // The same game.
     EXPECT_TRUE(SaveDataFile::Exists("2027-01-04t4.txt"));
     for (int game_ = 0; game_ < 2; ++game_) {
         CurrentGamingData next;
-        EXPECT_THAT(scores.ForScore(150, next, today), ElementsAre(Grant{2, 1}));
+        EXPECT_THAT(scores.ScoreGiveProperty(150, next, today), ElementsAre(Grant{2, 1}));
     }
     CurrentGamingData fourth;
-    EXPECT_THAT(scores.ForScore(150, fourth, today), IsEmpty());                        // Three a day.
-    EXPECT_THAT(scores.ForScore(150, fourth, "2027-01-05"), ElementsAre(Grant{2, 1}));  // A new day's file.
+    EXPECT_THAT(scores.ScoreGiveProperty(150, fourth, today), IsEmpty());                        // Three a day.
+    EXPECT_THAT(scores.ScoreGiveProperty(150, fourth, "2027-01-05"), ElementsAre(Grant{2, 1}));  // A new day's file.
     EXPECT_EQ(SaveDataFile::Open("2027-01-04t4.txt").GetInt("timesTagPrefix100"), 3);
 }
 
 TEST_F(BandRewardsTest, AUsedUpChainBandFallsBackToAShorterOne) {
     const std::string today = "2027-01-04";
-    EXPECT_THAT(chains.ForChain(2, today), IsEmpty());
-    EXPECT_FALSE(SaveDataFile::Exists("2027-01-04s2.txt"));            // Too short to touch the day file.
-    EXPECT_THAT(chains.ForChain(9, today), ElementsAre(Grant{4, 1}));  // Band 3, once a day.
-    EXPECT_THAT(chains.ForChain(9, today), ElementsAre(Grant{3, 1}));  // Falls to band 2 via 8, 7, 6, 5.
-    EXPECT_THAT(chains.ForChain(9, today), ElementsAre(Grant{3, 1}));
-    EXPECT_THAT(chains.ForChain(9, today), ElementsAre(Grant{2, 1}));
-    EXPECT_THAT(chains.ForChain(9, today), ElementsAre(Grant{2, 1}));
-    EXPECT_THAT(chains.ForChain(9, today), IsEmpty());
+    EXPECT_THAT(chains.SeriesHitTimesGiveProperty(2, today), IsEmpty());
+    EXPECT_FALSE(SaveDataFile::Exists("2027-01-04s2.txt"));  // Too short to touch the day file.
+    EXPECT_THAT(chains.SeriesHitTimesGiveProperty(9, today), ElementsAre(Grant{4, 1}));  // Band 3, once a day.
+    EXPECT_THAT(chains.SeriesHitTimesGiveProperty(9, today),
+                ElementsAre(Grant{3, 1}));  // Falls to band 2 via 8, 7, 6, 5.
+    EXPECT_THAT(chains.SeriesHitTimesGiveProperty(9, today), ElementsAre(Grant{3, 1}));
+    EXPECT_THAT(chains.SeriesHitTimesGiveProperty(9, today), ElementsAre(Grant{2, 1}));
+    EXPECT_THAT(chains.SeriesHitTimesGiveProperty(9, today), ElementsAre(Grant{2, 1}));
+    EXPECT_THAT(chains.SeriesHitTimesGiveProperty(9, today), IsEmpty());
 }
 
 TEST_F(BandRewardsTest, ChancesPickRewardAOrB) {
     const TextTable even{"length,a,b,ca,cb,cap\n1,1*1,3*1,0.3,0.7,1000\n5,1*1,3*1,0.3,0.3,1000\n9,1*1,1*1,1,0,1\n"};
-    const BandRewards split(BandRewards::Kind::Chain, even, "chain");
+    const SeriesHitGivePropertyManager split(even, "chain");
     Random::Seed(11);
     int hammers = 0;
-    for (int draw = 0; draw < 400; ++draw) hammers += split.ForChain(1, "2027-01-04").front().id == 2;
+    for (int draw = 0; draw < 400; ++draw) hammers += split.SeriesHitTimesGiveProperty(1, "2027-01-04").front().id == 2;
     EXPECT_NEAR(hammers, 120, 40);
     hammers = 0;
-    for (int draw = 0; draw < 400; ++draw) hammers += split.ForChain(5, "2027-01-04").front().id == 2;
+    for (int draw = 0; draw < 400; ++draw) hammers += split.SeriesHitTimesGiveProperty(5, "2027-01-04").front().id == 2;
     EXPECT_NEAR(hammers, 280, 40);  // A for draws 1 to 30 and 61 to 100.
 }
 

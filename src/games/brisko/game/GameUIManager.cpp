@@ -81,11 +81,11 @@ void GameUIManager::UpdateCurrentScoreAndHistory(int points) {
 }
 
 void GameUIManager::ScoreReached(int score) {
-    Reward(GlobalManager::Instance()->Tables().scoreRewards->ForScore(score, Game(), Today()));
+    Reward(GlobalManager::Instance()->Tables().scoreRewards->ScoreGiveProperty(score, Game(), Today()));
 }
 
 bool GameUIManager::ChainReached(int merges) {
-    return Reward(GlobalManager::Instance()->Tables().chainRewards->ForChain(merges, Today()));
+    return Reward(GlobalManager::Instance()->Tables().chainRewards->SeriesHitTimesGiveProperty(merges, Today()));
 }
 
 bool GameUIManager::Reward(const std::vector<Grant>& grants) {

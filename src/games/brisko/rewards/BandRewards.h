@@ -38,6 +38,7 @@ public:
     // The band of a score (1 to 8, between bounds, strictly) or of a chain length (1 to 3, from its bound up).
     std::optional<int> BandOf(int value) const;
 
+protected:
     // What the player wins now, picked and counted but not yet granted; `today` names the day file.
     std::vector<Grant> ForScore(int score, CurrentGamingData& game, const std::string& today) const;
     std::vector<Grant> ForChain(int length, const std::string& today) const;
@@ -51,6 +52,27 @@ private:
 
     Kind kind_;
     std::vector<RewardBand> bands_;
+};
+
+// The score bands' rewards: a band rewards once a game.
+class ScoreGivePropertyManager : public BandRewards {
+public:
+    ScoreGivePropertyManager(const TextTable& table, std::string_view name) : BandRewards(Kind::Score, table, name) {}
+
+    std::vector<Grant> ScoreGiveProperty(int score, CurrentGamingData& game, const std::string& today) const {
+        return ForScore(score, game, today);
+    }
+};
+
+// The chains' rewards: a band used up today falls back to a shorter chain's.
+class SeriesHitGivePropertyManager : public BandRewards {
+public:
+    SeriesHitGivePropertyManager(const TextTable& table, std::string_view name)
+        : BandRewards(Kind::Chain, table, name) {}
+
+    std::vector<Grant> SeriesHitTimesGiveProperty(int seriesHitTimes, const std::string& today) const {
+        return ForChain(seriesHitTimes, today);
+    }
 };
 
 }  // namespace helvon::brisko

@@ -50,10 +50,10 @@ BriskoTables BriskoTables::Read(const Source& source) {
         if (!cap) throw TableError(fmt::format("The table BriskoPropertyMaxNumber lacks the cap of item {}", id));
         tables.caps[static_cast<size_t>(id)] = *cap;
     }
-    tables.scoreRewards = std::make_shared<BandRewards>(
-        BandRewards::Kind::Score, TextTable(source("BriskoScoreGiveProperty")), "BriskoScoreGiveProperty");
-    tables.chainRewards = std::make_shared<BandRewards>(
-        BandRewards::Kind::Chain, TextTable(source("BriskoSeriesHitGiveProperty")), "BriskoSeriesHitGiveProperty");
+    tables.scoreRewards = std::make_shared<ScoreGivePropertyManager>(TextTable(source("BriskoScoreGiveProperty")),
+                                                                     "BriskoScoreGiveProperty");
+    tables.chainRewards = std::make_shared<SeriesHitGivePropertyManager>(
+        TextTable(source("BriskoSeriesHitGiveProperty")), "BriskoSeriesHitGiveProperty");
     tables.cards = ReadCardTable(TextTable(source("BriskoMonthlyCard")));
     tables.welfare = ReadWelfareTable(TextTable(source("BriskoWelfare")));
     return tables;

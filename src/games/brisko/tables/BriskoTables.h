@@ -39,8 +39,8 @@ struct BriskoTables {
     std::vector<ShopRow> shop;         // Rows that sell something, in table order.
     std::array<int, 5> caps{};         // By item id 1 (revive) to 4 (bomb); index 0 is not used.
     std::array<std::string, 9> names;  // Item names by id, the first of each in the shop table.
-    std::shared_ptr<const BandRewards> scoreRewards;
-    std::shared_ptr<const BandRewards> chainRewards;
+    std::shared_ptr<const ScoreGivePropertyManager> scoreRewards;
+    std::shared_ptr<const SeriesHitGivePropertyManager> chainRewards;
     std::vector<CardRow> cards;
     WelfareCampaign welfare;
 
