@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "games/brisko/cards/MonthlyCards.h"
-#include "games/brisko/shop/Economy.h"
+#include "games/brisko/shop/PropertyBuyModel.h"
 #include "games/brisko/tables/BriskoTables.h"
 #include "games/brisko/tables/TextTable.h"
 #include "games/common/Amounts.h"
@@ -93,7 +93,7 @@ WelfareClaim ClaimWelfare(GameDataManager& record, const WelfareCampaign& campai
     if (!overflowing.empty()) return WelfareClaim::Overflow;
     if (record.totalRechargeDiamondsNumber < package->rechargeNumber) return WelfareClaim::TooFewDiamonds;
     *claimed = 1;
-    GrantProps(record, package->propertysList, tables);
+    PropertyBuyModel::GrantProps(record, package->propertysList, tables);
     return WelfareClaim::Claimed;
 }
 

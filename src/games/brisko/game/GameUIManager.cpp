@@ -14,9 +14,9 @@
 #include "games/brisko/game/windows/GameUISettleAccountPanel.h"
 #include "games/brisko/hub/GlobalManager.h"
 #include "games/brisko/records/KeepFileManager.h"
-#include "games/brisko/shop/Economy.h"
 #include "games/brisko/shop/GameUIPropertyWindowPanel.h"
 #include "games/brisko/shop/GameUIShopPanel.h"
+#include "games/brisko/shop/PropertyBuyModel.h"
 #include "games/brisko/tips/GameUIGameOverTipsPanel.h"
 #include "games/brisko/tips/GameUIPropertyTipsPanel.h"
 #include "games/brisko/tips/GameUIRewardPropertyTipsPanel.h"
@@ -93,7 +93,7 @@ bool GameUIManager::Reward(const std::vector<Grant>& grants) {
     std::ranges::copy_if(grants, std::back_inserter(props), [](const Grant& grant) { return grant.id >= 2; });
     if (props.empty()) return false;
     GlobalManager* hub = GlobalManager::Instance();
-    const std::vector<int> capped = GrantProps(Record(), props, hub->Tables());
+    const std::vector<int> capped = PropertyBuyModel::GrantProps(Record(), props, hub->Tables());
     hub->SaveRecord();  // The reward is kept at once, not at the end of the chain.
     UpdatePropertyNumberUI();
     for (const int id : capped)

@@ -13,7 +13,7 @@
 #include "games/brisko/game/GameUIManager.h"
 #include "games/brisko/menu/MainUIManager.h"
 #include "games/brisko/records/KeepFileManager.h"
-#include "games/brisko/shop/Economy.h"
+#include "games/brisko/shop/PropertyBuyModel.h"
 #include "games/brisko/shop/PropertyWindowPanel.h"
 #include "games/brisko/tables/TextTable.h"
 #include "games/common/StoreConnector.h"
@@ -124,7 +124,7 @@ void GlobalManager::Credit(const ShopRow& row) {
         AddCardDays(record_, *card, device);
         StartTask(CorrectCardStart(row.id, device));
     } else {
-        CreditPurchase(record_, row, Tables(), capped);
+        PropertyBuyModel::CreditPurchase(record_, row, Tables(), capped);
     }
     SaveRecord();
     const Grant got{row.id, row.id >= 5 && row.id <= 7 ? 1 : row.count};

@@ -6,8 +6,8 @@
 #include "games/brisko/cards/TimeManager.h"
 #include "games/brisko/hub/GlobalManager.h"
 #include "games/brisko/menu/MainUIManager.h"
-#include "games/brisko/shop/Economy.h"
 #include "games/brisko/shop/MainUIShopPanel.h"
+#include "games/brisko/shop/PropertyBuyModel.h"
 
 namespace helvon::brisko {
 namespace {
@@ -40,7 +40,7 @@ void MainUIBackLifePanel::EverydayGetBackLife(const std::string& time) {
     if (record.lastEverydayGetBackLifeTime != time) {
         // The day counts as used also when the revives are at their cap and nothing is added.
         record.lastEverydayGetBackLifeTime = time;
-        const std::vector<int> capped = GrantProps(record, {{kRevive, 1}}, hub->Tables());
+        const std::vector<int> capped = PropertyBuyModel::GrantProps(record, {{kRevive, 1}}, hub->Tables());
         hub->SaveRecord();
         if (MainUIManager* menu = MainUIManager::Instance()) menu->UpdateAllUINumber();
         if (capped.empty()) hub->ShowTextTip("Daily gift: a free revive!");

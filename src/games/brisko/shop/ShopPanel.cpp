@@ -9,7 +9,7 @@
 #include "engine/ui/controls/Button.h"
 #include "games/brisko/game/GameUIManager.h"
 #include "games/brisko/hub/GlobalManager.h"
-#include "games/brisko/shop/Economy.h"
+#include "games/brisko/shop/PropertyBuyModel.h"
 #include "games/brisko/shop/ShoppingBuyWindow.h"
 #include "games/brisko/sound/AudioSourceManager.h"
 #include "games/common/Labels.h"
@@ -25,7 +25,7 @@ void Light(const Ref<Transform>& tab, bool light) {
 
 std::string PriceText(const ShopRow& row) {
     if (row.forMoney) return fmt::format("{}{:.7g}", row.currency, row.unitPrice);
-    return std::to_string(DiamondPrice(row, 1));
+    return std::to_string(PropertyBuyModel::DiamondPrice(row, 1));
 }
 
 }  // namespace

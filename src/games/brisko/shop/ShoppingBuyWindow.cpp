@@ -7,7 +7,7 @@
 #include "games/brisko/game/GameUIManager.h"
 #include "games/brisko/hub/GlobalManager.h"
 #include "games/brisko/menu/MainUIManager.h"
-#include "games/brisko/shop/Economy.h"
+#include "games/brisko/shop/PropertyBuyModel.h"
 #include "games/brisko/shop/PropertyWindowPanel.h"
 
 namespace helvon::brisko {
@@ -29,7 +29,7 @@ void ShoppingBuyWindow::Hide() {
 
 bool ShoppingBuyWindow::TestingPropertyNumberIsCanBuy(int count) const {
     GlobalManager* hub = GlobalManager::Instance();
-    if (WithinCap(hub->Record(), currentProperty->id, count, hub->Tables())) return true;
+    if (PropertyBuyModel::WithinCap(hub->Record(), currentProperty->id, count, hub->Tables())) return true;
     hub->ShowTextTip("The number of " + currentProperty->name + " exceeds the limit");
     return false;
 }
@@ -52,7 +52,8 @@ void ShoppingBuyWindow::Add(int step) {
 void ShoppingBuyWindow::ShowCount() const {
     if (!currentProperty) return;
     if (propertyBuyNumberText) propertyBuyNumberText->SetText(std::to_string(count_));
-    if (totalPriceText) totalPriceText->SetText(std::to_string(DiamondPrice(*currentProperty, count_)));
+    if (totalPriceText)
+        totalPriceText->SetText(std::to_string(PropertyBuyModel::DiamondPrice(*currentProperty, count_)));
 }
 
 void ShoppingBuyWindow::OnOkButtonClick() {
@@ -61,7 +62,7 @@ void ShoppingBuyWindow::OnOkButtonClick() {
     if (count_ == 0) return hub->ShowTextTip("The number of " + currentProperty->name + " exceeds the limit");
     if (!TestingPropertyNumberIsCanBuy(count_)) return;
     std::vector<int> capped;
-    if (!BuyWithDiamonds(hub->Record(), *currentProperty, count_, hub->Tables(), capped))
+    if (!PropertyBuyModel::BuyWithDiamonds(hub->Record(), *currentProperty, count_, hub->Tables(), capped))
         return hub->ShowTextTip("Insufficient quantities of diamonds.");
     hub->SaveRecord();
     // The buy window stays behind the "you got" window, which closes both.

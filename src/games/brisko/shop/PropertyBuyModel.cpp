@@ -1,4 +1,4 @@
-#include "games/brisko/shop/Economy.h"
+#include "games/brisko/shop/PropertyBuyModel.h"
 
 #include <cmath>
 #include <limits>
@@ -7,7 +7,8 @@
 
 namespace helvon::brisko {
 
-std::vector<int> GrantProps(GameDataManager& record, const std::vector<Grant>& grants, const BriskoTables& tables) {
+std::vector<int> PropertyBuyModel::GrantProps(GameDataManager& record, const std::vector<Grant>& grants,
+                                              const BriskoTables& tables) {
     std::vector<int> capped;
     for (const Grant& grant : grants) {
         int* owned = record.PropCount(grant.id);
@@ -26,35 +27,36 @@ std::vector<int> GrantProps(GameDataManager& record, const std::vector<Grant>& g
     return capped;
 }
 
-int DiamondPrice(const ShopRow& row, int count) {
+int PropertyBuyModel::DiamondPrice(const ShopRow& row, int count) {
     const double unit = std::min<double>(row.unitPrice, std::numeric_limits<int>::max());
     return BoundedProduct(static_cast<int>(unit), count);
 }
 
-bool WithinCap(const GameDataManager& record, int itemId, int count, const BriskoTables& tables) {
+bool PropertyBuyModel::WithinCap(const GameDataManager& record, int itemId, int count, const BriskoTables& tables) {
     const int* owned = const_cast<GameDataManager&>(record).PropCount(itemId);
     return owned && BoundedSum(*owned, count) <= tables.caps[static_cast<size_t>(itemId)];
 }
 
-bool BuyWithDiamonds(GameDataManager& record, const ShopRow& row, int count, const BriskoTables& tables,
-                     std::vector<int>& capped) {
+bool PropertyBuyModel::BuyWithDiamonds(GameDataManager& record, const ShopRow& row, int count,
+                                       const BriskoTables& tables, std::vector<int>& capped) {
     if (row.forMoney || count <= 0 || !record.PropCount(row.id)) return false;
-    const int price = DiamondPrice(row, count);
+    const int price = PropertyBuyModel::DiamondPrice(row, count);
     if (price > record.diamondsNumber) return false;
     record.diamondsNumber -= price;
     // By the same amount, also below 0 where the diamonds spent were not recharged ones.
     record.totalRechargeDiamondsNumber = BoundedSum(record.totalRechargeDiamondsNumber, -price);
-    capped = GrantProps(record, {{row.id, BoundedProduct(row.count, count)}}, tables);
+    capped = PropertyBuyModel::GrantProps(record, {{row.id, BoundedProduct(row.count, count)}}, tables);
     return true;
 }
 
-void CreditPurchase(GameDataManager& record, const ShopRow& row, const BriskoTables& tables, std::vector<int>& capped) {
+void PropertyBuyModel::CreditPurchase(GameDataManager& record, const ShopRow& row, const BriskoTables& tables,
+                                      std::vector<int>& capped) {
     if (row.id == 8) {
         record.diamondsNumber = BoundedSum(record.diamondsNumber, row.count);
         record.totalRechargeDiamondsNumber = BoundedSum(record.totalRechargeDiamondsNumber, row.count);
         return;
     }
-    capped = GrantProps(record, {{row.id, row.count}}, tables);
+    capped = PropertyBuyModel::GrantProps(record, {{row.id, row.count}}, tables);
 }
 
 }  // namespace helvon::brisko

@@ -1,4 +1,4 @@
-#include "games/brisko/shop/Economy.h"
+#include "games/brisko/shop/PropertyBuyModel.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,47 +14,48 @@ BriskoTables Caps() {
     return tables;
 }
 
-TEST(BriskoEconomy, GrantsStopAtTheCapsAndSayWhich) {
+TEST(PropertyBuyModel, GrantsStopAtTheCapsAndSayWhich) {
     const BriskoTables tables = Caps();
     for (auto [owned, after, capped] : {std::tuple{3, 5, true}, {5, 5, true}, {0, 5, false}, {7, 7, true}}) {
         GameDataManager record = GameDataManager::Fresh();
         record.hammerPropertyNumber = owned;
-        const std::vector<int> tip = GrantProps(record, {{2, 5}}, tables);
+        const std::vector<int> tip = PropertyBuyModel::GrantProps(record, {{2, 5}}, tables);
         EXPECT_EQ(record.hammerPropertyNumber, after) << owned;
         EXPECT_EQ(!tip.empty(), capped) << owned;
     }
     GameDataManager record = GameDataManager::Fresh();
-    EXPECT_THAT(GrantProps(record, {{0, 3}, {5, 1}, {8, 10}}, tables), IsEmpty());  // Not props: nothing moves.
+    EXPECT_THAT(PropertyBuyModel::GrantProps(record, {{0, 3}, {5, 1}, {8, 10}}, tables),
+                IsEmpty());  // Not props: nothing moves.
     EXPECT_EQ(record.diamondsNumber, 0);
 }
 
-TEST(BriskoEconomy, DiamondPurchasesPayWholeDiamondsAndLowerTheRechargedTotal) {
+TEST(PropertyBuyModel, DiamondPurchasesPayWholeDiamondsAndLowerTheRechargedTotal) {
     const BriskoTables tables = Caps();
     GameDataManager record = GameDataManager::Fresh();
     const ShopRow pack{.id = 8, .forMoney = true, .name = "Diamonds", .count = 60};
     std::vector<int> capped;
-    CreditPurchase(record, pack, tables, capped);
+    PropertyBuyModel::CreditPurchase(record, pack, tables, capped);
     EXPECT_EQ(record.diamondsNumber, 60);
     EXPECT_EQ(record.totalRechargeDiamondsNumber, 60);
 
     const ShopRow bomb{.id = 4, .name = "Bomb", .count = 1, .unitPrice = 2.5F};
-    EXPECT_EQ(DiamondPrice(bomb, 8), 16);  // The unit price is cut to whole diamonds.
-    EXPECT_TRUE(BuyWithDiamonds(record, bomb, 5, tables, capped));
+    EXPECT_EQ(PropertyBuyModel::DiamondPrice(bomb, 8), 16);  // The unit price is cut to whole diamonds.
+    EXPECT_TRUE(PropertyBuyModel::BuyWithDiamonds(record, bomb, 5, tables, capped));
     EXPECT_EQ(record.bombPropertyNumber, 5);
     EXPECT_EQ(record.diamondsNumber, 50);
     EXPECT_EQ(record.totalRechargeDiamondsNumber, 50);
-    EXPECT_FALSE(WithinCap(record, 4, 1, tables));
-    EXPECT_TRUE(WithinCap(record, 2, 5, tables));
+    EXPECT_FALSE(PropertyBuyModel::WithinCap(record, 4, 1, tables));
+    EXPECT_TRUE(PropertyBuyModel::WithinCap(record, 2, 5, tables));
 
     const ShopRow dear{.id = 2, .name = "Hammer", .count = 1, .unitPrice = 51};
-    EXPECT_FALSE(BuyWithDiamonds(record, dear, 1, tables, capped));
+    EXPECT_FALSE(PropertyBuyModel::BuyWithDiamonds(record, dear, 1, tables, capped));
     EXPECT_EQ(record.diamondsNumber, 50);
     EXPECT_EQ(record.hammerPropertyNumber, 0);
 
     record.diamondsNumber = 100;  // Diamonds that were not recharged, from a card or a gift.
-    EXPECT_TRUE(BuyWithDiamonds(record, bomb, 2, tables, capped));
+    EXPECT_TRUE(PropertyBuyModel::BuyWithDiamonds(record, bomb, 2, tables, capped));
     EXPECT_EQ(record.totalRechargeDiamondsNumber, 46);
-    EXPECT_TRUE(BuyWithDiamonds(record, dear, 1, tables, capped));
+    EXPECT_TRUE(PropertyBuyModel::BuyWithDiamonds(record, dear, 1, tables, capped));
     EXPECT_EQ(record.totalRechargeDiamondsNumber, -5);
 }
 
