@@ -3,7 +3,7 @@
 #include "fuzz/FuzzTarget.h"
 #include "games/brisko/board/Board.h"
 #include "games/brisko/board/BoardEvents.h"
-#include "games/brisko/cards/MonthlyCards.h"
+#include "games/brisko/cards/MonthlyCardManager.h"
 #include "games/brisko/records/CurrentGamingData.h"
 #include "games/brisko/records/KeepFileManager.h"
 #include "games/brisko/tables/ScoreTable.h"
@@ -39,7 +39,7 @@ HELVON_FUZZ_TARGET(BriskoSave) {
 
     GameDataManager record;
     KeepFileManager::LoadPlayer(record);
-    CountCardDays(record, "2027-01-04");
+    MonthlyCardManager::UpdateMonthlyCardDay(record, "2027-01-04");
     CurrentGamingData game;
     BoardSnapshot saved;
     if (!KeepFileManager::IsResumable() || !KeepFileManager::LoadRunningGame(game, saved)) return;

@@ -3,9 +3,9 @@
 
 #include <limits>
 
-#include "games/brisko/cards/MonthlyCards.h"
+#include "games/brisko/cards/MonthlyCardManager.h"
 #include "games/brisko/cards/TimeManager.h"
-#include "games/brisko/cards/Welfare.h"
+#include "games/brisko/cards/WelfareManager.h"
 #include "games/brisko/tables/BriskoTables.h"
 #include "games/brisko/tables/TextTable.h"
 
@@ -37,25 +37,26 @@ BriskoTables Caps() {
 }
 
 const CardRow& Gold() {
-    static const std::vector<CardRow> rows =
-        ReadCardTable(TextTable("id,name,r1,n1,c1,r2,n2,c2,r3,n3,c3,days,cur,price,desc,recharge,code\n"
-                                "5,Gold,2,Hammer,2,8,Diamonds,50,-1,,,30,$,4.99,Daily hammers,11,gold\n"
-                                "6,Silver,x\n"
-                                "7,Copper,-1,,,,,,,,,7,$,0.99,Nothing daily,13,copper\n"));
+    static const std::vector<CardRow> rows = MonthlyCardManager::ReadCardTable(
+        TextTable("id,name,r1,n1,c1,r2,n2,c2,r3,n3,c3,days,cur,price,desc,recharge,code\n"
+                  "5,Gold,2,Hammer,2,8,Diamonds,50,-1,,,30,$,4.99,Daily hammers,11,gold\n"
+                  "6,Silver,x\n"
+                  "7,Copper,-1,,,,,,,,,7,$,0.99,Nothing daily,13,copper\n"));
     return rows.at(0);
 }
 
 TEST(MonthlyCards, DaysAreAddedAndUsedUpByTheCalendar) {
     GameDataManager record = GameDataManager::Fresh();
-    AddCardDays(record, Gold(), "2027-01-04");
+    MonthlyCardManager::AddMonthlyCardDay(record, Gold(), "2027-01-04");
     EXPECT_EQ(record.goldMonthlyCardDays, 30);
     EXPECT_EQ(record.goldMonthlyCardStartComputeTime, "2027-01-04");
     EXPECT_EQ(record.isGoldMonthlyCardClaimed, 0);
-    CountCardDays(record, "2027-01-07");
+    MonthlyCardManager::UpdateMonthlyCardDay(record, "2027-01-07");
     EXPECT_EQ(record.goldMonthlyCardDays, 27);
-    AddCardDays(record, Gold(), "2027-01-09");  // Days left: the start is moved by the count, not reset.
+    MonthlyCardManager::AddMonthlyCardDay(record, Gold(),
+                                          "2027-01-09");  // Days left: the start is moved by the count, not reset.
     EXPECT_EQ(record.goldMonthlyCardDays, 27 + 30 - 2);
-    CountCardDays(record, "2027-06-01");
+    MonthlyCardManager::UpdateMonthlyCardDay(record, "2027-06-01");
     EXPECT_EQ(record.goldMonthlyCardDays, 0);
     EXPECT_EQ(record.isGoldMonthlyCardClaimed, 1);
 
@@ -63,31 +64,35 @@ TEST(MonthlyCards, DaysAreAddedAndUsedUpByTheCalendar) {
     constexpr int kMost = std::numeric_limits<int>::max();
     record.goldMonthlyCardDays = kMost;
     record.goldMonthlyCardStartComputeTime = "9999-12-31";
-    CountCardDays(record, "2027-01-04");
+    MonthlyCardManager::UpdateMonthlyCardDay(record, "2027-01-04");
     EXPECT_EQ(record.goldMonthlyCardDays, kMost);
     EXPECT_EQ(record.goldMonthlyCardStartComputeTime, "2027-01-04");
     record.goldMonthlyCardStartComputeTime = "0001-01-01";
-    CountCardDays(record, "9999-12-31");
-    EXPECT_EQ(record.goldMonthlyCardDays, kMost - *DaysBetween("0001-01-01", "9999-12-31"));
+    MonthlyCardManager::UpdateMonthlyCardDay(record, "9999-12-31");
+    EXPECT_EQ(record.goldMonthlyCardDays, kMost - *MonthlyCardManager::DaysBetween("0001-01-01", "9999-12-31"));
 }
 
 TEST(MonthlyCards, AClaimIsOnceADayAndWholeOrNothing) {
     const BriskoTables tables = Caps();
     GameDataManager record = GameDataManager::Fresh();
     std::vector<int> overflowing;
-    EXPECT_EQ(ClaimCard(record, Gold(), "2027-01-04", tables, overflowing), ClaimResult::NoDays);
-    AddCardDays(record, Gold(), "2027-01-04");
+    EXPECT_EQ(MonthlyCardManager::ClaimMonthlyCardReward(record, Gold(), "2027-01-04", tables, overflowing),
+              ClaimResult::NoDays);
+    MonthlyCardManager::AddMonthlyCardDay(record, Gold(), "2027-01-04");
     record.hammerPropertyNumber = 3;
-    EXPECT_EQ(ClaimCard(record, Gold(), "2027-01-04", tables, overflowing), ClaimResult::Claimed);  // Up to the cap.
+    EXPECT_EQ(MonthlyCardManager::ClaimMonthlyCardReward(record, Gold(), "2027-01-04", tables, overflowing),
+              ClaimResult::Claimed);  // Up to the cap.
     EXPECT_EQ(record.hammerPropertyNumber, 5);
     EXPECT_EQ(record.diamondsNumber, 50);
     EXPECT_EQ(record.totalRechargeDiamondsNumber, 0);
-    EXPECT_EQ(ClaimCard(record, Gold(), "2027-01-04", tables, overflowing), ClaimResult::AlreadyClaimed);
-    CountCardDays(record, "2027-01-05");
+    EXPECT_EQ(MonthlyCardManager::ClaimMonthlyCardReward(record, Gold(), "2027-01-04", tables, overflowing),
+              ClaimResult::AlreadyClaimed);
+    MonthlyCardManager::UpdateMonthlyCardDay(record, "2027-01-05");
     EXPECT_EQ(record.isGoldMonthlyCardClaimed, 0);
-    EXPECT_EQ(ClaimCard(record, Gold(), "2027-01-05", tables, overflowing), ClaimResult::Overflow);
+    EXPECT_EQ(MonthlyCardManager::ClaimMonthlyCardReward(record, Gold(), "2027-01-05", tables, overflowing),
+              ClaimResult::Overflow);
     EXPECT_THAT(overflowing, ElementsAre(2));
-    EXPECT_EQ(LimitTip(overflowing, tables), "Hammer,number reach the limit.");
+    EXPECT_EQ(MonthlyCardManager::LimitTip(overflowing, tables), "Hammer,number reach the limit.");
     EXPECT_EQ(record.diamondsNumber, 50);
 }
 
@@ -96,7 +101,7 @@ TEST(Welfare, PackagesAreClaimedOnceACampaignWithEnoughRechargedDiamonds) {
     const char* const text =
         "start,2027-01-01\nend,2030-12-31\nrules,Recharge and claim\npackages\n"
         "1,2,1,3,1,,,,,100\n2,4,2,8,500,,,,,300\n9,2,1,,,,,,,1\n";
-    const WelfareCampaign campaign = ReadWelfareTable(TextTable(text));
+    const WelfareCampaign campaign = WelfareManager::ReadWelfareTable(TextTable(text));
     EXPECT_EQ(campaign.packages.size(), 3U);
     EXPECT_TRUE(campaign.IsOpen("2027-01-01"));
     EXPECT_TRUE(campaign.IsOpen("2030-12-31"));
@@ -104,23 +109,29 @@ TEST(Welfare, PackagesAreClaimedOnceACampaignWithEnoughRechargedDiamonds) {
 
     GameDataManager record = GameDataManager::Fresh();
     record.isWelfare1Claimed = 1;
-    EXPECT_TRUE(StartCampaignIfNew(record, campaign));
+    EXPECT_TRUE(WelfareManager::JudgeWelfareIsChanged(record, campaign));
     EXPECT_EQ(record.isWelfare1Claimed, 0);
-    EXPECT_FALSE(StartCampaignIfNew(record, campaign));
+    EXPECT_FALSE(WelfareManager::JudgeWelfareIsChanged(record, campaign));
 
     std::vector<int> overflowing;
     record.totalRechargeDiamondsNumber = 99;
-    EXPECT_EQ(ClaimWelfare(record, campaign, 1, "2027-02-01", tables, overflowing), WelfareClaim::TooFewDiamonds);
+    EXPECT_EQ(WelfareManager::ClaimWelfare(record, campaign, 1, "2027-02-01", tables, overflowing),
+              WelfareClaim::TooFewDiamonds);
     record.totalRechargeDiamondsNumber = 100;
-    EXPECT_EQ(ClaimWelfare(record, campaign, 1, "2031-02-01", tables, overflowing), WelfareClaim::Closed);
-    EXPECT_EQ(ClaimWelfare(record, campaign, 1, "2027-02-01", tables, overflowing), WelfareClaim::Claimed);
+    EXPECT_EQ(WelfareManager::ClaimWelfare(record, campaign, 1, "2031-02-01", tables, overflowing),
+              WelfareClaim::Closed);
+    EXPECT_EQ(WelfareManager::ClaimWelfare(record, campaign, 1, "2027-02-01", tables, overflowing),
+              WelfareClaim::Claimed);
     EXPECT_EQ(record.hammerPropertyNumber, 1);
     EXPECT_EQ(record.refreshPropertyNumber, 1);
-    EXPECT_EQ(ClaimWelfare(record, campaign, 1, "2027-02-01", tables, overflowing), WelfareClaim::AlreadyClaimed);
+    EXPECT_EQ(WelfareManager::ClaimWelfare(record, campaign, 1, "2027-02-01", tables, overflowing),
+              WelfareClaim::AlreadyClaimed);
     EXPECT_EQ(record.hammerPropertyNumber, 1);
-    EXPECT_EQ(ClaimWelfare(record, campaign, 9, "2027-02-01", tables, overflowing), WelfareClaim::NotClaimable);
+    EXPECT_EQ(WelfareManager::ClaimWelfare(record, campaign, 9, "2027-02-01", tables, overflowing),
+              WelfareClaim::NotClaimable);
     record.totalRechargeDiamondsNumber = 300;
-    EXPECT_EQ(ClaimWelfare(record, campaign, 2, "2027-02-01", tables, overflowing), WelfareClaim::Claimed);
+    EXPECT_EQ(WelfareManager::ClaimWelfare(record, campaign, 2, "2027-02-01", tables, overflowing),
+              WelfareClaim::Claimed);
     EXPECT_EQ(record.bombPropertyNumber, 2);
     EXPECT_EQ(record.diamondsNumber, 0);  // Diamonds in a package are shown, not given.
 }

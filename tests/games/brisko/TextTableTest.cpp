@@ -81,9 +81,9 @@ TEST(CreateRateTable, PicksTheBandOfTheScore) {
 TEST(CreateRateTable, WeightedPickGivesTheShortfallToTheFirstNumber) {
     const int even[] = {20, 20, 20, 20, 10, 10};
     for (auto [roll, index] : {std::pair{1, 0}, {20, 0}, {21, 1}, {40, 1}, {91, 5}, {100, 5}})
-        EXPECT_EQ(PickWeighted(even, 6, roll), index) << roll;
+        EXPECT_EQ(RandomNumberByRate::PickWeighted(even, 6, roll), index) << roll;
     const int short_[] = {20, 20, 20, 20, 10, 0};
-    EXPECT_EQ(PickWeighted(short_, 6, 95), 0);
+    EXPECT_EQ(RandomNumberByRate::PickWeighted(short_, 6, 95), 0);
     Random::Seed(7);
     const CreateRateTable rates = CreateRateTable::Read(TextTable(RateText()), "rates");
     std::array<int, 7> seen{};

@@ -7,7 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/controls/Button.h"
-#include "games/brisko/cards/MonthlyCards.h"
+#include "games/brisko/cards/MonthlyCardManager.h"
 #include "games/brisko/cards/TimeManager.h"
 #include "games/brisko/hub/GlobalManager.h"
 #include "games/brisko/menu/MainUIManager.h"
@@ -49,7 +49,7 @@ Task MainUIMonthlyCardPanel::CountAndShow() {
     std::string today;
     co_await TimeManager::GetCurrentTime([&today](const std::string& date) { today = date; });
     GlobalManager* hub = GlobalManager::Instance();
-    CountCardDays(hub->Record(), today);
+    MonthlyCardManager::UpdateMonthlyCardDay(hub->Record(), today);
     hub->SaveRecord();
     Show(today);
 }
@@ -62,7 +62,7 @@ void MainUIMonthlyCardPanel::Show(const std::string& today) {
         const Ref<SceneObject>& item = monthlyCardLists[index];
         if (!item || index >= cards.size()) continue;
         const CardRow& card = cards[index];
-        const CardState state = *CardOf(hub->Record(), card.id);
+        const CardState state = *MonthlyCardManager::CardOf(hub->Record(), card.id);
         const Transform& root = item->GetTransform();
         item->SetActive(true);
         GlobalManager::ShowPropertySprite(root, "Icon", card.id);
@@ -91,7 +91,7 @@ void MainUIMonthlyCardPanel::OnButton(size_t index) {
     // A claimed card's button only says so.
     if (index < claimed_.size() && claimed_[index]) return Log::Info("Claimed");
     AudioSourceManager::Play(EffectAudioType::ui_positive);
-    if (CardOf(hub->Record(), card.id)->days <= 0) {
+    if (MonthlyCardManager::CardOf(hub->Record(), card.id)->days <= 0) {
         Log::Info("充值");
         hub->SendPurchase({.id = card.id,
                            .forMoney = true,
@@ -114,7 +114,7 @@ Task MainUIMonthlyCardPanel::Claim(int cardId) {
     const CardRow* card = hub->Tables().Card(cardId);
     if (!card) co_return;
     std::vector<int> overflowing;
-    switch (ClaimCard(hub->Record(), *card, today, hub->Tables(), overflowing)) {
+    switch (MonthlyCardManager::ClaimMonthlyCardReward(hub->Record(), *card, today, hub->Tables(), overflowing)) {
         case ClaimResult::Claimed:
             hub->SaveRecord();
             if (MainUIManager* menu = MainUIManager::Instance()) menu->UpdateAllUINumber();
@@ -123,7 +123,7 @@ Task MainUIMonthlyCardPanel::Claim(int cardId) {
             else
                 hub->ShowTextTip("Claimed the rewards of the " + card->name);
             break;
-        case ClaimResult::Overflow: hub->ShowTextTip(LimitTip(overflowing, hub->Tables())); break;
+        case ClaimResult::Overflow: hub->ShowTextTip(MonthlyCardManager::LimitTip(overflowing, hub->Tables())); break;
         case ClaimResult::AlreadyClaimed:
         case ClaimResult::NoDays: break;
     }

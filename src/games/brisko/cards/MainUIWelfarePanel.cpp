@@ -7,9 +7,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
-#include "games/brisko/cards/MonthlyCards.h"
+#include "games/brisko/cards/MonthlyCardManager.h"
 #include "games/brisko/cards/TimeManager.h"
-#include "games/brisko/cards/Welfare.h"
+#include "games/brisko/cards/WelfareManager.h"
 #include "games/brisko/hub/GlobalManager.h"
 #include "games/brisko/menu/MainUIManager.h"
 #include "games/brisko/sound/AudioSourceManager.h"
@@ -39,7 +39,7 @@ void MainUIWelfarePanel::OnStart() {
     isCurrentTimeOutOfWelfareTime = !campaign.IsOpen(TimeManager::DeviceDate());
     if (isCurrentTimeOutOfWelfareTime) return;
     GlobalManager* hub = GlobalManager::Instance();
-    if (StartCampaignIfNew(hub->Record(), campaign)) hub->SaveRecord();
+    if (WelfareManager::JudgeWelfareIsChanged(hub->Record(), campaign)) hub->SaveRecord();
     MakePackages();
 }
 
@@ -80,7 +80,7 @@ void MainUIWelfarePanel::ShowPackages() {
     if (rechargedText) rechargedText->SetText(fmt::format("Recharged: {}", record.totalRechargeDiamondsNumber));
     for (size_t index = 0; index < welfareRewardItemList.size(); ++index) {
         const Ref<SceneObject>& item = welfareRewardItemList[index];
-        const int* claimed = WelfareClaimedFlag(record, packageIds_[index]);
+        const int* claimed = WelfareManager::WelfareClaimedFlag(record, packageIds_[index]);
         if (!item) continue;
         if (!claimed) continue;
         const Transform& root = item->GetTransform();
@@ -100,14 +100,14 @@ Task MainUIWelfarePanel::Claim(int packageId) {
     co_await TimeManager::GetCurrentTime([&today](const std::string& date) { today = date; });
     GlobalManager* hub = GlobalManager::Instance();
     std::vector<int> overflowing;
-    switch (ClaimWelfare(hub->Record(), Campaign(), packageId, today, hub->Tables(), overflowing)) {
+    switch (WelfareManager::ClaimWelfare(hub->Record(), Campaign(), packageId, today, hub->Tables(), overflowing)) {
         case WelfareClaim::Claimed:
             hub->SaveRecord();
             if (MainUIManager* menu = MainUIManager::Instance()) menu->UpdateAllUINumber();
             // The package shows itself claimed, with no tip.
             break;
         case WelfareClaim::Closed: hub->ShowTextTip(kClosedTip); break;
-        case WelfareClaim::Overflow: hub->ShowTextTip(LimitTip(overflowing, hub->Tables())); break;
+        case WelfareClaim::Overflow: hub->ShowTextTip(MonthlyCardManager::LimitTip(overflowing, hub->Tables())); break;
         case WelfareClaim::TooFewDiamonds: hub->ShowTextTip("Not up to the quantity of recharged diamonds"); break;
         case WelfareClaim::AlreadyClaimed:
         case WelfareClaim::NotClaimable: break;

@@ -121,7 +121,7 @@ void GlobalManager::Credit(const ShopRow& row) {
     std::vector<int> capped;
     if (const CardRow* card = row.id >= 5 && row.id <= 7 ? Tables().Card(row.id) : nullptr) {
         const std::string device = TimeManager::DeviceDate();
-        AddCardDays(record_, *card, device);
+        MonthlyCardManager::AddMonthlyCardDay(record_, *card, device);
         StartTask(CorrectCardStart(row.id, device));
     } else {
         PropertyBuyModel::CreditPurchase(record_, row, Tables(), capped);
@@ -143,10 +143,10 @@ void GlobalManager::Credit(const ShopRow& row) {
 Task GlobalManager::CorrectCardStart(int cardId, std::string deviceDate) {
     std::string today;
     co_await TimeManager::GetCurrentTime([&today](const std::string& date) { today = date; });
-    const std::optional<CardState> card = CardOf(record_, cardId);
+    const std::optional<CardState> card = MonthlyCardManager::CardOf(record_, cardId);
     if (!card || today == deviceDate) co_return;
     if (card->startDate == deviceDate) card->startDate = today;
-    CountCardDays(record_, today);
+    MonthlyCardManager::UpdateMonthlyCardDay(record_, today);
     SaveRecord();
 }
 

@@ -106,7 +106,7 @@ void BandRewards::Count(const std::string& today, int band, int counter) const {
 
 std::vector<Grant> BandRewards::Pick(int band) const {
     const RewardBand& row = bands_[static_cast<size_t>(band - 1)];
-    return row.rewards[RandomByRate(row.weights, 2, 100)];
+    return row.rewards[RandomNumberByRate::rand(row.weights, 2, 100)];
 }
 
 std::vector<Grant> BandRewards::ForScore(int score, CurrentGamingData& game, const std::string& today) const {

@@ -3,7 +3,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "games/brisko/cards/MonthlyCards.h"
+#include "games/brisko/cards/MonthlyCardManager.h"
 #include "games/brisko/game/GameUIManager.h"
 #include "games/brisko/hub/GlobalManager.h"
 #include "games/brisko/menu/MainUIManager.h"

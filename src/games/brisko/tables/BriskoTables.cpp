@@ -54,8 +54,8 @@ BriskoTables BriskoTables::Read(const Source& source) {
                                                                      "BriskoScoreGiveProperty");
     tables.chainRewards = std::make_shared<SeriesHitGivePropertyManager>(
         TextTable(source("BriskoSeriesHitGiveProperty")), "BriskoSeriesHitGiveProperty");
-    tables.cards = ReadCardTable(TextTable(source("BriskoMonthlyCard")));
-    tables.welfare = ReadWelfareTable(TextTable(source("BriskoWelfare")));
+    tables.cards = MonthlyCardManager::ReadCardTable(TextTable(source("BriskoMonthlyCard")));
+    tables.welfare = WelfareManager::ReadWelfareTable(TextTable(source("BriskoWelfare")));
     return tables;
 }
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "games/brisko/cards/MonthlyCards.h"
-#include "games/brisko/cards/Welfare.h"
+#include "games/brisko/cards/MonthlyCardManager.h"
+#include "games/brisko/cards/WelfareManager.h"
 #include "games/brisko/rewards/BandRewards.h"
 #include "games/brisko/tables/CreateRateTable.h"
 #include "games/brisko/tables/ScoreTable.h"

@@ -41,10 +41,10 @@ CreateRateTable::Weights CreateRateTable::WeightsFor(int score) const {
 
 int CreateRateTable::Draw(int score) const {
     const Weights weights = WeightsFor(score);
-    return RandomByRate(weights.data(), static_cast<int>(weights.size()), 100) + 1;
+    return RandomNumberByRate::rand(weights.data(), static_cast<int>(weights.size()), 100) + 1;
 }
 
-int PickWeighted(const int* weights, int count, int roll) {
+int RandomNumberByRate::PickWeighted(const int* weights, int count, int roll) {
     int sum = 0;
     for (int index = 0; index < count; ++index) {
         sum += weights[index];
@@ -53,8 +53,8 @@ int PickWeighted(const int* weights, int count, int roll) {
     return 0;
 }
 
-int RandomByRate(const int* weights, int count, int total) {
-    return PickWeighted(weights, count, Random::Range(1, total + 1));
+int RandomNumberByRate::rand(const int* weights, int count, int total) {
+    return RandomNumberByRate::PickWeighted(weights, count, Random::Range(1, total + 1));
 }
 
 }  // namespace helvon::brisko

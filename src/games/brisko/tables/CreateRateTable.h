@@ -33,9 +33,13 @@ private:
     std::vector<Band> bands_;  // Rows that could be read, in order.
 };
 
-// The index of the first weight at which the running sum reaches `roll` (1 to total); 0 when the sum stays below it.
-int PickWeighted(const int* weights, int count, int roll);
-// The same with a roll from 1 to `total` of the engine's random generator.
-int RandomByRate(const int* weights, int count, int total);
+// A draw by weights, without state.
+class RandomNumberByRate {
+public:
+    // The index of the first weight at which the running sum reaches `roll` (1 to total); 0 when it never does.
+    static int PickWeighted(const int* weights, int count, int roll);
+    // The same with a roll from 1 to `total` of the engine's random generator.
+    static int rand(const int* weights, int count, int total);
+};
 
 }  // namespace helvon::brisko

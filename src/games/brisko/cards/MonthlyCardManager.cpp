@@ -1,4 +1,4 @@
-#include "games/brisko/cards/MonthlyCards.h"
+#include "games/brisko/cards/MonthlyCardManager.h"
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
@@ -25,7 +25,7 @@ int* OwnedCount(GameDataManager& record, int id) {
 
 }  // namespace
 
-std::vector<CardRow> ReadCardTable(const TextTable& table) {
+std::vector<CardRow> MonthlyCardManager::ReadCardTable(const TextTable& table) {
     std::vector<CardRow> rows;
     for (int row = 1; row < table.RowCount(); ++row) {
         if (table.Rows()[static_cast<size_t>(row)].size() <= 2) continue;
@@ -61,7 +61,7 @@ std::vector<CardRow> ReadCardTable(const TextTable& table) {
     return rows;
 }
 
-std::optional<CardState> CardOf(GameDataManager& r, int cardId) {
+std::optional<CardState> MonthlyCardManager::CardOf(GameDataManager& r, int cardId) {
     switch (cardId) {
         case 5:
             return CardState{r.goldMonthlyCardDays, r.goldMonthlyCardStartComputeTime, r.goldMonthlyCardClaimTime,
@@ -76,37 +76,38 @@ std::optional<CardState> CardOf(GameDataManager& r, int cardId) {
     }
 }
 
-std::optional<int> DaysBetween(const std::string& from, const std::string& to) {
+std::optional<int> MonthlyCardManager::DaysBetween(const std::string& from, const std::string& to) {
     const auto a = ParseDate(from);
     const auto b = ParseDate(to);
     if (!a || !b) return std::nullopt;
     return static_cast<int>((b->ToSeconds() - a->ToSeconds()) / DateTime::kSecondsPerDay);
 }
 
-void AddCardDays(GameDataManager& record, const CardRow& card, const std::string& today) {
-    const std::optional<CardState> state = CardOf(record, card.id);
+void MonthlyCardManager::AddMonthlyCardDay(GameDataManager& record, const CardRow& card, const std::string& today) {
+    const std::optional<CardState> state = MonthlyCardManager::CardOf(record, card.id);
     if (!state) return;
     if (state->days == 0) state->startDate = today;
     state->days = BoundedSum(state->days, card.days);
-    CountCardDays(record, today);
+    MonthlyCardManager::UpdateMonthlyCardDay(record, today);
 }
 
-void CountCardDays(GameDataManager& record, const std::string& today) {
+void MonthlyCardManager::UpdateMonthlyCardDay(GameDataManager& record, const std::string& today) {
     for (int id = 5; id <= 7; ++id) {
-        const CardState state = *CardOf(record, id);
+        const CardState state = *MonthlyCardManager::CardOf(record, id);
         if (state.days <= 0) continue;
         // A start date that cannot be read counts as today: no days are taken for it. One after today gives the
         // days back, up to the most a count holds.
-        const int elapsed = DaysBetween(state.startDate, today).value_or(0);
+        const int elapsed = MonthlyCardManager::DaysBetween(state.startDate, today).value_or(0);
         state.days = std::max(0, BoundedSum(state.days, -elapsed));
         state.startDate = today;
         state.claimed = state.days == 0 || state.claimDate == today ? 1 : 0;
     }
 }
 
-ClaimResult ClaimCard(GameDataManager& record, const CardRow& card, const std::string& today,
-                      const BriskoTables& tables, std::vector<int>& overflowing) {
-    const std::optional<CardState> state = CardOf(record, card.id);
+ClaimResult MonthlyCardManager::ClaimMonthlyCardReward(GameDataManager& record, const CardRow& card,
+                                                       const std::string& today, const BriskoTables& tables,
+                                                       std::vector<int>& overflowing) {
+    const std::optional<CardState> state = MonthlyCardManager::CardOf(record, card.id);
     if (!state || state->days <= 0) return ClaimResult::NoDays;
     // A second answer for a claim already made today grants nothing again.
     if (state->claimDate == today) return ClaimResult::AlreadyClaimed;
@@ -124,7 +125,7 @@ ClaimResult ClaimCard(GameDataManager& record, const CardRow& card, const std::s
     return ClaimResult::Claimed;
 }
 
-std::string LimitTip(const std::vector<int>& ids, const BriskoTables& tables) {
+std::string MonthlyCardManager::LimitTip(const std::vector<int>& ids, const BriskoTables& tables) {
     std::string tip;
     for (const int id : ids) tip += tables.names[static_cast<size_t>(id)] + ",";
     return tip + "number reach the limit.";

@@ -1,7 +1,7 @@
-#include "games/brisko/cards/Welfare.h"
+#include "games/brisko/cards/WelfareManager.h"
 
 #include "engine/core/Log.h"
-#include "games/brisko/cards/MonthlyCards.h"
+#include "games/brisko/cards/MonthlyCardManager.h"
 #include "games/brisko/shop/PropertyBuyModel.h"
 #include "games/brisko/tables/BriskoTables.h"
 #include "games/brisko/tables/TextTable.h"
@@ -10,8 +10,8 @@
 namespace helvon::brisko {
 
 bool WelfareCampaign::IsOpen(const std::string& today) const {
-    const auto fromStart = DaysBetween(activityStartTime, today);
-    const auto toEnd = DaysBetween(today, activityEndTime);
+    const auto fromStart = MonthlyCardManager::DaysBetween(activityStartTime, today);
+    const auto toEnd = MonthlyCardManager::DaysBetween(today, activityEndTime);
     return fromStart && toEnd && *fromStart >= 0 && *toEnd >= 0;
 }
 
@@ -21,7 +21,7 @@ const WelfarePackage* WelfareCampaign::Package(int id) const {
     return nullptr;
 }
 
-WelfareCampaign ReadWelfareTable(const TextTable& table) {
+WelfareCampaign WelfareManager::ReadWelfareTable(const TextTable& table) {
     WelfareCampaign campaign;
     const auto head = [&](int row) {
         return table.RowCount() > row && table.Rows()[static_cast<size_t>(row)].size() > 1
@@ -59,14 +59,14 @@ WelfareCampaign ReadWelfareTable(const TextTable& table) {
     return campaign;
 }
 
-bool StartCampaignIfNew(GameDataManager& record, const WelfareCampaign& campaign) {
+bool WelfareManager::JudgeWelfareIsChanged(GameDataManager& record, const WelfareCampaign& campaign) {
     if (campaign.activityEndTime == record.currentWelfareEndTime) return false;
-    for (int id = 1; id <= 4; ++id) *WelfareClaimedFlag(record, id) = 0;
+    for (int id = 1; id <= 4; ++id) *WelfareManager::WelfareClaimedFlag(record, id) = 0;
     record.currentWelfareEndTime = campaign.activityEndTime;
     return true;
 }
 
-int* WelfareClaimedFlag(GameDataManager& record, int packageId) {
+int* WelfareManager::WelfareClaimedFlag(GameDataManager& record, int packageId) {
     switch (packageId) {
         case 1: return &record.isWelfare1Claimed;
         case 2: return &record.isWelfare2Claimed;
@@ -76,9 +76,10 @@ int* WelfareClaimedFlag(GameDataManager& record, int packageId) {
     }
 }
 
-WelfareClaim ClaimWelfare(GameDataManager& record, const WelfareCampaign& campaign, int packageId,
-                          const std::string& today, const BriskoTables& tables, std::vector<int>& overflowing) {
-    int* claimed = WelfareClaimedFlag(record, packageId);
+WelfareClaim WelfareManager::ClaimWelfare(GameDataManager& record, const WelfareCampaign& campaign, int packageId,
+                                          const std::string& today, const BriskoTables& tables,
+                                          std::vector<int>& overflowing) {
+    int* claimed = WelfareManager::WelfareClaimedFlag(record, packageId);
     const WelfarePackage* package = campaign.Package(packageId);
     if (!claimed || !package) return WelfareClaim::NotClaimable;
     if (!campaign.IsOpen(today)) return WelfareClaim::Closed;

@@ -31,17 +31,19 @@ struct WelfareCampaign {
     const WelfarePackage* Package(int id) const;
 };
 
-// Rows 0 to 2 hold the dates and the rules; packages follow from row 4.
-WelfareCampaign ReadWelfareTable(const TextTable& table);
-
-// Clears the claims when the campaign's end date is not the recorded one; says whether it did.
-bool StartCampaignIfNew(GameDataManager& record, const WelfareCampaign& campaign);
-
-int* WelfareClaimedFlag(GameDataManager& record, int packageId);
-
 enum class WelfareClaim { Claimed, Closed, AlreadyClaimed, Overflow, TooFewDiamonds, NotClaimable };
 
-WelfareClaim ClaimWelfare(GameDataManager& record, const WelfareCampaign& campaign, int packageId,
-                          const std::string& today, const BriskoTables& tables, std::vector<int>& overflowing);
+// The campaign's packages and their claims on the player record.
+class WelfareManager {
+public:
+    // Rows 0 to 2 hold the dates and the rules; packages follow from row 4.
+    static WelfareCampaign ReadWelfareTable(const TextTable& table);
+    // Clears the claims when the campaign's end date is not the recorded one; says whether it did.
+    static bool JudgeWelfareIsChanged(GameDataManager& record, const WelfareCampaign& campaign);
+    static int* WelfareClaimedFlag(GameDataManager& record, int packageId);
+    static WelfareClaim ClaimWelfare(GameDataManager& record, const WelfareCampaign& campaign, int packageId,
+                                     const std::string& today, const BriskoTables& tables,
+                                     std::vector<int>& overflowing);
+};
 
 }  // namespace helvon::brisko
