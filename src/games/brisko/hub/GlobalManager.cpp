@@ -8,13 +8,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
-#include "games/brisko/cards/MainUIMonthlyCardPanel.h"
 #include "games/brisko/cards/TimeManager.h"
 #include "games/brisko/game/GameUIManager.h"
+#include "games/brisko/hub/InterfaceWithOut.h"
 #include "games/brisko/menu/MainUIManager.h"
 #include "games/brisko/records/KeepFileManager.h"
-#include "games/brisko/shop/PropertyBuyModel.h"
-#include "games/brisko/shop/PropertyWindowPanel.h"
 #include "games/brisko/tables/TextTable.h"
 #include "games/common/StoreConnector.h"
 #include "shell/sdk/BuiltInGame.h"
@@ -105,7 +103,7 @@ void GlobalManager::ReceiveMsgFromSDK(const std::string& stMsg) {
     StoreConnector::Receive(stMsg, {.onPurchase =
                                         [this](bool succeeded) {
                                             const std::optional<ShopRow> row = waiting_.Settle();
-                                            if (succeeded && row) Credit(*row);
+                                            if (succeeded && row) InterfaceWithOut::OnRechargeComplete(*row);
                                         },
                                     .onLogin =
                                         [this](const std::string& login) {
@@ -115,29 +113,8 @@ void GlobalManager::ReceiveMsgFromSDK(const std::string& stMsg) {
                                         }});
 }
 
-void GlobalManager::Credit(const ShopRow& row) {
-    // Credited and saved at once, whichever scene is open; a card starts on the device's date until the date
-    // service says otherwise.
-    std::vector<int> capped;
-    if (const CardRow* card = row.id >= 5 && row.id <= 7 ? Tables().Card(row.id) : nullptr) {
-        const std::string device = TimeManager::DeviceDate();
-        MonthlyCardManager::AddMonthlyCardDay(record_, *card, device);
-        StartTask(CorrectCardStart(row.id, device));
-    } else {
-        PropertyBuyModel::CreditPurchase(record_, row, Tables(), capped);
-    }
-    SaveRecord();
-    const Grant got{row.id, row.id >= 5 && row.id <= 7 ? 1 : row.count};
-    if (const Ref<PropertyWindowPanel> window = PropertyWindowPanel::Open())
-        window->ShowOrHideRewardWindow(true, {got});
-    else
-        ShowTextTip("Purchase complete: " + row.name);
-    ShowCappedTipSoon(capped);
-    if (GameUIManager* screens = GameUIManager::Instance()) screens->UpdatePropertyNumberUI();
-    if (MainUIManager* menu = MainUIManager::Instance()) {
-        menu->UpdateAllUINumber();
-        if (menu->mainUIMonthlyCardPanel) menu->mainUIMonthlyCardPanel->Refresh();
-    }
+void GlobalManager::CorrectCardStartSoon(int cardId, const std::string& deviceDate) {
+    StartTask(CorrectCardStart(cardId, deviceDate));
 }
 
 Task GlobalManager::CorrectCardStart(int cardId, std::string deviceDate) {

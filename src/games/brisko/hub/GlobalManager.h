@@ -50,13 +50,14 @@ public:
     std::string CappedTip(const std::vector<int>& capped) const;
     // The limit tip of a grant that reached a cap comes half a second later, after what the grant itself shows.
     void ShowCappedTipSoon(const std::vector<int>& capped);
+    // A card bought on the device's date starts on the date service's day once it answers.
+    void CorrectCardStartSoon(int cardId, const std::string& deviceDate);
 
     bool IsStartOrPause = true;
     std::string account;
     Ref<Text> messageText;  // Where a table that stops the game is named.
 
 private:
-    void Credit(const ShopRow& row);
     Task CorrectCardStart(int cardId, std::string deviceDate);
     Task ShowTipAfter(double seconds, std::string tip);
     void OnCreate() override;
