@@ -53,10 +53,18 @@ sprite "done" { emoji = "✅" }
 -- The colours of the numbers 1 to 8: warm as they grow, gold for the seven, dark for the bomb.
 look.number_colors = { "#5ad1ff", "#6fe38a", "#ffe15a", "#ffa64d", "#ff6f7d", "#d57bff", "#ffcf33", "#3a3350" }
 
+-- The body colours of the numbers 1 to 8, as the board's resources.
+function look.number_materials()
+  local materials = {}
+  for number, color in ipairs(look.number_colors) do materials["numberMaterial" .. number] = color end
+  return materials
+end
+
 -- One piece: its body, its number, and the looks of the seven and the bomb.
 function look.piece_widget(name, settings)
   settings = settings or {}
   return ui.group(name) { w = 80, h = 92, active = settings.active, alpha = settings.alpha, x = settings.x, scale = settings.scale,
+    with = { FiveCorner = { numText = ref "Num", showBombFragmentFiveCorner = ref "Spark", showBomb = ref "Bomb", body = ref "Body" } },
     ui.image "Body" { sprite = look.piece, w = 80, h = 92, raycast = settings.raycast or false },
     ui.icon "Spark" { sprite = "spark", size = 40, x = 24, y = 28, active = false },
     ui.title "Num" { text = "1", size = 44, w = 76, h = 60 },

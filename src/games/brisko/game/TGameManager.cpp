@@ -9,7 +9,9 @@
 #include "engine/world/tween/Tweens.h"
 #include "games/brisko/board/SwipeDirection.h"
 #include "games/brisko/game/BackGrid.h"
+#include "games/brisko/game/FiveCorner.h"
 #include "games/brisko/game/GameUIManager.h"
+#include "games/brisko/game/PlacedFrame.h"
 #include "games/brisko/game/TGameEffectManager.h"
 #include "games/brisko/hub/GlobalManager.h"
 #include "games/brisko/records/KeepFileManager.h"
@@ -113,18 +115,8 @@ void TGameManager::MoveTo(const Ref<Transform>& what, Vector2 to, Vector3 scale,
     Tweens::Scale(what, scale, seconds);
 }
 
-void TGameManager::ShowLook(SceneObject& piece, int number) const {
-    const Transform& root = piece.GetTransform();
-    if (const Ref<Transform> body = root.Find("Body"); body && !numberColors.empty()) {
-        const size_t index = static_cast<size_t>(std::clamp(number, 1, 8) - 1) % numberColors.size();
-        body->GetComponent<Image>()->SetColor(numberColors[index]);
-    }
-    if (const Ref<Transform> label = root.Find("Num")) {
-        label->GetObject().SetActive(number < 8);
-        label->GetComponent<Text>()->SetText(std::to_string(number));
-    }
-    if (const Ref<Transform> spark = root.Find("Spark")) spark->GetObject().SetActive(number == 7);
-    if (const Ref<Transform> bomb = root.Find("Bomb")) bomb->GetObject().SetActive(number == 8);
+void TGameManager::ShowLook(SceneObject& piece, int number) {
+    if (const Ref<FiveCorner> look = piece.GetComponent<FiveCorner>()) look->UpdateFiveCornerAppearance(number);
 }
 
 void TGameManager::ShowQueue() {
@@ -138,9 +130,9 @@ std::optional<int> TGameManager::PieceUnder(const Ref<SceneObject>& hit) const {
     return std::nullopt;
 }
 
-bool TGameManager::IsFrame(const Ref<SceneObject>& hit) const {
+bool TGameManager::IsFrame(const Ref<SceneObject>& hit) {
     for (Ref<Transform> step = hit ? Ref<Transform>(&hit->GetTransform()) : nullptr; step; step = step->Parent())
-        if (placedFrame && step.Get() == &placedFrame->GetTransform()) return true;
+        if (step->GetComponent<PlacedFrame>()) return true;
     return false;
 }
 
@@ -202,7 +194,7 @@ void TGameManager::PieceMerging(int piece, Vector3 to, double seconds) {
 
 void TGameManager::PieceShowsBomb(int piece) {
     if (const auto found = pieceObjects_.find(piece); found != pieceObjects_.end() && found->second)
-        ShowLook(*found->second, 8);
+        if (const Ref<FiveCorner> look = found->second->GetComponent<FiveCorner>()) look->ShowWhichFiveCorner(2);
 }
 
 void TGameManager::PieceRemoved(int piece) {
@@ -213,6 +205,7 @@ void TGameManager::PieceRemoved(int piece) {
 }
 
 void TGameManager::FrameMoving(Vector3 to, double seconds) {
+    if (const Ref<PlacedFrame> frame = placedFrame->GetComponent<PlacedFrame>()) frame->isShow = true;
     MoveTo(&placedFrame->GetTransform(), Pixels(to), Vector3::One(), static_cast<float>(seconds));
 }
 
@@ -308,8 +301,7 @@ REFLECT(TGameManager, Component) {
         .field("FiveCornerPrefab2", &TGameManager::FiveCornerPrefab2, Content)
         .field("FiveCornerPrefab3", &TGameManager::FiveCornerPrefab3, Content)
         .field("praiseEffect", &TGameManager::praiseEffect, Content)
-        .field("praises", &TGameManager::praises, Content)
-        .field("numberColors", &TGameManager::numberColors, Content);
+        .field("praises", &TGameManager::praises, Content);
 }
 
 }  // namespace helvon::brisko

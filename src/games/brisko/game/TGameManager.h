@@ -55,7 +55,6 @@ public:
     Ref<SceneObject> FiveCornerPrefab3;
     Ref<SceneObject> praiseEffect;  // The word that a long chain earns, over the board.
     Ref<Transform> praises;         // Where that word shows above a window of props won, over every window.
-    std::vector<Color> numberColors;
 
     // The floating scores' manager puts itself here on its first frame.
     Ref<TGameEffectManager> tgameEffectManager;
@@ -88,12 +87,12 @@ private:
 
     void EndIfStuck();
     Vector2 Pixels(Vector3 boardPosition) const;
-    void ShowLook(SceneObject& piece, int number) const;
+    static void ShowLook(SceneObject& piece, int number);
     void ShowQueue();
     // Eased out, by the tween package's default.
     void MoveTo(const Ref<Transform>& what, Vector2 to, Vector3 scale, float seconds);
     std::optional<int> PieceUnder(const Ref<SceneObject>& hit) const;
-    bool IsFrame(const Ref<SceneObject>& hit) const;
+    static bool IsFrame(const Ref<SceneObject>& hit);
 
     std::unique_ptr<Board> board_;
     std::map<int, Ref<SceneObject>> pieceObjects_;
