@@ -115,7 +115,7 @@ scene "BKGame" {
         placedFrame = ref "PlacedFrame", currentDragToCreateFiveCorner = ref "currentDragToCreateFiveCorner",
         FiveCornerPrefab1 = ref "FiveCornerPrefab1", FiveCornerPrefab2 = ref "FiveCornerPrefab2",
         FiveCornerPrefab3 = ref "FiveCornerPrefab3", praiseEffect = praise, praises = ref "Praises",
-      }, TResourcesManager = look.number_materials() },
+      }, TResourcesManager = look.number_materials(), "TouchHandlerManager", "TouchHandlerGameManager" },
       object "Cells" {},
       look.piece_widget("currentDragToCreateFiveCorner", { alpha = 0.55, active = false }),
       object "Pieces" { with = { TGameEffectManager = { effectTime = 0.9, scoreNumberEffect = float } } },

@@ -7,12 +7,13 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/world/tween/Tweens.h"
-#include "games/brisko/board/SwipeDirection.h"
 #include "games/brisko/game/BackGrid.h"
 #include "games/brisko/game/FiveCorner.h"
 #include "games/brisko/game/GameUIManager.h"
 #include "games/brisko/game/PlacedFrame.h"
 #include "games/brisko/game/TGameEffectManager.h"
+#include "games/brisko/game/TouchHandlerGameManager.h"
+#include "games/brisko/game/TouchHandlerManager.h"
 #include "games/brisko/hub/GlobalManager.h"
 #include "games/brisko/records/KeepFileManager.h"
 #include "games/brisko/sound/AudioSourceManager.h"
@@ -154,18 +155,18 @@ void TGameManager::OnPointerDown(const PointerEvent& event) {
             screens->CancelProps();
     }
     if (hub->Record().currentGamingData.isGameOver) return;
-    board_->Press();
-    direction_ = -1;
+    if (!touchHandlerManager || !touchHandlerGameManager) return;
+    touchHandlerManager->StartTouch();
+    touchHandlerGameManager->Press(*board_);
 }
 
 void TGameManager::OnDrag(const PointerEvent& event) {
-    if (!board_ || !board_->IsPressed()) return;
-    direction_ = SwipeDirectionOf(event.position - event.pressPosition, direction_);
-    board_->Swipe(direction_);
+    if (!board_ || !touchHandlerManager || !touchHandlerGameManager) return;
+    touchHandlerGameManager->Point(*board_, touchHandlerManager->judueFinger(event.position - event.pressPosition));
 }
 
 void TGameManager::OnPointerUp(const PointerEvent& /*event*/) {
-    if (board_ && board_->IsPressed()) board_->Release();
+    if (board_ && touchHandlerGameManager) touchHandlerGameManager->Release(*board_);
 }
 
 void TGameManager::PieceAdded(int piece, int number, Vector3 at) {

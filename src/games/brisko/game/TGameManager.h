@@ -24,6 +24,8 @@ namespace helvon::brisko {
 
 class GameUIManager;
 class TGameEffectManager;
+class TouchHandlerGameManager;
+class TouchHandlerManager;
 
 class TGameManager : public Component,
                      public BoardEvents,
@@ -56,8 +58,10 @@ public:
     Ref<SceneObject> praiseEffect;  // The word that a long chain earns, over the board.
     Ref<Transform> praises;         // Where that word shows above a window of props won, over every window.
 
-    // The floating scores' manager puts itself here on its first frame.
+    // The floating scores' manager and the swipe's two put themselves here on their first frame.
     Ref<TGameEffectManager> tgameEffectManager;
+    Ref<TouchHandlerManager> touchHandlerManager;
+    Ref<TouchHandlerGameManager> touchHandlerGameManager;
 
 private:
     void OnCreate() override;
@@ -98,7 +102,6 @@ private:
     std::map<int, Ref<SceneObject>> pieceObjects_;
     std::array<Ref<SceneObject>, 3> queueRoles_;
     std::array<Vector2, 3> slots_{};
-    int direction_ = -1;
     bool leaving_ = false;
 };
 
