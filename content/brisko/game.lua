@@ -89,7 +89,8 @@ scene "BKGame" {
   look.audio(),
   -- The board keeps below a notch, and the stars fill the strip beside it.
   ui.stage { ui.backdrop "Backdrop" { pattern = "stars" }, ui.group "Game" {
-    with = { GameUIManager = { hammerEffect = ref "HammerMode", bombEffect = ref "BombMode" }, ScreenAdaptation = look.below_notch },
+    with = { GameUIManager = { hammerEffect = ref "HammerMode", bombEffect = ref "BombMode" }, ScreenAdaptation = look.below_notch,
+      "PropertyManager" },
     ui.icon_button "PauseButton" { icon = glyph "pause", size = 84, left = 24, top = 30,
       with = { "GameUIReturnPanel" },
       on_click = { play "ui_positive", call("PauseButton", "OnReturnMainSceneButtonClick") } },

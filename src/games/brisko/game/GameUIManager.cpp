@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 #include "games/brisko/game/GameUIPropertyPanel.h"
 #include "games/brisko/game/GameUIScorePanel.h"
+#include "games/brisko/game/PropertyManager.h"
 #include "games/brisko/game/TGameManager.h"
 #include "games/brisko/game/windows/GameUIBackLifePanelPanel.h"
 #include "games/brisko/game/windows/GameUINewHandPanel.h"
@@ -124,110 +125,58 @@ void GameUIManager::ShowPropertyUses() const {
 
 bool GameUIManager::ArmProp(int itemId) {
     // A prop that the player does not own only clicks; one that this game may no longer use only tells so.
-    if (bombPending_ || Game().isGameOver || *Record().PropCount(itemId) <= 0) return false;
+    const PropertyManager* props = PropertyManager::Instance();
+    if (!props || props->IsBombPending() || Game().isGameOver || *Record().PropCount(itemId) <= 0) return false;
     ShowPropertyUses();
-    return Game().IsCanUseProperty();
+    return true;
 }
 
 void GameUIManager::OnHammerButtonClick() {
     if (!ArmProp(kHammer)) return;
-    bombArmed_ = false;
-    hammerArmed_ = true;
+    PropertyManager::Instance()->HammerProperty();
     ShowModes();
 }
 
 void GameUIManager::OnBombButtonClick() {
     if (!ArmProp(kBomb)) return;
-    hammerArmed_ = false;
-    bombArmed_ = true;
+    PropertyManager::Instance()->BombProperty();
     ShowModes();
 }
 
 void GameUIManager::OnRefreshButtonClick() {
-    if (bombPending_ || Game().isGameOver || Record().refreshPropertyNumber <= 0) return;
-    if (Game().IsCanUseProperty()) {
-        Game().TotalPropertyUseNumberPerLevelMinus1();
-        --Record().refreshPropertyNumber;
-        TGameManager::Instance()->GetBoard().DropFirstNumber();
-        SavePropUse();
-    }
+    PropertyManager* props = PropertyManager::Instance();
+    if (!props || props->IsBombPending() || Game().isGameOver || Record().refreshPropertyNumber <= 0) return;
+    props->RefreshProperty();
     UpdatePropertyNumberUI();
     ShowPropertyUses();
 }
 
-void GameUIManager::UsePropOn(int piece) {
-    Board& board = TGameManager::Instance()->GetBoard();
-    if (hammerArmed_) {
-        OnCancelHammerButtonClick();
-        --Record().hammerPropertyNumber;
-        Game().TotalPropertyUseNumberPerLevelMinus1();
-        board.Hammer(piece);
-        SavePropUse();
-        UpdatePropertyNumberUI();
-        return;
-    }
-    if (!bombArmed_ || bombPending_) return;  // Presses during the bomb's half second are refused.
-    bombPending_ = true;
-    board.BombProp(piece, [this](bool blasted) {
-        bombPending_ = false;
-        // A piece that left the board within the half second takes nothing with it: the bomb stays armed.
-        if (!blasted) return;
-        OnCancelBombButtonClick();
-        --Record().bombPropertyNumber;
-        Game().TotalPropertyUseNumberPerLevelMinus1();
-        SavePropUse();
-        UpdatePropertyNumberUI();
-    });
-}
-
-void GameUIManager::HammerOnFrame() {
-    // Also while the frame is still on its way to the piece, when nothing goes.
-    TGameManager::Instance()->GetBoard().HammerOnFrame();
-    OnCancelHammerButtonClick();
-    --Record().hammerPropertyNumber;
-    Game().TotalPropertyUseNumberPerLevelMinus1();
-    SavePropUse();
-    UpdatePropertyNumberUI();
-}
-
-void GameUIManager::SavePropUse() {
-    // A prop changes the record and the board together; a close right after it keeps both or neither.
-    if (TGameManager* board = TGameManager::Instance())
-        board->SaveGameDataInGaming();
-    else
-        GlobalManager::Instance()->SaveRecord();
-}
-
-void GameUIManager::CancelProps() {
-    // A tap beside the pieces disarms the hammer; the bomb stays armed until its own cancel.
-    OnCancelHammerButtonClick();
-}
-
 void GameUIManager::ShowModes() {
-    SetShown(hammerEffect, hammerArmed_);
-    SetShown(bombEffect, bombArmed_);
+    const PropertyManager* props = PropertyManager::Instance();
+    SetShown(hammerEffect, props && props->IsHammerClick);
+    SetShown(bombEffect, props && props->IsBombClick);
     StartTask(ShowPropBarAfterFrame());
 }
 
 Task GameUIManager::ShowPropBarAfterFrame() {
     // A mode stands in the place of the prop bar, which comes back with the end of the mode.
     co_await EndOfFrame();
-    if (gameUIPropertyPanel) gameUIPropertyPanel->GetObject().SetActive(!hammerArmed_ && !bombArmed_);
+    const PropertyManager* props = PropertyManager::Instance();
+    if (gameUIPropertyPanel) gameUIPropertyPanel->GetObject().SetActive(!props || !props->IsArmed());
 }
 
 void GameUIManager::OnCancelHammerButtonClick() {
-    hammerArmed_ = false;
+    if (PropertyManager* props = PropertyManager::Instance()) props->CancelHammerProperty();
     ShowModes();
 }
 
 void GameUIManager::OnCancelBombButtonClick() {
-    if (bombPending_) return;
-    bombArmed_ = false;
+    if (PropertyManager* props = PropertyManager::Instance()) props->CancelBombProperty();
     ShowModes();
 }
 
 void GameUIManager::ShowGameOver() {
-    hammerArmed_ = bombArmed_ = false;
+    if (PropertyManager* props = PropertyManager::Instance()) props->CancelAll();
     ShowModes();
     if (gameUITipsPanel && gameUITipsPanel->gameUIGameOverTipsPanel)
         gameUITipsPanel->gameUIGameOverTipsPanel->ShowGameOver();

@@ -40,13 +40,9 @@ public:
     // Says whether a window of props won opened.
     bool ChainReached(int merges);
     void ShowGameOver();
-    bool IsPropArmed() const { return hammerArmed_ || bombArmed_; }
-    bool IsHammerArmed() const { return hammerArmed_; }
-    // The hammer pressed on the cursor frame: it is spent, and takes the last placed piece if the frame stands on it.
-    void HammerOnFrame();
-    void UsePropOn(int piece);
-    void CancelProps();
     void UpdatePropertyNumberUI();
+    // The hammer and bomb modes, and the prop bar in their place, as the props stand.
+    void ShowModes();
     // Leaves the board for a scene; a finished game is not resumable, a running one is saved to come back.
     void LeaveFor(const char* scene, bool finished);
     // The revive window, after a lost game that may still revive.
@@ -85,15 +81,9 @@ private:
     void OnDestroy() override;
 
     bool ArmProp(int itemId);
-    void SavePropUse();
-    void ShowModes();
     Task ShowPropBarAfterFrame();
     void ShowPropertyUses() const;
     bool Reward(const std::vector<Grant>& grants);
-
-    bool hammerArmed_ = false;
-    bool bombArmed_ = false;
-    bool bombPending_ = false;
 };
 
 }  // namespace helvon::brisko

@@ -11,6 +11,7 @@
 #include "games/brisko/game/FiveCorner.h"
 #include "games/brisko/game/GameUIManager.h"
 #include "games/brisko/game/PlacedFrame.h"
+#include "games/brisko/game/PropertyManager.h"
 #include "games/brisko/game/TGameEffectManager.h"
 #include "games/brisko/game/TouchHandlerGameManager.h"
 #include "games/brisko/game/TouchHandlerManager.h"
@@ -146,13 +147,14 @@ void TGameManager::OnPointerDown(const PointerEvent& event) {
     // takes the piece pressed, or is cancelled beside the pieces. Every press, wherever it lands, also starts the
     // gesture, as a swipe needs no contact with the frame.
     const bool onFrame = IsFrame(event.hit);
-    if (onFrame && screens->IsHammerArmed() && board_->HasLastPlacedPiece()) {
-        screens->HammerOnFrame();
-    } else if (!onFrame && screens->IsPropArmed()) {
+    PropertyManager* props = PropertyManager::Instance();
+    if (props && onFrame && props->IsHammerClick && board_->HasLastPlacedPiece()) {
+        props->HammerOnFrame();
+    } else if (props && !onFrame && props->IsArmed()) {
         if (piece)
-            screens->UsePropOn(*piece);
+            props->UseOn(*piece);
         else
-            screens->CancelProps();
+            screens->OnCancelHammerButtonClick();  // Beside the pieces the hammer is disarmed, the bomb stays armed.
     }
     if (hub->Record().currentGamingData.isGameOver) return;
     if (!touchHandlerManager || !touchHandlerGameManager) return;

@@ -1,0 +1,111 @@
+#include "games/brisko/game/PropertyManager.h"
+
+#include "engine/reflect/Reflect.h"
+#include "games/brisko/board/Board.h"
+#include "games/brisko/game/GameUIManager.h"
+#include "games/brisko/game/TGameManager.h"
+#include "games/brisko/hub/GlobalManager.h"
+
+namespace helvon::brisko {
+namespace {
+
+PropertyManager* theProps = nullptr;
+
+GameDataManager& Record() {
+    return GlobalManager::Instance()->Record();
+}
+
+CurrentGamingData& Game() {
+    return Record().currentGamingData;
+}
+
+// The screens follow a prop armed, disarmed or spent.
+void ShowChange() {
+    if (GameUIManager* screens = GameUIManager::Instance()) screens->ShowModes();
+}
+
+}  // namespace
+
+PropertyManager* PropertyManager::Instance() {
+    return theProps;
+}
+
+void PropertyManager::OnCreate() {
+    theProps = this;
+}
+
+void PropertyManager::OnDestroy() {
+    if (theProps == this) theProps = nullptr;
+}
+
+void PropertyManager::HammerProperty() {
+    if (!Game().IsCanUseProperty()) return;
+    IsBombClick = false;
+    IsHammerClick = true;
+}
+
+void PropertyManager::BombProperty() {
+    if (!Game().IsCanUseProperty()) return;
+    IsHammerClick = false;
+    IsBombClick = true;
+}
+
+void PropertyManager::CancelBombProperty() {
+    if (!bombPending_) IsBombClick = false;
+}
+
+void PropertyManager::CancelAll() {
+    IsHammerClick = false;
+    CancelBombProperty();
+}
+
+bool PropertyManager::RefreshProperty() {
+    if (!Game().IsCanUseProperty()) return false;
+    --Record().refreshPropertyNumber;
+    TGameManager::Instance()->GetBoard().DropFirstNumber();
+    Spent();
+    return true;
+}
+
+void PropertyManager::UseOn(int piece) {
+    Board& board = TGameManager::Instance()->GetBoard();
+    if (IsHammerClick) {
+        IsHammerClick = false;
+        --Record().hammerPropertyNumber;
+        board.Hammer(piece);
+        Spent();
+        return;
+    }
+    if (!IsBombClick || bombPending_) return;  // Presses during the bomb's half second are refused.
+    bombPending_ = true;
+    board.BombProp(piece, [this](bool blasted) {
+        bombPending_ = false;
+        // A piece that left the board within the half second takes nothing with it: the bomb stays armed.
+        if (!blasted) return ShowChange();
+        IsBombClick = false;
+        --Record().bombPropertyNumber;
+        Spent();
+    });
+}
+
+void PropertyManager::HammerOnFrame() {
+    // Also while the frame is still on its way to the piece, when nothing goes.
+    TGameManager::Instance()->GetBoard().HammerOnFrame();
+    IsHammerClick = false;
+    --Record().hammerPropertyNumber;
+    Spent();
+}
+
+void PropertyManager::Spent() {
+    Game().TotalPropertyUseNumberPerLevelMinus1();
+    // A prop changes the record and the board together; a close right after it keeps both or neither.
+    TGameManager::Instance()->SaveGameDataInGaming();
+    ShowChange();
+    if (GameUIManager* screens = GameUIManager::Instance()) screens->UpdatePropertyNumberUI();
+}
+
+REFLECT(PropertyManager, Component) {
+    type.field("IsHammerClick", &PropertyManager::IsHammerClick).field("IsBombClick", &PropertyManager::IsBombClick);
+}
+
+}  // namespace helvon::brisko
