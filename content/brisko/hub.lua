@@ -2,7 +2,16 @@
 -- table stops the game, and then names it.
 
 scene "BKHub" {
-  object "GlobalManager" { with = { GlobalManager = { messageText = ref "Message" } } },
+  object "GlobalManager" { with = { GlobalManager = { messageText = ref "Message" },
+    ReadCreateRateTextAsset = { textAsset = text_asset "BriskoCreateRate" },
+    ReadScoreTextAsset = { textAsset = text_asset "BriskoScore" },
+    ReadScoreGivePropertyTextAsset = { textAsset = text_asset "BriskoScoreGiveProperty" },
+    ReadSeriesHitGivePropertyTextAsset = { textAsset = text_asset "BriskoSeriesHitGiveProperty" },
+    ReadShoppingTextAsset = { textAsset = text_asset "BriskoShop" },
+    ReadMonthlyCardTextAsset = { textAsset = text_asset "BriskoMonthlyCard" },
+    ReadWelfareTextAsset = { textAsset = text_asset "BriskoWelfare" },
+    ReadPropertyMaxNumberTextAsset = { textAsset = text_asset "BriskoPropertyMaxNumber" },
+  } },
   ui.stage {
     ui.backdrop "Backdrop" { pattern = "stars" },
     ui.title "Logo" { text = "Brisko", size = 110, y = 120 },

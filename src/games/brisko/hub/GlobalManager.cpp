@@ -1,7 +1,6 @@
 #include "games/brisko/hub/GlobalManager.h"
 
 #include "engine/assets/Assets.h"
-#include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Sprite.h"
@@ -13,6 +12,7 @@
 #include "games/brisko/hub/InterfaceWithOut.h"
 #include "games/brisko/menu/MainUIManager.h"
 #include "games/brisko/records/KeepFileManager.h"
+#include "games/brisko/tables/ReadTextAsset.h"
 #include "games/brisko/tables/TextTable.h"
 #include "games/common/StoreConnector.h"
 #include "shell/sdk/BuiltInGame.h"
@@ -23,12 +23,6 @@ namespace {
 GlobalManager* theHub = nullptr;
 
 constexpr double kLimitTipDelay = 0.5;
-
-std::string TableText(const std::string& name) {
-    const auto asset = Assets::Resource<TextAsset>("brisko/" + name);
-    if (!asset) throw TableError(fmt::format("The table {} is missing", name));
-    return asset->text;
-}
 
 }  // namespace
 
@@ -43,6 +37,21 @@ void GlobalManager::ShowPropertySprite(const SceneNode& root, std::string_view p
     const Ref<SceneObject> icon = root.FindChild(path);
     const Ref<Image> image = icon ? icon->GetComponent<Image>() : nullptr;
     if (const std::shared_ptr<Sprite> sprite = GetSpriteByPropertyId(id); image && sprite) image->SetSprite(sprite);
+}
+
+const ReadTextAsset& GlobalManager::Reader(const std::string& table) const {
+    const std::pair<const char*, Ref<ReadTextAsset>> readers[] = {
+        {"BriskoCreateRate", GetComponent<ReadCreateRateTextAsset>()},
+        {"BriskoScore", GetComponent<ReadScoreTextAsset>()},
+        {"BriskoScoreGiveProperty", GetComponent<ReadScoreGivePropertyTextAsset>()},
+        {"BriskoSeriesHitGiveProperty", GetComponent<ReadSeriesHitGivePropertyTextAsset>()},
+        {"BriskoShop", GetComponent<ReadShoppingTextAsset>()},
+        {"BriskoMonthlyCard", GetComponent<ReadMonthlyCardTextAsset>()},
+        {"BriskoWelfare", GetComponent<ReadWelfareTextAsset>()},
+        {"BriskoPropertyMaxNumber", GetComponent<ReadPropertyMaxNumberTextAsset>()}};
+    for (const auto& [name, reader] : readers)
+        if (table == name && reader) return *reader;
+    throw TableError(fmt::format("The table {} has no reader", table));
 }
 
 GlobalManager* GlobalManager::Instance() {
@@ -63,7 +72,8 @@ void GlobalManager::OnStart() {
     BuiltInGame::Current().SetAnswerHandler(Ref<SceneNode>(this),
                                             [this](const std::string& json) { ReceiveMsgFromSDK(json); });
     try {
-        tables_ = std::make_unique<BriskoTables>(BriskoTables::Read(TableText));
+        tables_ = std::make_unique<BriskoTables>(
+            BriskoTables::Read([this](const std::string& name) { return Reader(name).Text(); }));
     } catch (const TableError& error) {
         Log::Error("Brisko cannot start: {}", error.what());
         if (messageText) messageText->SetText(error.what());

@@ -19,6 +19,8 @@ class Text;
 
 namespace helvon::brisko {
 
+class ReadTextAsset;
+
 class GlobalManager : public Component {
 public:
     static constexpr const char* kMain = "BKMain";
@@ -59,6 +61,8 @@ public:
 
 private:
     Task CorrectCardStart(int cardId, std::string deviceDate);
+    // The reader of a table on the hub's object.
+    const ReadTextAsset& Reader(const std::string& table) const;
     Task ShowTipAfter(double seconds, std::string tip);
     void OnCreate() override;
     void OnStart() override;
