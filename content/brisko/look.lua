@@ -84,13 +84,18 @@ end
 
 -- The shop, the same in both scenes, on two pages; `class` is the scene's own name for it and `buy_class` for its buy
 -- window.
-local shop_item = template(ui.card "ShopItem" { h = 120, radius = 30,
-  ui.icon "Icon" { sprite = "diamonds", size = 80, left = 24 },
-  ui.label "Name" { text = "", size = 32, align = "left", left = 124, right = 250, h = 60 },
-  ui.button "Buy" { text = "", w = 210, h = 84, right = 20, color = "primary",
-    ui.icon "Gem" { sprite = "diamonds", size = 40, left = 14 },
-  },
-})
+-- The row of the shop of the scene, whose own kind of row is `class`.
+local function shop_item(class)
+  return template(ui.card(class) { h = 120, radius = 30,
+    with = { [class] = { icon = ref "Icon", nameText = ref "Name", buyButton = ref "Buy", priceText = ref "Buy/Text",
+      diamondMark = ref "Buy/Gem" } },
+    ui.icon "Icon" { sprite = "diamonds", size = 80, left = 24 },
+    ui.label "Name" { text = "", size = 32, align = "left", left = 124, right = 250, h = 60 },
+    ui.button "Buy" { text = "", w = 210, h = 84, right = 20, color = "primary",
+      ui.icon "Gem" { sprite = "diamonds", size = 40, left = 14 },
+    },
+  })
+end
 
 -- A page tab: lit while its page shows.
 local function shop_tab(name, icon, text, x, method)
@@ -107,21 +112,25 @@ local function shop_page(name, active)
   return ui.scroll(name) { fill = 30, top = 200, bottom = 40, spacing = 16, stretch = true, active = active }
 end
 
-local got_line = template(ui.card "Line" { w = 170, h = 210, radius = 28,
-  ui.icon "Icon" { sprite = "diamonds", size = 88, y = 36 },
-  ui.label "Name" { text = "", size = 24, y = -32, w = 160, h = 34 },
-  ui.label "Count" { text = "", size = 32, color = "accent", y = -72, w = 160, h = 42 },
-})
+-- A line of the window of goods got, whose own kind of line is `class`.
+local function got_line(class)
+  return template(ui.card(class) { w = 170, h = 210, radius = 28,
+    with = { [class] = { icon = ref "Icon", nameText = ref "Name", numberText = ref "Count" } },
+    ui.icon "Icon" { sprite = "diamonds", size = 88, y = 36 },
+    ui.label "Name" { text = "", size = 24, y = -32, w = 160, h = 34 },
+    ui.label "Count" { text = "", size = 32, color = "accent", y = -72, w = 160, h = 42 },
+  })
+end
 
 local function step_button(name, text, method, x)
   return ui.button(name) { text = text, w = 110, h = 80, x = x, y = -40, color = "secondary",
     on_click = { look.play "ui_positive", call("BuyHolder", method) } }
 end
 
-function look.shop(class, buy_class)
+function look.shop(class, buy_class, item_class)
   return {
     ui.group "ShopHolder" {
-      with = { [class] = { shop = ref "Shop", shoppingItem = shop_item, buyWindow = ref "BuyHolder",
+      with = { [class] = { shop = ref "Shop", shoppingItem = shop_item(item_class), buyWindow = ref "BuyHolder",
         propertyPanel = ref "Shop/Window/Props", propertyParent = ref "Shop/Window/Props/Viewport/Content",
         rechargePanel = ref "Shop/Window/Recharge", rechargeParent = ref "Shop/Window/Recharge/Viewport/Content",
         propertyButton = ref "Shop/Window/PropsTab", rechargeButton = ref "Shop/Window/RechargeTab" } },
@@ -149,10 +158,10 @@ function look.shop(class, buy_class)
 end
 
 -- The "you got" window over the shop, the cards and the buy window, which it closes with itself.
-function look.got(class)
+function look.got(class, line_class)
   return {
     ui.group "GotHolder" {
-      with = { [class] = { propertyWindow = ref "Got", Item0 = got_line, parent = ref "Got/Window/Items",
+      with = { [class] = { propertyWindow = ref "Got", Item0 = got_line(line_class), parent = ref "Got/Window/Items",
         buyWindow = ref "BuyHolder" } },
       ui.popup "Got" { title = "You got", width = 620, height = 560, active = false,
         on_close = call("GotHolder", "OnOkButtonClick"),

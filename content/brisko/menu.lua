@@ -125,7 +125,7 @@ scene "BKMain" {
       ui.button "WelfareButton" { icon = "gift", text = "Gifts", w = 210, h = 100, color = "danger",
         on_click = { play "ui_positive", call("Options", "OnWelfarePanelButtonClick") } },
     },
-    look.shop("MainUIShopPanel", "MainUIShoppingBuyWindowPanel"),
+    look.shop("MainUIShopPanel", "MainUIShoppingBuyWindowPanel", "MainUIShoppingItem"),
     ui.group "CardsHolder" {
       with = { MainUIMonthlyCardPanel = { monthlyCard = ref "Cards",
         monthlyCardLists = { ref "Cards/Window/Gold", ref "Cards/Window/Silver", ref "Cards/Window/Copper" } } },
@@ -146,7 +146,7 @@ scene "BKMain" {
       with = { MainUINewHandPanel = { newHand = ref "NewHand" } },
       look.rules(call("NewHandHolder", "ShowOrHideNewHand", false)),
     },
-    look.got("MainUIPropertyWindowPanel"),
+    look.got("MainUIPropertyWindowPanel", "MainUIGetItem"),
     ui.group "Tips" { with = { "MainUITipsPanel" }, look.tip_line("TextTips", "MainUITextTipsPanel", 66) },
   } },
 }

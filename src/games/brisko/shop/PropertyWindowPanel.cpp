@@ -8,21 +8,12 @@
 #include "games/brisko/hub/GlobalManager.h"
 #include "games/brisko/menu/MainUIManager.h"
 #include "games/brisko/shop/GameUIPropertyWindowPanel.h"
+#include "games/brisko/shop/GetItem.h"
 #include "games/brisko/shop/MainUIPropertyWindowPanel.h"
 #include "games/brisko/shop/ShoppingBuyWindow.h"
 #include "games/common/Labels.h"
 
 namespace helvon::brisko {
-namespace {
-
-std::string ItemName(int id) {
-    const BriskoTables& tables = GlobalManager::Instance()->Tables();
-    if (const CardRow* card = tables.Card(id)) return card->name;
-    return id >= 1 && id <= 8 ? tables.names[static_cast<size_t>(id)] : "";
-}
-
-}  // namespace
-
 Ref<PropertyWindowPanel> PropertyWindowPanel::Open() {
     if (const GameUIManager* screens = GameUIManager::Instance()) return screens->gameUIPropertyWindowPanel;
     if (const MainUIManager* menu = MainUIManager::Instance()) return menu->mainUIPropertyWindowPanel;
@@ -41,7 +32,7 @@ void PropertyWindowPanel::ShowOrHideRewardWindow(bool b, const std::vector<Grant
     for (const Grant& item : list) {
         const Ref<SceneObject> line = Item0->Instantiate(parent);
         line->SetName("Item" + std::to_string(itemsList.size()));
-        InitItem(*line, item);
+        if (const Ref<GetItem> filled = line->GetComponent<GetItem>()) filled->InitItem(item);
         line->SetActive(true);
         itemsList.push_back(line);
     }
@@ -51,13 +42,6 @@ void PropertyWindowPanel::ClearItemsList() {
     for (const Ref<SceneObject>& line : itemsList)
         if (line) Destroy(line);
     itemsList.clear();
-}
-
-void PropertyWindowPanel::InitItem(SceneObject& line, const Grant& item) const {
-    const Transform& root = line.GetTransform();
-    GlobalManager::ShowPropertySprite(root, "Icon", item.id);
-    SetText(root, "Name", ItemName(item.id));
-    SetText(root, "Count", "×" + std::to_string(item.number));
 }
 
 void PropertyWindowPanel::OnOkButtonClick() {

@@ -35,7 +35,6 @@ protected:
 
 private:
     void ClearItemsList();
-    void InitItem(SceneObject& line, const Grant& item) const;
 };
 
 }  // namespace helvon::brisko

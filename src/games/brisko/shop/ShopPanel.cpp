@@ -11,6 +11,7 @@
 #include "games/brisko/hub/GlobalManager.h"
 #include "games/brisko/shop/PropertyBuyModel.h"
 #include "games/brisko/shop/ShoppingBuyWindow.h"
+#include "games/brisko/shop/ShoppingItem.h"
 #include "games/brisko/sound/AudioSourceManager.h"
 #include "games/common/Labels.h"
 
@@ -21,11 +22,6 @@ void Light(const Ref<Transform>& tab, bool light) {
     if (!tab) return;
     if (const Ref<Transform> image = tab->Find("lightImage")) image->GetObject().SetActive(light);
     if (const Ref<Transform> image = tab->Find("darkImage")) image->GetObject().SetActive(!light);
-}
-
-std::string PriceText(const ShopRow& row) {
-    if (row.forMoney) return fmt::format("{}{:.7g}", row.currency, row.unitPrice);
-    return std::to_string(PropertyBuyModel::DiamondPrice(row, 1));
 }
 
 }  // namespace
@@ -59,25 +55,9 @@ Task ShopPanel::Fill() {
         const Ref<SceneObject> item = shoppingItem->Instantiate(row.forMoney ? rechargeParent : propertyParent);
         item->SetName("Item" + std::to_string(index));
         item->SetActive(true);
-        const Transform& place = item->GetTransform();
-        SetText(place, "Name", row.id == 8 ? fmt::format("{} ×{}", row.name, row.count) : row.name);
-        GlobalManager::ShowPropertySprite(place, "Icon", row.id);
-        if (const Ref<Transform> buy = place.Find("Buy")) {
-            SetText(*buy, "Text", PriceText(row));
-            if (const Ref<Transform> gem = buy->Find("Gem")) gem->GetObject().SetActive(!row.forMoney);
-            buy->GetComponent<Button>()->onClick.AddListener(
-                Ref<SceneNode>(this), [this, index] { Buy(GlobalManager::Instance()->Tables().shop[index]); });
-        }
+        if (const Ref<ShoppingItem> filled = item->GetComponent<ShoppingItem>())
+            filled->InitItemByIndex(index, Ref<ShopPanel>(this));
     }
-}
-
-void ShopPanel::Buy(const ShopRow& row) const {
-    AudioSourceManager::Play(EffectAudioType::ui_positive);
-    if (row.forMoney) {
-        Log::Info("充值");
-        return GlobalManager::Instance()->SendPurchase(row);
-    }
-    if (buyWindow) buyWindow->ShowOrHideBuyWindow(true, row);
 }
 
 REFLECT(ShopPanel, Component) {

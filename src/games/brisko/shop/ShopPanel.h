@@ -37,7 +37,6 @@ protected:
 private:
     Task Fill();
     void ShowPage(bool recharge);
-    void Buy(const ShopRow& row) const;
 };
 
 }  // namespace helvon::brisko
