@@ -37,9 +37,9 @@ local function prop_count(name, icon, x)
   }
 end
 
-local function reward_slot(name, width)
+local function reward_slot(name, width, with)
   width = width or 90
-  return ui.group(name) { w = width, h = 90,
+  return ui.group(name) { w = width, h = 90, with = with,
     ui.icon "Icon" { sprite = "diamonds", size = width * 0.64, y = 12 },
     ui.label "Count" { text = "", size = 24, y = -32, w = width, h = 30, outline = true },
   }
@@ -63,11 +63,15 @@ local cards = ui.popup "Cards" { title = "Monthly cards", width = 680, height = 
   card("Gold", 230), card("Silver", -40), card("Copper", -310),
 }
 
+local welfare_reward = { MainUIWelfareRewardItem = { icon = ref "Icon", numberText = ref "Count" } }
 local welfare_item = template(ui.card "Package" { h = 150, radius = 30,
+  with = { MainUIWelfareItem = { needText = ref "Need", claimButton = ref "Claim", claimedMark = ref "Claimed",
+    rewards = { ref "Rewards/Reward0", ref "Rewards/Reward1", ref "Rewards/Reward2", ref "Rewards/Reward3" } } },
   ui.icon "Gift" { sprite = "gift", size = 70, left = 18 },
   ui.label "Need" { text = "", size = 26, color = "accent", align = "left", left = 96, w = 200, top = 14, h = 34 },
   ui.row "Rewards" { left = 90, w = 320, h = 90, bottom = 8, spacing = 4, align = "left",
-    reward_slot("Reward0", 76), reward_slot("Reward1", 76), reward_slot("Reward2", 76), reward_slot("Reward3", 76),
+    reward_slot("Reward0", 76, welfare_reward), reward_slot("Reward1", 76, welfare_reward),
+    reward_slot("Reward2", 76, welfare_reward), reward_slot("Reward3", 76, welfare_reward),
   },
   ui.button "Claim" { text = "Claim", w = 140, h = 80, right = 18, color = "primary" },
   ui.icon "Claimed" { sprite = "done", size = 70, right = 50, active = false },

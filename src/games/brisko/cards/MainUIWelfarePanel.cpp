@@ -4,16 +4,13 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
-#include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
+#include "games/brisko/cards/MainUIWelfareItem.h"
 #include "games/brisko/cards/MonthlyCardManager.h"
 #include "games/brisko/cards/TimeManager.h"
 #include "games/brisko/cards/WelfareManager.h"
 #include "games/brisko/hub/GlobalManager.h"
 #include "games/brisko/menu/MainUIManager.h"
-#include "games/brisko/sound/AudioSourceManager.h"
-#include "games/common/Labels.h"
 
 namespace helvon::brisko {
 namespace {
@@ -49,44 +46,24 @@ void MainUIWelfarePanel::MakePackages() {
         const Ref<SceneObject> item = welfareItem->Instantiate(parent);
         item->SetName("Package" + std::to_string(package.giftPackageId));
         item->SetActive(true);
-        const Transform& root = item->GetTransform();
-        SetText(root, "Need", fmt::format("Recharge {}", package.rechargeNumber));
-        for (size_t slot = 0; slot < 4; ++slot) {
-            const Ref<Transform> reward = root.Find(fmt::format("Rewards/Reward{}", slot));
-            if (!reward) continue;
-            const bool shown =
-                slot < package.propertysList.size() && package.giftPackageId >= 1 && package.giftPackageId <= 4;
-            reward->GetObject().SetActive(shown);
-            if (!shown) continue;
-            const Grant& grant = package.propertysList[slot];
-            GlobalManager::ShowPropertySprite(*reward, "Icon", grant.id);
-            SetText(*reward, "Count", "×" + std::to_string(grant.number));
-        }
-        if (const Ref<Transform> button = root.Find("Claim")) {
-            const int id = package.giftPackageId;
-            button->GetComponent<Button>()->onClick.AddListener(Ref<SceneNode>(this), [this, id] {
-                AudioSourceManager::Play(EffectAudioType::ui_positive);
-                StartTask(Claim(id));
-            });
-        }
-        welfareRewardItemList.push_back(item);
-        packageIds_.push_back(package.giftPackageId);
+        const Ref<MainUIWelfareItem> line = item->GetComponent<MainUIWelfareItem>();
+        if (!line) continue;
+        line->InitItem(package, Ref<MainUIWelfarePanel>(this));
+        welfareRewardItemList.push_back(line);
     }
     ShowPackages();
+}
+
+void MainUIWelfarePanel::ClaimSoon(int packageId) {
+    StartTask(Claim(packageId));
 }
 
 void MainUIWelfarePanel::ShowPackages() {
     GameDataManager& record = GlobalManager::Instance()->Record();
     if (rechargedText) rechargedText->SetText(fmt::format("Recharged: {}", record.totalRechargeDiamondsNumber));
-    for (size_t index = 0; index < welfareRewardItemList.size(); ++index) {
-        const Ref<SceneObject>& item = welfareRewardItemList[index];
-        const int* claimed = WelfareManager::WelfareClaimedFlag(record, packageIds_[index]);
-        if (!item) continue;
-        if (!claimed) continue;
-        const Transform& root = item->GetTransform();
-        if (const Ref<Transform> button = root.Find("Claim")) button->GetObject().SetActive(*claimed == 0);
-        if (const Ref<Transform> done = root.Find("Claimed")) done->GetObject().SetActive(*claimed != 0);
-    }
+    for (const Ref<MainUIWelfareItem>& line : welfareRewardItemList)
+        if (const int* claimed = line ? WelfareManager::WelfareClaimedFlag(record, line->GiftPackageId()) : nullptr)
+            line->ShowClaimed(*claimed != 0);
 }
 
 void MainUIWelfarePanel::ShowOrHideWelfare(bool show) {

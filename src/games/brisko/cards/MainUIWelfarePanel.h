@@ -15,9 +15,13 @@ class Transform;
 
 namespace helvon::brisko {
 
+class MainUIWelfareItem;
+
 class MainUIWelfarePanel : public Component {
 public:
     void ShowOrHideWelfare(bool show);
+    // A package's claim button: the claim waits for the date service's day.
+    void ClaimSoon(int packageId);
 
     Ref<SceneObject> welfare;
     Ref<SceneObject> welfareItem;
@@ -25,7 +29,7 @@ public:
     Ref<Text> timeText;
     Ref<Text> ruleText;
     Ref<Text> rechargedText;
-    std::vector<Ref<SceneObject>> welfareRewardItemList;
+    std::vector<Ref<MainUIWelfareItem>> welfareRewardItemList;
 
 private:
     void OnCreate() override;
@@ -35,7 +39,6 @@ private:
     Task Claim(int packageId);
 
     bool isCurrentTimeOutOfWelfareTime = false;
-    std::vector<int> packageIds_;  // Of welfareRewardItemList, in its order.
 };
 
 }  // namespace helvon::brisko
