@@ -46,7 +46,7 @@ local function reward_slot(name, width, with)
 end
 
 local function card(name, y)
-  return ui.card(name) { h = 250, left = 30, right = 30, y = y, radius = 34,
+  return ui.card(name) { h = 250, left = 30, right = 30, y = y, radius = 34, with = { "MainUIMonthlyCardItem" },
     ui.icon "Icon" { sprite = "gold", size = 90, left = 24, top = 24 },
     ui.label "Name" { text = "", size = 34, align = "left", left = 130, right = 210, top = 26, h = 44 },
     ui.label "Days" { text = "", size = 26, color = "accent", align = "left", left = 130, right = 210, top = 72, h = 34 },

@@ -12,15 +12,18 @@
 namespace helvon::brisko {
 
 struct CardRow;
+class MainUIMonthlyCardItem;
 
 class MainUIMonthlyCardPanel : public Component {
 public:
     void ShowOrHideMonthlyCard(bool show);
     // After a purchase: shows the record as it now is.
     void Refresh() { Show(TimeManager::DeviceDate()); }
+    // A card's claim button: the claim waits for the date service's day.
+    void ClaimSoon(int cardId);
 
     Ref<SceneObject> monthlyCard;
-    std::vector<Ref<SceneObject>> monthlyCardLists;
+    std::vector<Ref<MainUIMonthlyCardItem>> monthlyCardLists;
 
 private:
     void OnCreate() override;
@@ -28,10 +31,6 @@ private:
     Task CountAndShow();
     Task Claim(int cardId);
     void Show(const std::string& today);
-    void OnButton(size_t index);
-
-    bool wired_ = false;
-    std::vector<bool> claimed_;  // For each card, whether today's claim is taken, as last shown.
 };
 
 }  // namespace helvon::brisko

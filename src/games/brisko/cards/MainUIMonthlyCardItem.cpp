@@ -1,0 +1,87 @@
+#include "games/brisko/cards/MainUIMonthlyCardItem.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/controls/Button.h"
+#include "games/brisko/cards/MainUIMonthlyCardPanel.h"
+#include "games/brisko/cards/MonthlyCardManager.h"
+#include "games/brisko/hub/GlobalManager.h"
+#include "games/brisko/sound/AudioSourceManager.h"
+#include "games/common/Labels.h"
+
+namespace helvon::brisko {
+namespace {
+
+std::string Price(const CardRow& card) {
+    return fmt::format("{}{:.7g}", card.currency, card.price);
+}
+
+}  // namespace
+
+void MainUIMonthlyCardItem::InitItem(const CardRow& card, const std::string& today,
+                                     const Ref<MainUIMonthlyCardPanel>& panel) {
+    GlobalManager* hub = GlobalManager::Instance();
+    const CardState state = *MonthlyCardManager::CardOf(hub->Record(), card.id);
+    cardId_ = card.id;
+    panel_ = panel;
+    hasDays_ = state.days > 0;
+    claimed_ = hasDays_ && (state.claimed != 0 || state.claimDate == today);
+    const Transform& root = GetTransform();
+    GetObject().SetActive(true);
+    GlobalManager::ShowPropertySprite(root, "Icon", card.id);
+    SetText(root, "Name", card.name);
+    SetText(root, "Describe", card.describe);
+    SetText(root, "Days", fmt::format("Day(s) Remain:{}", state.days));
+    for (size_t slot = 0; slot < 3; ++slot) {
+        const Ref<Transform> reward = root.Find(fmt::format("Rewards/Reward{}", slot));
+        if (!reward) continue;
+        reward->GetObject().SetActive(slot < card.rewards.size());
+        if (slot >= card.rewards.size()) continue;
+        GlobalManager::ShowPropertySprite(*reward, "Icon", card.rewards[slot].id);
+        SetText(*reward, "Count", "×" + std::to_string(card.rewards[slot].number));
+    }
+    SetText(root, "Button/Text", !hasDays_ ? Price(card) : claimed_ ? "Claimed" : "Claim");
+    if (const Ref<Transform> button = root.Find("Button"); button && !wired_) {
+        button->GetComponent<Button>()->onClick.AddListener(Ref<SceneNode>(this), [this] { OnButton(); });
+        wired_ = true;
+    }
+}
+
+void MainUIMonthlyCardItem::OnButton() {
+    if (!hasDays_) return OnBuyButtonClick();
+    if (claimed_) return OnHaveClaimedButtonClick();
+    OnClaimButtonClick();
+}
+
+void MainUIMonthlyCardItem::OnBuyButtonClick() {
+    AudioSourceManager::Play(EffectAudioType::ui_positive);
+    Log::Info("充值");
+    GlobalManager* hub = GlobalManager::Instance();
+    if (const CardRow* card = hub->Tables().Card(cardId_))
+        hub->SendPurchase({.id = card->id,
+                           .forMoney = true,
+                           .name = card->name,
+                           .count = 1,
+                           .currency = card->currency,
+                           .unitPrice = card->price,
+                           .rechargeId = card->rechargeId,
+                           .productCode = card->productCode});
+}
+
+void MainUIMonthlyCardItem::OnClaimButtonClick() {
+    AudioSourceManager::Play(EffectAudioType::ui_positive);
+    Log::Info("Claim");
+    if (panel_) panel_->ClaimSoon(cardId_);
+}
+
+void MainUIMonthlyCardItem::OnHaveClaimedButtonClick() {
+    Log::Info("Claimed");
+}
+
+REFLECT(MainUIMonthlyCardItem, Component) {}
+
+}  // namespace helvon::brisko
