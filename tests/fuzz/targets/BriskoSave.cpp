@@ -6,6 +6,7 @@
 #include "games/brisko/cards/MonthlyCardManager.h"
 #include "games/brisko/records/CurrentGamingData.h"
 #include "games/brisko/records/KeepFileManager.h"
+#include "games/brisko/records/TConst.h"
 #include "games/brisko/tables/ScoreTable.h"
 #include "games/brisko/tables/TextTable.h"
 #include "platform/Settings.h"
@@ -30,7 +31,7 @@ HELVON_FUZZ_TARGET(BriskoSave) {
     MakeFolders(folder);
     std::string_view rest = input;
     for (const char* name :
-         {KeepFileManager::kPlayerFile, KeepFileManager::kRunningFile, KeepFileManager::kMarkerFile}) {
+         {TConst::GlobalGameDataFile, TConst::CurrentGamingDataFile, TConst::IsValidKeepForGamingDataFile}) {
         const size_t end = rest.find(kFileBreak);
         WriteFile(folder + "/" + name, rest.substr(0, end));
         if (end == std::string_view::npos) break;

@@ -6,6 +6,7 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/World.h"
 #include "games/brisko/records/KeepFileManager.h"
+#include "games/brisko/records/TConst.h"
 #include "support/DriveTest.h"
 
 namespace helvon {
@@ -14,6 +15,7 @@ namespace {
 using brisko::CurrentGamingData;
 using brisko::GameDataManager;
 using brisko::KeepFileManager;
+using brisko::TConst;
 
 class BriskoPlayTest : public DriveTest {
 protected:
@@ -104,7 +106,7 @@ TEST_F(BriskoPlayTest, ALostGameClosedAtTheGameOverTipComesBackLostOrNotAtAll) {
 }
 
 TEST_F(BriskoPlayTest, EachDamagedRecordIsKeptBesideTheEarlierOnes) {
-    const std::string record = home / (std::string("savedata/") + KeepFileManager::kPlayerFile);
+    const std::string record = home / (std::string("savedata/") + TConst::GlobalGameDataFile);
     for (const char* damaged : {"{\"first", "{\"second"}) {
         WriteFile(record, damaged);
         const std::string log = Drive("brisko_menu.lua", {"--game", "brisko"});
@@ -116,7 +118,7 @@ TEST_F(BriskoPlayTest, EachDamagedRecordIsKeptBesideTheEarlierOnes) {
 
 TEST_F(BriskoPlayTest, AGameThatCouldNotBeWrittenIsNotOfferedToContinue) {
     SavePlayer();
-    MakeFolders(home / (std::string("savedata/") + KeepFileManager::kRunningFile));  // Where the game would be written.
+    MakeFolders(home / (std::string("savedata/") + TConst::CurrentGamingDataFile));  // Where the game would be written.
     const std::string log = Drive("brisko_unsaved.lua", {"--game", "brisko"});
     EXPECT_TRUE(Contains(log, "could not be written")) << log;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Files.h"
+#include "games/brisko/records/TConst.h"
 #include "platform/SaveData.h"
 #include "support/AppTest.h"
 #include "support/WorldTest.h"
@@ -110,7 +111,7 @@ TEST_F(KeepFileManagerTest, TheRunningGameIsWrittenThenMarkedAndComesBack) {
     EXPECT_EQ(log.Take(LogType::Error, "queue holds"), 2);
 
     // A damaged count reads no more pieces than the file could hold.
-    SaveDataFile damaged = SaveDataFile::Open(KeepFileManager::kRunningFile);
+    SaveDataFile damaged = SaveDataFile::Open(TConst::CurrentGamingDataFile);
     damaged.Set("fiveCornersCountTag", std::numeric_limits<int>::max());
     damaged.Save();
     ASSERT_TRUE(KeepFileManager::LoadRunningGame(loaded, restored));

@@ -12,6 +12,7 @@
 #include "games/brisko/hub/InterfaceWithOut.h"
 #include "games/brisko/menu/MainUIManager.h"
 #include "games/brisko/records/KeepFileManager.h"
+#include "games/brisko/records/TConst.h"
 #include "games/brisko/tables/ReadTextAsset.h"
 #include "games/brisko/tables/TextTable.h"
 #include "games/common/StoreConnector.h"
@@ -82,7 +83,7 @@ void GlobalManager::OnStart() {
     KeepFileManager::LoadPlayer(record_);
     account = StoreConnector::AccountOr("10000");
     record_.palyerAccount = account;
-    LoadScene(kMain);
+    LoadScene(TConst::Main);
 }
 
 void GlobalManager::OnApplicationQuit() {

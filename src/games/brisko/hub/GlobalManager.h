@@ -23,9 +23,6 @@ class ReadTextAsset;
 
 class GlobalManager : public Component {
 public:
-    static constexpr const char* kMain = "BKMain";
-    static constexpr const char* kGame = "BKGame";
-
     // Null before the hub's scene has loaded.
     static GlobalManager* Instance();
 

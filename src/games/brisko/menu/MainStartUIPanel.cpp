@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "games/brisko/hub/GlobalManager.h"
 #include "games/brisko/menu/MainUIManager.h"
+#include "games/brisko/records/TConst.h"
 #include "games/brisko/shop/MainUIShopPanel.h"
 #include "games/brisko/sound/AudioSourceManager.h"
 
@@ -26,7 +27,7 @@ Task MainStartUIPanel::StartGame() {
     // A fresh game; the board replaces it with the saved one when the marker says that one is running.
     GlobalManager* hub = GlobalManager::Instance();
     hub->InitGameDataForNewStart();
-    hub->LoadScene(GlobalManager::kGame);
+    hub->LoadScene(TConst::Game);
 }
 
 void MainStartUIPanel::OnMusicButtonClick() {

@@ -5,19 +5,19 @@
 
 #include <array>
 
+#include "games/brisko/records/TConst.h"
+
 namespace helvon::brisko {
 
 struct CurrentGamingData {
-    static constexpr int kPropUses = 10;
-    static constexpr int kReviveUses = 2;
     static constexpr int kScoreBands = 8;
 
     bool isGameOver = false;
     int currentScore = 0;
     int IsBuyBackLifeInGaming = 0;
     std::array<bool, kScoreBands> scoreGivePropertyReach{};
-    int nowPropertyUseNumberCurrentLevel = kPropUses;
-    int nowBackLifeUseNumberCurrentLevel = kReviveUses;
+    int nowPropertyUseNumberCurrentLevel = TConst::TotalPropertyUseNumberPerLevel;
+    int nowBackLifeUseNumberCurrentLevel = TConst::TotalBackLifeUseNumberPerLevel;
 
     bool IsCanUseProperty() const { return nowPropertyUseNumberCurrentLevel > 0; }
     void TotalPropertyUseNumberPerLevelMinus1() {

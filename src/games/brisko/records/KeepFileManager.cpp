@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "games/brisko/records/TConst.h"
 #include "platform/SaveData.h"
 
 namespace helvon::brisko {
@@ -72,13 +73,13 @@ bool SaveLogged(const SaveDataFile& file, const char* name) {
 }  // namespace
 
 void KeepFileManager::SavePlayer(const GameDataManager& record) {
-    SaveDataFile file = SaveDataFile::Blank(kPlayerFile);
+    SaveDataFile file = SaveDataFile::Blank(TConst::GlobalGameDataFile);
     for (const Key& key : kPlayerKeys) std::visit([&](const auto& k) { file.Set(k.key, record.*k.field); }, key);
-    SaveLogged(file, kPlayerFile);
+    SaveLogged(file, TConst::GlobalGameDataFile);
 }
 
 void KeepFileManager::LoadPlayer(GameDataManager& record) {
-    const SaveDataFile file = SaveDataFile::Open(kPlayerFile);
+    const SaveDataFile file = SaveDataFile::Open(TConst::GlobalGameDataFile);
     for (const Key& key : kPlayerKeys) {
         if (const auto* k = std::get_if<IntKey>(&key)) record.*k->field = file.GetInt(k->key, k->fallback);
         if (const auto* k = std::get_if<TextKey>(&key)) record.*k->field = file.GetString(k->key, k->fallback);
@@ -87,7 +88,7 @@ void KeepFileManager::LoadPlayer(GameDataManager& record) {
 
 void KeepFileManager::SaveRunningGame(const CurrentGamingData& game, const BoardSnapshot& board) {
     // Written from nothing: keys left from a larger board are dropped.
-    SaveDataFile file = SaveDataFile::Blank(kRunningFile);
+    SaveDataFile file = SaveDataFile::Blank(TConst::CurrentGamingDataFile);
     file.Set("currentScoreTag", game.currentScore);
     file.Set("nowPropertyUseNumberCurrentLevelTag", game.nowPropertyUseNumberCurrentLevel);
     file.Set("nowBackLifeUseNumberCurrentLevelTag", game.nowBackLifeUseNumberCurrentLevel);
@@ -104,17 +105,17 @@ void KeepFileManager::SaveRunningGame(const CurrentGamingData& game, const Board
     // Files from before this key read as a game still running.
     file.Set("isGameOverTag", game.isGameOver ? 1 : 0);
     // A game that is not on disk is not marked: the marker keeps pointing at the last one that is.
-    if (SaveLogged(file, kRunningFile)) SetResumable(true);
+    if (SaveLogged(file, TConst::CurrentGamingDataFile)) SetResumable(true);
 }
 
 bool KeepFileManager::LoadRunningGame(CurrentGamingData& game, BoardSnapshot& board) {
-    const SaveDataFile file = SaveDataFile::Open(kRunningFile);
+    const SaveDataFile file = SaveDataFile::Open(TConst::CurrentGamingDataFile);
     if (!file.Existed()) return false;
     game.currentScore = file.GetInt("currentScoreTag");
     game.nowPropertyUseNumberCurrentLevel =
-        file.GetInt("nowPropertyUseNumberCurrentLevelTag", CurrentGamingData::kPropUses);
+        file.GetInt("nowPropertyUseNumberCurrentLevelTag", TConst::TotalPropertyUseNumberPerLevel);
     game.nowBackLifeUseNumberCurrentLevel =
-        file.GetInt("nowBackLifeUseNumberCurrentLevelTag", CurrentGamingData::kReviveUses);
+        file.GetInt("nowBackLifeUseNumberCurrentLevelTag", TConst::TotalBackLifeUseNumberPerLevel);
     board.pieces.clear();
     // Each piece has keys of its own, so a damaged count larger than the file is not read as one.
     const int count = std::min(file.GetInt("fiveCornersCountTag"), static_cast<int>(file.KeyCount()));
@@ -142,13 +143,13 @@ bool KeepFileManager::LoadRunningGame(CurrentGamingData& game, BoardSnapshot& bo
 }
 
 void KeepFileManager::SetResumable(bool resumable) {
-    SaveDataFile file = SaveDataFile::Blank(kMarkerFile);
+    SaveDataFile file = SaveDataFile::Blank(TConst::IsValidKeepForGamingDataFile);
     file.Set(kMarkerKey, resumable ? 1 : 0);
-    SaveLogged(file, kMarkerFile);
+    SaveLogged(file, TConst::IsValidKeepForGamingDataFile);
 }
 
 bool KeepFileManager::IsResumable() {
-    return SaveDataFile::Open(kMarkerFile).GetInt(kMarkerKey) != 0;
+    return SaveDataFile::Open(TConst::IsValidKeepForGamingDataFile).GetInt(kMarkerKey) != 0;
 }
 
 }  // namespace helvon::brisko

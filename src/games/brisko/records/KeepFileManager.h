@@ -11,10 +11,6 @@ namespace helvon::brisko {
 
 class KeepFileManager {
 public:
-    static constexpr const char* kPlayerFile = "globalGameDataFile58.txt";
-    static constexpr const char* kRunningFile = "currentGamingDataFile2.txt";
-    static constexpr const char* kMarkerFile = "IsValidKeepForGamingDataFile.txt";
-
     // Failures are logged; the game goes on.
     static void SavePlayer(const GameDataManager& record);
     // Missing keys, and every key of a missing file, take their defaults. The running game is left as it is.

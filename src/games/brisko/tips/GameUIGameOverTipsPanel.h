@@ -4,12 +4,13 @@
 // end of the game.
 
 #include "engine/scene/Component.h"
+#include "games/brisko/records/TConst.h"
 
 namespace helvon::brisko {
 
 class GameUIGameOverTipsPanel : public Component {
 public:
-    static constexpr double kShowTime = 1.5;
+    static constexpr double kShowTime = TConst::tipsShowTime;
 
     void ShowGameOver();
 

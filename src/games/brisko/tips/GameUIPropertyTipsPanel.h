@@ -4,6 +4,7 @@
 // the last one, and the tip still goes at the end of its first showing.
 
 #include "engine/scene/Component.h"
+#include "games/brisko/records/TConst.h"
 
 namespace helvon {
 class Text;
@@ -13,7 +14,7 @@ namespace helvon::brisko {
 
 class GameUIPropertyTipsPanel : public Component {
 public:
-    static constexpr double kShowTime = 1.5;
+    static constexpr double kShowTime = TConst::tipsShowTime;
 
     void ShowPropertyNumber(int number);
 

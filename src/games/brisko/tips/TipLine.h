@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "games/brisko/records/TConst.h"
 
 namespace helvon {
 class Text;
@@ -15,7 +16,7 @@ namespace helvon::brisko {
 
 class TipLine : public Component {
 public:
-    static constexpr double kShowTime = 1.5;
+    static constexpr double kShowTime = TConst::tipsShowTime;
 
     // A tip asked for while this one shows is dropped.
     void ShowTips(const std::string& content);

@@ -8,6 +8,7 @@
 #include "games/brisko/game/GameUIManager.h"
 #include "games/brisko/game/windows/GameUINewHandPanel.h"
 #include "games/brisko/hub/GlobalManager.h"
+#include "games/brisko/records/TConst.h"
 #include "games/brisko/sound/AudioSourceManager.h"
 
 namespace helvon::brisko {
@@ -39,12 +40,12 @@ void GameUIPausePanel::OnResumeButtonClick() {
 }
 
 void GameUIPausePanel::OnRestartButtonClick() {
-    GameUIManager::Instance()->LeaveFor(GlobalManager::kGame, true);
+    GameUIManager::Instance()->LeaveFor(TConst::Game, true);
 }
 
 void GameUIPausePanel::OnReturnMainSceneButtonClick() {
     GameUIManager* screens = GameUIManager::Instance();
-    screens->LeaveFor(GlobalManager::kMain, GlobalManager::Instance()->Record().currentGamingData.isGameOver);
+    screens->LeaveFor(TConst::Main, GlobalManager::Instance()->Record().currentGamingData.isGameOver);
 }
 
 REFLECT(GameUIPausePanel, Component) {

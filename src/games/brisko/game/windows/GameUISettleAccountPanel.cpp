@@ -8,6 +8,7 @@
 #include "games/brisko/game/GameUIManager.h"
 #include "games/brisko/hub/GlobalManager.h"
 #include "games/brisko/records/KeepFileManager.h"
+#include "games/brisko/records/TConst.h"
 
 namespace helvon::brisko {
 
@@ -32,11 +33,11 @@ void GameUISettleAccountPanel::ShowOrHideSettleAccount(bool show) {
 }
 
 void GameUISettleAccountPanel::OnReturnButtonClick() {
-    GameUIManager::Instance()->LeaveFor(GlobalManager::kMain, true);
+    GameUIManager::Instance()->LeaveFor(TConst::Main, true);
 }
 
 void GameUISettleAccountPanel::OnRestartButtonClick() {
-    GameUIManager::Instance()->LeaveFor(GlobalManager::kGame, true);
+    GameUIManager::Instance()->LeaveFor(TConst::Game, true);
 }
 
 REFLECT(GameUISettleAccountPanel, Component) {
