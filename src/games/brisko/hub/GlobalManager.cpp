@@ -104,7 +104,7 @@ void GlobalManager::LoadScene(const std::string& name) {
     Assets::Current().LoadScene(name);
 }
 
-void GlobalManager::SendPurchase(const ShopRow& row) {
+void GlobalManager::SendPurchase(const PropertyInfomation& row) {
     if (!waiting_.Begin(row)) return;
     if (!StoreConnector::Send({.account = account, .number = row.rechargeId, .productCode = row.productCode}))
         waiting_.Settle();
@@ -113,7 +113,7 @@ void GlobalManager::SendPurchase(const ShopRow& row) {
 void GlobalManager::ReceiveMsgFromSDK(const std::string& stMsg) {
     StoreConnector::Receive(stMsg, {.onPurchase =
                                         [this](bool succeeded) {
-                                            const std::optional<ShopRow> row = waiting_.Settle();
+                                            const std::optional<PropertyInfomation> row = waiting_.Settle();
                                             if (succeeded && row) InterfaceWithOut::OnRechargeComplete(*row);
                                         },
                                     .onLogin =

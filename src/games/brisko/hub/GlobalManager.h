@@ -34,7 +34,7 @@ public:
     void LoadScene(const std::string& name);
 
     // Asks the store for a paid row, unless another awaits its answer; the goods come with the store's success answer.
-    void SendPurchase(const ShopRow& row);
+    void SendPurchase(const PropertyInfomation& row);
     void ReceiveMsgFromSDK(const std::string& stMsg);
 
     // The picture of item 1 to 8; null for any other id.
@@ -68,7 +68,7 @@ private:
 
     GameDataManager record_;
     std::unique_ptr<BriskoTables> tables_;
-    AwaitedPurchase<ShopRow> waiting_;
+    AwaitedPurchase<PropertyInfomation> waiting_;
 };
 
 }  // namespace helvon::brisko

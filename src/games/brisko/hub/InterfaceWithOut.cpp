@@ -11,7 +11,7 @@
 
 namespace helvon::brisko {
 
-void InterfaceWithOut::OnRechargeComplete(const ShopRow& row) {
+void InterfaceWithOut::OnRechargeComplete(const PropertyInfomation& row) {
     GlobalManager* hub = GlobalManager::Instance();
     if (!hub) return;
     GameDataManager& record = hub->Record();

@@ -27,7 +27,7 @@ std::vector<int> PropertyBuyModel::GrantProps(GameDataManager& record, const std
     return capped;
 }
 
-int PropertyBuyModel::DiamondPrice(const ShopRow& row, int count) {
+int PropertyBuyModel::DiamondPrice(const PropertyInfomation& row, int count) {
     const double unit = std::min<double>(row.unitPrice, std::numeric_limits<int>::max());
     return BoundedProduct(static_cast<int>(unit), count);
 }
@@ -37,7 +37,7 @@ bool PropertyBuyModel::WithinCap(const GameDataManager& record, int itemId, int 
     return owned && BoundedSum(*owned, count) <= tables.caps[static_cast<size_t>(itemId)];
 }
 
-bool PropertyBuyModel::BuyWithDiamonds(GameDataManager& record, const ShopRow& row, int count,
+bool PropertyBuyModel::BuyWithDiamonds(GameDataManager& record, const PropertyInfomation& row, int count,
                                        const BriskoTables& tables, std::vector<int>& capped) {
     if (row.forMoney || count <= 0 || !record.PropCount(row.id)) return false;
     const int price = PropertyBuyModel::DiamondPrice(row, count);
@@ -49,8 +49,8 @@ bool PropertyBuyModel::BuyWithDiamonds(GameDataManager& record, const ShopRow& r
     return true;
 }
 
-void PropertyBuyModel::CreditPurchase(GameDataManager& record, const ShopRow& row, const BriskoTables& tables,
-                                      std::vector<int>& capped) {
+void PropertyBuyModel::CreditPurchase(GameDataManager& record, const PropertyInfomation& row,
+                                      const BriskoTables& tables, std::vector<int>& capped) {
     if (row.id == 8) {
         record.diamondsNumber = BoundedSum(record.diamondsNumber, row.count);
         record.totalRechargeDiamondsNumber = BoundedSum(record.totalRechargeDiamondsNumber, row.count);

@@ -17,13 +17,13 @@ public:
     static std::vector<int> GrantProps(GameDataManager& record, const std::vector<Grant>& grants,
                                        const BriskoTables& tables);
     // A prop for diamonds: false, with nothing changed, when the diamonds do not reach.
-    static bool BuyWithDiamonds(GameDataManager& record, const ShopRow& row, int count, const BriskoTables& tables,
-                                std::vector<int>& capped);
+    static bool BuyWithDiamonds(GameDataManager& record, const PropertyInfomation& row, int count,
+                                const BriskoTables& tables, std::vector<int>& capped);
     // A paid item whose payment the store has confirmed.
-    static void CreditPurchase(GameDataManager& record, const ShopRow& row, const BriskoTables& tables,
+    static void CreditPurchase(GameDataManager& record, const PropertyInfomation& row, const BriskoTables& tables,
                                std::vector<int>& capped);
     // Price of `count` units, in whole diamonds: the unit price cut to a whole number.
-    static int DiamondPrice(const ShopRow& row, int count);
+    static int DiamondPrice(const PropertyInfomation& row, int count);
     // Whether `count` more of a prop stay within its cap.
     static bool WithinCap(const GameDataManager& record, int itemId, int count, const BriskoTables& tables);
 };

@@ -51,7 +51,7 @@ Task ShopPanel::Fill() {
     if (!rechargeParent || !propertyParent || !shoppingItem) co_return;
     const BriskoTables& tables = GlobalManager::Instance()->Tables();
     for (size_t index = 0; index < tables.shop.size(); ++index) {
-        const ShopRow& row = tables.shop[index];
+        const PropertyInfomation& row = tables.shop[index];
         const Ref<SceneObject> item = shoppingItem->Instantiate(row.forMoney ? rechargeParent : propertyParent);
         item->SetName("Item" + std::to_string(index));
         item->SetActive(true);

@@ -12,7 +12,7 @@ class Transform;
 
 namespace helvon::brisko {
 
-struct ShopRow;
+struct PropertyInfomation;
 class ShoppingBuyWindow;
 
 class ShopPanel : public Component {

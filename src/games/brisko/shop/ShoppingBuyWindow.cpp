@@ -11,7 +11,7 @@
 #include "games/brisko/shop/PropertyWindowPanel.h"
 
 namespace helvon::brisko {
-void ShoppingBuyWindow::ShowOrHideBuyWindow(bool b, const ShopRow& row) {
+void ShoppingBuyWindow::ShowOrHideBuyWindow(bool b, const PropertyInfomation& row) {
     if (!b) return Hide();
     if (row.id < 1 || row.id > 4) return;
     currentProperty = row;

@@ -17,7 +17,7 @@ namespace helvon::brisko {
 
 class ShoppingBuyWindow : public Component {
 public:
-    void ShowOrHideBuyWindow(bool b, const ShopRow& row);
+    void ShowOrHideBuyWindow(bool b, const PropertyInfomation& row);
     void Hide();
 
     void OnAdd1ButtonClick() { Add(1); }
@@ -38,7 +38,7 @@ private:
     void Add(int step);
     void ShowCount() const;
 
-    std::optional<ShopRow> currentProperty;
+    std::optional<PropertyInfomation> currentProperty;
     int count_ = 0;
 };
 

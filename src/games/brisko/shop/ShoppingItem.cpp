@@ -17,22 +17,22 @@
 namespace helvon::brisko {
 namespace {
 
-std::string PriceText(const ShopRow& row) {
+std::string PriceText(const PropertyInfomation& row) {
     if (row.forMoney) return fmt::format("{}{:.7g}", row.currency, row.unitPrice);
     return std::to_string(PropertyBuyModel::DiamondPrice(row, 1));
 }
 
 }  // namespace
 
-const ShopRow* ShoppingItem::Row() const {
-    const std::vector<ShopRow>& rows = GlobalManager::Instance()->Tables().shop;
+const PropertyInfomation* ShoppingItem::Row() const {
+    const std::vector<PropertyInfomation>& rows = GlobalManager::Instance()->Tables().shop;
     return index_ < rows.size() ? &rows[index_] : nullptr;
 }
 
 void ShoppingItem::InitItemByIndex(size_t index, const Ref<ShopPanel>& shop) {
     index_ = index;
     shop_ = shop;
-    const ShopRow* row = Row();
+    const PropertyInfomation* row = Row();
     if (!row) return;
     if (nameText) nameText->SetText(row->id == 8 ? fmt::format("{} ×{}", row->name, row->count) : row->name);
     if (const std::shared_ptr<Sprite> sprite = GlobalManager::GetSpriteByPropertyId(row->id); icon && sprite)
@@ -43,7 +43,7 @@ void ShoppingItem::InitItemByIndex(size_t index, const Ref<ShopPanel>& shop) {
 }
 
 void ShoppingItem::OnOkButtonClick() {
-    const ShopRow* row = Row();
+    const PropertyInfomation* row = Row();
     if (!row) return;
     AudioSourceManager::Play(EffectAudioType::ui_positive);
     if (row->forMoney) {

@@ -14,7 +14,7 @@ class Button;
 namespace helvon::brisko {
 
 class ShopPanel;
-struct ShopRow;
+struct PropertyInfomation;
 
 class ShoppingItem : public Component {
 public:
@@ -30,7 +30,7 @@ public:
     Ref<SceneObject> diamondMark;  // Beside a price in diamonds.
 
 private:
-    const ShopRow* Row() const;
+    const PropertyInfomation* Row() const;
 
     size_t index_ = 0;
     Ref<ShopPanel> shop_;

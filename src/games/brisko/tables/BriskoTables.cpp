@@ -6,13 +6,13 @@
 namespace helvon::brisko {
 namespace {
 
-std::vector<ShopRow> ReadShop(const TextTable& table) {
-    std::vector<ShopRow> rows;
+std::vector<PropertyInfomation> ReadShop(const TextTable& table) {
+    std::vector<PropertyInfomation> rows;
     for (int row = 1; row < table.RowCount(); ++row) {
         if (table.Rows()[static_cast<size_t>(row)].size() <= 2) continue;
         const auto cell = [&](int column) { return table.GetDataByRowAndCol(row, column); };
         const std::string kind = cell(1);
-        ShopRow item{.id = ParseInteger(cell(0)).value_or(0), .forMoney = kind == "充值", .name = cell(2)};
+        PropertyInfomation item{.id = ParseInteger(cell(0)).value_or(0), .forMoney = kind == "充值", .name = cell(2)};
         if (kind != "道具" && kind != "充值") {
             rows.push_back(item);  // Registers its name only.
             continue;
@@ -39,7 +39,7 @@ std::vector<ShopRow> ReadShop(const TextTable& table) {
 BriskoTables BriskoTables::Read(const Source& source) {
     BriskoTables tables{.scores = ScoreTable::Read(TextTable(source("BriskoScore")), "BriskoScore"),
                         .rates = CreateRateTable::Read(TextTable(source("BriskoCreateRate")), "BriskoCreateRate")};
-    for (ShopRow& row : ReadShop(TextTable(source("BriskoShop")))) {
+    for (PropertyInfomation& row : ReadShop(TextTable(source("BriskoShop")))) {
         if (row.id >= 1 && row.id <= 8 && tables.names[static_cast<size_t>(row.id)].empty())
             tables.names[static_cast<size_t>(row.id)] = row.name;
         if (row.count > 0) tables.shop.push_back(std::move(row));

@@ -17,8 +17,8 @@
 
 namespace helvon::brisko {
 
-// One row of the shop table.
-struct ShopRow {
+// An item as the shop sells it: one row of the shop table, and a card or a pack that waits for the store.
+struct PropertyInfomation {
     int id = 0;
     bool forMoney = false;  // Else sold for diamonds.
     std::string name;
@@ -36,9 +36,9 @@ struct BriskoTables {
 
     ScoreTable scores;
     CreateRateTable rates;
-    std::vector<ShopRow> shop;         // Rows that sell something, in table order.
-    std::array<int, 5> caps{};         // By item id 1 (revive) to 4 (bomb); index 0 is not used.
-    std::array<std::string, 9> names;  // Item names by id, the first of each in the shop table.
+    std::vector<PropertyInfomation> shop;  // Rows that sell something, in table order.
+    std::array<int, 5> caps{};             // By item id 1 (revive) to 4 (bomb); index 0 is not used.
+    std::array<std::string, 9> names;      // Item names by id, the first of each in the shop table.
     std::shared_ptr<const ScoreGivePropertyManager> scoreRewards;
     std::shared_ptr<const SeriesHitGivePropertyManager> chainRewards;
     std::vector<CardRow> cards;
