@@ -39,11 +39,11 @@ HELVON_FUZZ_TARGET(BriskoSave) {
     }
 
     GameDataManager record;
-    KeepFileManager::LoadPlayer(record);
+    KeepFileManager::LoadGolbalGameData(record);
     MonthlyCardManager::UpdateMonthlyCardDay(record, "2027-01-04");
     CurrentGamingData game;
     BoardSnapshot saved;
-    if (!KeepFileManager::IsResumable() || !KeepFileManager::LoadRunningGame(game, saved)) return;
+    if (!KeepFileManager::GetIsValidKeepForGamingData() || !KeepFileManager::LoadRunningGame(game, saved)) return;
 
     const ScoreTable scores = ScoreTable::Read(TextTable(kScores), "score");
     BoardEvents events;
@@ -57,7 +57,7 @@ HELVON_FUZZ_TARGET(BriskoSave) {
     }
 
     const BoardSnapshot played = board.Snapshot();
-    KeepFileManager::SaveRunningGame(game, played);
+    KeepFileManager::SaveCurrentGamingData(game, played);
     CurrentGamingData gameAgain;
     BoardSnapshot again;
     if (!KeepFileManager::LoadRunningGame(gameAgain, again) || again.pieces.size() != played.pieces.size() ||

@@ -25,24 +25,24 @@ protected:
     }
 
     // A player past the rules with three of each prop and revive.
-    static void SavePlayer() {
+    static void SaveStockedPlayer() {
         GameDataManager record = GameDataManager::Fresh();
         record.isFirstGame = 0;
         record.hammerPropertyNumber = record.bombPropertyNumber = record.refreshPropertyNumber = 3;
         record.backLifePropertyNumber = 3;
         record.lastEverydayGetBackLifeTime = "2027-01-04";  // The day's free revive is taken.
-        KeepFileManager::SavePlayer(record);
+        KeepFileManager::SaveGolbalGameData(record);
     }
 
     // That player, and a running game that the next start resumes. Pieces are {q, r, number} on the board's axial
     // cells; the frame stands on the first.
     void Resume(const std::vector<std::array<int, 3>>& pieces, std::array<int, 3> queue,
                 const CurrentGamingData& game = {}) const {
-        SavePlayer();
+        SaveStockedPlayer();
         brisko::BoardSnapshot board{.queue = queue};
         for (const auto& [q, r, number] : pieces) board.pieces.push_back({0, number, At(q, r)});
         board.frame = board.pieces.front().position;
-        KeepFileManager::SaveRunningGame(game, board);
+        KeepFileManager::SaveCurrentGamingData(game, board);
     }
 
     static Vector3 At(int q, int r) {
@@ -51,7 +51,7 @@ protected:
 
     GameDataManager Player() const {
         GameDataManager record;
-        KeepFileManager::LoadPlayer(record);
+        KeepFileManager::LoadGolbalGameData(record);
         return record;
     }
 
@@ -117,18 +117,18 @@ TEST_F(BriskoPlayTest, EachDamagedRecordIsKeptBesideTheEarlierOnes) {
 }
 
 TEST_F(BriskoPlayTest, AGameThatCouldNotBeWrittenIsNotOfferedToContinue) {
-    SavePlayer();
+    SaveStockedPlayer();
     MakeFolders(home / (std::string("savedata/") + TConst::CurrentGamingDataFile));  // Where the game would be written.
     const std::string log = Drive("brisko_unsaved.lua", {"--game", "brisko"});
     EXPECT_TRUE(Contains(log, "could not be written")) << log;
 }
 
 TEST_F(BriskoPlayTest, DiamondsSpentLowerTheRechargedTotalByAsMuch) {
-    SavePlayer();
+    SaveStockedPlayer();
     GameDataManager record = Player();
     record.diamondsNumber = 100;
     record.totalRechargeDiamondsNumber = 10;
-    KeepFileManager::SavePlayer(record);
+    KeepFileManager::SaveGolbalGameData(record);
     Drive("brisko_buy_hammer.lua", {"--game", "brisko"});
     EXPECT_EQ(Player().diamondsNumber, 70);
     EXPECT_EQ(Player().totalRechargeDiamondsNumber, -20);

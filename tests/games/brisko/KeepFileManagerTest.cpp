@@ -21,14 +21,14 @@ protected:
 TEST_F(KeepFileManagerTest, AFirstLaunchHasNothingAndDatesNotYetReached) {
     GameDataManager record;
     record.diamondsNumber = 9;
-    KeepFileManager::LoadPlayer(record);
+    KeepFileManager::LoadGolbalGameData(record);
     EXPECT_EQ(record.diamondsNumber, 0);
     EXPECT_EQ(record.backLifePropertyNumber, 0);
     EXPECT_EQ(record.goldMonthlyCardStartComputeTime, "3000-12-31");
     EXPECT_EQ(record.lastEverydayGetBackLifeTime, "3000-12-31");
     EXPECT_EQ(record.currentWelfareEndTime, "");
     EXPECT_EQ(record.isFirstGame, 1);
-    EXPECT_FALSE(KeepFileManager::IsResumable());
+    EXPECT_FALSE(KeepFileManager::GetIsValidKeepForGamingData());
 }
 
 TEST_F(KeepFileManagerTest, ThePlayerRecordComesBackWhole) {
@@ -50,10 +50,10 @@ TEST_F(KeepFileManagerTest, ThePlayerRecordComesBackWhole) {
     saved.copperMonthlyCardClaimTime = "2026-02-03";
     saved.currentWelfareEndTime = "2030-12-31";
     saved.lastEverydayGetBackLifeTime = "2026-03-01";
-    KeepFileManager::SavePlayer(saved);
+    KeepFileManager::SaveGolbalGameData(saved);
 
     GameDataManager loaded;
-    KeepFileManager::LoadPlayer(loaded);
+    KeepFileManager::LoadGolbalGameData(loaded);
     const auto fields = [](const GameDataManager& r) {
         return std::tuple(r.palyerAccount, r.diamondsNumber, r.totalRechargeDiamondsNumber, r.historyMostHighScore,
                           r.bombPropertyNumber, r.hammerPropertyNumber, r.refreshPropertyNumber,
@@ -79,8 +79,8 @@ TEST_F(KeepFileManagerTest, TheRunningGameIsWrittenThenMarkedAndComesBack) {
     game.IsBuyBackLifeInGaming = 1;
     game.isGameOver = true;
     const BoardSnapshot board{{{0, 3, {1, 0, 0}}, {0, 8, {0.5F, 0.8660254F, 0}}}, {1, 0, 0}, {2, 5, 6}};
-    KeepFileManager::SaveRunningGame(game, board);
-    EXPECT_TRUE(KeepFileManager::IsResumable());
+    KeepFileManager::SaveCurrentGamingData(game, board);
+    EXPECT_TRUE(KeepFileManager::GetIsValidKeepForGamingData());
 
     CurrentGamingData loaded;
     BoardSnapshot restored;
@@ -96,16 +96,16 @@ TEST_F(KeepFileManagerTest, TheRunningGameIsWrittenThenMarkedAndComesBack) {
     EXPECT_EQ(restored.frame, board.frame);
     EXPECT_EQ(restored.queue, board.queue);
 
-    KeepFileManager::SetResumable(false);
-    EXPECT_FALSE(KeepFileManager::IsResumable());
-    KeepFileManager::SaveRunningGame(CurrentGamingData{},
-                                     BoardSnapshot{});  // An empty board still keeps frame and queue.
+    KeepFileManager::SaveIsValidKeepForGamingData(false);
+    EXPECT_FALSE(KeepFileManager::GetIsValidKeepForGamingData());
+    KeepFileManager::SaveCurrentGamingData(CurrentGamingData{},
+                                           BoardSnapshot{});  // An empty board still keeps frame and queue.
     ASSERT_TRUE(KeepFileManager::LoadRunningGame(loaded, restored));
     EXPECT_TRUE(restored.pieces.empty());
     EXPECT_EQ(restored.queue, (std::array{1, 1, 1}));
 
     // A damaged queue holds no number that a piece cannot have.
-    KeepFileManager::SaveRunningGame(CurrentGamingData{}, BoardSnapshot{.queue = {0, 9, 4}});
+    KeepFileManager::SaveCurrentGamingData(CurrentGamingData{}, BoardSnapshot{.queue = {0, 9, 4}});
     ASSERT_TRUE(KeepFileManager::LoadRunningGame(loaded, restored));
     EXPECT_EQ(restored.queue, (std::array{1, 1, 4}));
     EXPECT_EQ(log.Take(LogType::Error, "queue holds"), 2);

@@ -31,7 +31,7 @@ Board::~Board() = default;
 
 void Board::StartNew() {
     AddPiece(layout_.cells.at(static_cast<size_t>(layout_.centre)), DrawNumber());
-    queue_.Fill([this] { return DrawNumber(); });
+    queue_.RandomCreateAllNumber([this] { return DrawNumber(); });
 }
 
 void Board::Restore(const BoardSnapshot& snapshot) {
@@ -201,7 +201,7 @@ void Board::Release() {
         newPiecePosition_ = position;
         MoveFrame(position);
         CheckSameNumberAround(piece, number);
-        if (queue_.Advance(now_, [this] { return DrawNumber(); })) events_.QueueAdvanced();
+        if (queue_.MoveRandomFiveCorner(now_, [this] { return DrawNumber(); })) events_.QueueAdvanced();
     }
     previewCell_.reset();
     pressed_ = false;
@@ -354,7 +354,7 @@ void Board::BombProp(int piece, std::function<void(bool blasted)> onEnd) {
 }
 
 bool Board::DropFirstNumber() {
-    if (!queue_.Advance(now_, [this] { return DrawNumber(); })) return false;
+    if (!queue_.MoveRandomFiveCorner(now_, [this] { return DrawNumber(); })) return false;
     events_.QueueAdvanced();
     return true;
 }

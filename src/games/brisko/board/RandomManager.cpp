@@ -2,11 +2,11 @@
 
 namespace helvon::brisko {
 
-void RandomManager::Fill(const Draw& draw) {
+void RandomManager::RandomCreateAllNumber(const Draw& draw) {
     for (int& number : numbers_) number = draw();
 }
 
-bool RandomManager::Advance(double now, const Draw& draw) {
+bool RandomManager::MoveRandomFiveCorner(double now, const Draw& draw) {
     if (IsMoving(now)) return false;
     movingUntil_ = now + kMoveTime;
     numbers_ = {numbers_[1], numbers_[2], draw()};

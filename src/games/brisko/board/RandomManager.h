@@ -14,11 +14,11 @@ public:
     using Draw = std::function<int()>;
 
     // Draws the first, then the second, then the third.
-    void Fill(const Draw& draw);
+    void RandomCreateAllNumber(const Draw& draw);
     void Set(std::array<int, 3> numbers) { numbers_ = numbers; }
 
     // Shifts the numbers and draws a new third; false while the queue still moves.
-    bool Advance(double now, const Draw& draw);
+    bool MoveRandomFiveCorner(double now, const Draw& draw);
     bool IsMoving(double now) const { return now < movingUntil_; }
 
     int First() const { return numbers_[0]; }

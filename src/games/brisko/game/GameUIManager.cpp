@@ -195,7 +195,7 @@ void GameUIManager::LeaveFor(const char* scene, bool finished) {
     TGameManager* board = TGameManager::Instance();
     hub->SaveRecord();
     if (finished) {
-        KeepFileManager::SetResumable(false);
+        KeepFileManager::SaveIsValidKeepForGamingData(false);
         hub->InitGameDataForNewStart();
     } else if (board) {
         board->SaveGameDataInGaming();

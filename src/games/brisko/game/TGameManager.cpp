@@ -67,7 +67,7 @@ void TGameManager::OnStart() {
 
     // The restore comes before the queue's first display, so that the queue shows the saved numbers.
     BoardSnapshot saved;
-    if (KeepFileManager::IsResumable() && KeepFileManager::LoadRunningGame(game, saved)) {
+    if (KeepFileManager::GetIsValidKeepForGamingData() && KeepFileManager::LoadRunningGame(game, saved)) {
         board_->Restore(saved);
     } else {
         board_->StartNew();
@@ -286,9 +286,9 @@ void TGameManager::SaveGameDataInGaming() {
     // ended and is not resumed.
     const CurrentGamingData& game = hub->Record().currentGamingData;
     if (game.isGameOver && game.IsBuyBackLifeInGaming != 1 && game.nowBackLifeUseNumberCurrentLevel == 0)
-        KeepFileManager::SetResumable(false);
+        KeepFileManager::SaveIsValidKeepForGamingData(false);
     else
-        KeepFileManager::SaveRunningGame(game, board_->Snapshot());
+        KeepFileManager::SaveCurrentGamingData(game, board_->Snapshot());
 }
 
 REFLECT(TGameManager, Component) {

@@ -80,7 +80,7 @@ void GlobalManager::OnStart() {
         if (messageText) messageText->SetText(error.what());
         return;
     }
-    KeepFileManager::LoadPlayer(record_);
+    KeepFileManager::LoadGolbalGameData(record_);
     account = StoreConnector::AccountOr("10000");
     record_.palyerAccount = account;
     LoadScene(TConst::Main);
@@ -92,7 +92,7 @@ void GlobalManager::OnApplicationQuit() {
 }
 
 void GlobalManager::SaveRecord() const {
-    KeepFileManager::SavePlayer(record_);
+    KeepFileManager::SaveGolbalGameData(record_);
 }
 
 void GlobalManager::InitGameDataForNewStart() {

@@ -38,7 +38,7 @@ void MainUIManager::OnDestroy() {
 
 void MainUIManager::OnStart() {
     // The board takes up a saved game by itself; the button only says so.
-    SetText(startButtonText, KeepFileManager::IsResumable() ? "Continue" : "Play");
+    SetText(startButtonText, KeepFileManager::GetIsValidKeepForGamingData() ? "Continue" : "Play");
     StartTask(ShowCountersSoon());
 }
 

@@ -72,13 +72,13 @@ bool SaveLogged(const SaveDataFile& file, const char* name) {
 
 }  // namespace
 
-void KeepFileManager::SavePlayer(const GameDataManager& record) {
+void KeepFileManager::SaveGolbalGameData(const GameDataManager& record) {
     SaveDataFile file = SaveDataFile::Blank(TConst::GlobalGameDataFile);
     for (const Key& key : kPlayerKeys) std::visit([&](const auto& k) { file.Set(k.key, record.*k.field); }, key);
     SaveLogged(file, TConst::GlobalGameDataFile);
 }
 
-void KeepFileManager::LoadPlayer(GameDataManager& record) {
+void KeepFileManager::LoadGolbalGameData(GameDataManager& record) {
     const SaveDataFile file = SaveDataFile::Open(TConst::GlobalGameDataFile);
     for (const Key& key : kPlayerKeys) {
         if (const auto* k = std::get_if<IntKey>(&key)) record.*k->field = file.GetInt(k->key, k->fallback);
@@ -86,7 +86,7 @@ void KeepFileManager::LoadPlayer(GameDataManager& record) {
     }
 }
 
-void KeepFileManager::SaveRunningGame(const CurrentGamingData& game, const BoardSnapshot& board) {
+void KeepFileManager::SaveCurrentGamingData(const CurrentGamingData& game, const BoardSnapshot& board) {
     // Written from nothing: keys left from a larger board are dropped.
     SaveDataFile file = SaveDataFile::Blank(TConst::CurrentGamingDataFile);
     file.Set("currentScoreTag", game.currentScore);
@@ -105,7 +105,7 @@ void KeepFileManager::SaveRunningGame(const CurrentGamingData& game, const Board
     // Files from before this key read as a game still running.
     file.Set("isGameOverTag", game.isGameOver ? 1 : 0);
     // A game that is not on disk is not marked: the marker keeps pointing at the last one that is.
-    if (SaveLogged(file, TConst::CurrentGamingDataFile)) SetResumable(true);
+    if (SaveLogged(file, TConst::CurrentGamingDataFile)) SaveIsValidKeepForGamingData(true);
 }
 
 bool KeepFileManager::LoadRunningGame(CurrentGamingData& game, BoardSnapshot& board) {
@@ -142,13 +142,13 @@ bool KeepFileManager::LoadRunningGame(CurrentGamingData& game, BoardSnapshot& bo
     return true;
 }
 
-void KeepFileManager::SetResumable(bool resumable) {
+void KeepFileManager::SaveIsValidKeepForGamingData(bool resumable) {
     SaveDataFile file = SaveDataFile::Blank(TConst::IsValidKeepForGamingDataFile);
     file.Set(kMarkerKey, resumable ? 1 : 0);
     SaveLogged(file, TConst::IsValidKeepForGamingDataFile);
 }
 
-bool KeepFileManager::IsResumable() {
+bool KeepFileManager::GetIsValidKeepForGamingData() {
     return SaveDataFile::Open(TConst::IsValidKeepForGamingDataFile).GetInt(kMarkerKey) != 0;
 }
 

@@ -12,17 +12,17 @@ namespace helvon::brisko {
 class KeepFileManager {
 public:
     // Failures are logged; the game goes on.
-    static void SavePlayer(const GameDataManager& record);
+    static void SaveGolbalGameData(const GameDataManager& record);
     // Missing keys, and every key of a missing file, take their defaults. The running game is left as it is.
-    static void LoadPlayer(GameDataManager& record);
+    static void LoadGolbalGameData(GameDataManager& record);
 
     // Writes the running game, then marks it resumable; a failed write leaves the marker as it was.
-    static void SaveRunningGame(const CurrentGamingData& game, const BoardSnapshot& board);
+    static void SaveCurrentGamingData(const CurrentGamingData& game, const BoardSnapshot& board);
     // False, with nothing changed, when there is no running-game file.
     static bool LoadRunningGame(CurrentGamingData& game, BoardSnapshot& board);
 
-    static void SetResumable(bool resumable);
-    static bool IsResumable();
+    static void SaveIsValidKeepForGamingData(bool resumable);
+    static bool GetIsValidKeepForGamingData();
 };
 
 }  // namespace helvon::brisko
