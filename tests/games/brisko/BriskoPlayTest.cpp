@@ -139,5 +139,10 @@ TEST_F(BriskoPlayTest, APressOffTheFrameWithAPropArmedStillStartsTheGesture) {
     Drive("brisko_armed_swipe.lua", {"--game", "brisko"});
 }
 
+TEST_F(BriskoPlayTest, AQueueThatMovedOnComesBackMovedOn) {
+    Resume({{0, 0, 1}}, {2, 3, 4});
+    Drive("brisko_queue_closed.lua", {"--game", "brisko"});
+}
+
 }  // namespace
 }  // namespace helvon

@@ -200,8 +200,13 @@ void Board::Release() {
         newPiece_ = piece;
         newPiecePosition_ = position;
         MoveFrame(position);
+        // A placement whose effects end at once saves once the queue has moved on, never with the number just
+        // placed still first in it.
+        placing_ = true;
         CheckSameNumberAround(piece, number);
         if (queue_.MoveRandomFiveCorner(now_, [this] { return DrawNumber(); })) events_.QueueAdvanced();
+        placing_ = false;
+        if (std::exchange(savePending_, false)) events_.SavePoint();
     }
     previewCell_.reset();
     pressed_ = false;
@@ -281,7 +286,8 @@ void Board::GrowCentre(int centre, int newNumber) {
         Blast(Find(centre)->position, kNeighbourDistance);
         syncSeriesHitTimes_ = currentSeriesHitTimes_ = 0;
         idle_ = true;
-        IsGameOver();
+        // A bomb's blast is no save point, unless it ends the game, which is kept lost at once.
+        if (IsGameOver()) events_.SavePoint();
         return;
     }
     syncSeriesHitTimes_ = currentSeriesHitTimes_;
@@ -306,7 +312,10 @@ void Board::EndOfEffects() {
     syncSeriesHitTimes_ = currentSeriesHitTimes_ = 0;
     idle_ = true;
     IsGameOver();
-    events_.SavePoint();
+    if (placing_)
+        savePending_ = true;
+    else
+        events_.SavePoint();
 }
 
 bool Board::IsGameOver() {

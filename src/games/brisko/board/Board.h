@@ -151,6 +151,9 @@ private:
     std::vector<int> claimed_;    // Pieces that a timed step removes.
     std::map<int, int> growing_;  // Merge centres and the number that a timed step gives them.
 
+    bool placing_ = false;      // Within a release's placement.
+    bool savePending_ = false;  // Its effects ended at once; the save waits for the queue.
+
     int syncSeriesHitTimes_ = 0;
     int currentSeriesHitTimes_ = 0;
     bool idle_ = true;

@@ -104,6 +104,8 @@ void TGameManager::EndIfStuck() {
     CurrentGamingData& game = GlobalManager::Instance()->Record().currentGamingData;
     if (game.isGameOver || board_->IsBusy() || board_->HasPendingSteps() || board_->HasFreeNeighbour()) return;
     game.isGameOver = true;
+    // Kept lost at once: a close now never brings back the board before it.
+    SaveGameDataInGaming();
     GameOver();
 }
 
@@ -268,9 +270,6 @@ void TGameManager::ChainEnded(int merges) {
 }
 
 void TGameManager::GameOver() {
-    // Kept at once, also where no save point follows (a blast's or a prop's end): a close now never brings back the
-    // board before the losing move.
-    SaveGameDataInGaming();
     if (GameUIManager* screens = GameUIManager::Instance()) screens->ShowGameOver();
 }
 
