@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "games/brisko/cards/MainUIMonthlyCardPanel.h"
 #include "games/brisko/cards/MonthlyCardManager.h"
 #include "games/brisko/hub/GlobalManager.h"
@@ -45,10 +46,17 @@ void MainUIMonthlyCardItem::InitItem(const CardRow& card, const std::string& tod
         SetText(*reward, "Count", "×" + std::to_string(card.rewards[slot].number));
     }
     SetText(root, "Button/Text", !hasDays_ ? Price(card) : claimed_ ? "Claimed" : "Claim");
-    if (const Ref<Transform> button = root.Find("Button"); button && !wired_) {
-        button->GetComponent<Button>()->onClick.AddListener(Ref<SceneNode>(this), [this] { OnButton(); });
+    const Ref<Transform> place = root.Find("Button");
+    const Ref<Button> button = place ? place->GetComponent<Button>() : nullptr;
+    if (!button) return;
+    if (!wired_) {
+        button->onClick.AddListener(Ref<SceneNode>(this), [this] { OnButton(); });
+        if (button->targetGraphic) buttonColor_ = button->targetGraphic->GetColor();
         wired_ = true;
     }
+    // A claimed card's button stays pressable, in the dim look of a button that takes nothing.
+    if (button->targetGraphic)
+        button->targetGraphic->SetColor(claimed_ ? buttonColor_ * button->disabledColor : buttonColor_);
 }
 
 void MainUIMonthlyCardItem::OnButton() {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
 namespace helvon::brisko {
@@ -28,6 +29,7 @@ private:
     bool hasDays_ = false;
     bool claimed_ = false;
     bool wired_ = false;
+    Color buttonColor_ = Color::White();
     Ref<MainUIMonthlyCardPanel> panel_;
 };
 
