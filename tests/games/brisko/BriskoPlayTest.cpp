@@ -24,12 +24,12 @@ protected:
         Settings::Install(settings);
     }
 
-    // A player past the rules with three of each prop and revive.
-    static void SaveStockedPlayer() {
+    // A player past the rules with three, or `each`, of each prop and revive.
+    static void SaveStockedPlayer(int each = 3) {
         GameDataManager record = GameDataManager::Fresh();
         record.isFirstGame = 0;
-        record.hammerPropertyNumber = record.bombPropertyNumber = record.refreshPropertyNumber = 3;
-        record.backLifePropertyNumber = 3;
+        record.hammerPropertyNumber = record.bombPropertyNumber = record.refreshPropertyNumber = each;
+        record.backLifePropertyNumber = each;
         record.lastEverydayGetBackLifeTime = "2027-01-04";  // The day's free revive is taken.
         KeepFileManager::SaveGolbalGameData(record);
     }
@@ -142,6 +142,11 @@ TEST_F(BriskoPlayTest, APressOffTheFrameWithAPropArmedStillStartsTheGesture) {
 TEST_F(BriskoPlayTest, AQueueThatMovedOnComesBackMovedOn) {
     Resume({{0, 0, 1}}, {2, 3, 4});
     Drive("brisko_queue_closed.lua", {"--game", "brisko"});
+}
+
+TEST_F(BriskoPlayTest, PlayAgainstTheBoardWithClosesInBetweenKeepsWhatItShows) {
+    SaveStockedPlayer(30);
+    for (const char* seed : {"1", "2", "3", "4"}) Drive("brisko_restarts.lua", {"--game", "brisko", "--seed", seed});
 }
 
 }  // namespace
