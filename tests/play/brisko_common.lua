@@ -65,6 +65,13 @@ function brisko.to_menu()
   wait_until("Menu/Play", 30)
 end
 
+-- Closes the app and starts it again, back on the board.
+function brisko.again()
+  restart()
+  brisko.to_menu()
+  brisko.start()
+end
+
 -- Every text fits, and none stands under a notch; with SCREENSHOTS set, the screen is kept there.
 function brisko.look(screen)
   local clipped = clipped_texts()

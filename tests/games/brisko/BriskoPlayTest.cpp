@@ -144,6 +144,12 @@ TEST_F(BriskoPlayTest, AQueueThatMovedOnComesBackMovedOn) {
     Drive("brisko_queue_closed.lua", {"--game", "brisko"});
 }
 
+TEST_F(BriskoPlayTest, ARefreshWhileTheQueueMovesCostsNothing) {
+    Resume({{0, 0, 1}}, {2, 3, 4});
+    Drive("brisko_refresh_twice.lua", {"--game", "brisko"});
+    EXPECT_EQ(Player().refreshPropertyNumber, 1);
+}
+
 TEST_F(BriskoPlayTest, PlayAgainstTheBoardWithClosesInBetweenKeepsWhatItShows) {
     SaveStockedPlayer(30);
     for (const char* seed : {"1", "2", "3", "4"}) Drive("brisko_restarts.lua", {"--game", "brisko", "--seed", seed});

@@ -60,9 +60,10 @@ void PropertyManager::CancelAll() {
 }
 
 bool PropertyManager::RefreshProperty() {
-    if (!Game().IsCanUseProperty()) return false;
+    // While the queue still moves from the last advance nothing drops, and nothing is spent: a second tap, or a tap
+    // right after a placement, would otherwise cost a refresh for nothing.
+    if (!Game().IsCanUseProperty() || !TGameManager::Instance()->GetBoard().DropFirstNumber()) return false;
     --Record().refreshPropertyNumber;
-    TGameManager::Instance()->GetBoard().DropFirstNumber();
     Spent();
     return true;
 }

@@ -20,7 +20,8 @@ public:
     // Refused during the bomb's half second.
     void CancelBombProperty();
     void CancelAll();
-    // Drops the queue's first number when this game has prop uses left; says whether it did.
+    // Drops the queue's first number when this game has prop uses left and the queue stands still; says whether it
+    // did, and spends the refresh only then.
     bool RefreshProperty();
 
     // A press on a board piece while armed.
