@@ -150,6 +150,13 @@ TEST_F(BriskoPlayTest, ARefreshWhileTheQueueMovesCostsNothing) {
     EXPECT_EQ(Player().refreshPropertyNumber, 1);
 }
 
+TEST_F(BriskoPlayTest, APropWonMidChainAndAClosePersistWithTheMergeThatWonIt) {
+    CurrentGamingData nearBand;
+    nearBand.currentScore = 295;
+    Resume({{0, 0, 5}, {2, 0, 2}, {1, 1, 2}}, {2, 1, 1}, nearBand);
+    Drive("brisko_reward_closed.lua", {"--game", "brisko"});
+}
+
 TEST_F(BriskoPlayTest, PlayAgainstTheBoardWithClosesInBetweenKeepsWhatItShows) {
     SaveStockedPlayer(30);
     for (const char* seed : {"1", "2", "3", "4"}) Drive("brisko_restarts.lua", {"--game", "brisko", "--seed", seed});

@@ -312,6 +312,10 @@ void Board::EndOfEffects() {
     syncSeriesHitTimes_ = currentSeriesHitTimes_ = 0;
     idle_ = true;
     IsGameOver();
+    SaveSoon();
+}
+
+void Board::SaveSoon() {
     if (placing_)
         savePending_ = true;
     else

@@ -80,6 +80,9 @@ public:
     bool DropFirstNumber();
     // Revive: clears every piece within two rings of the frame.
     void ClearAroundFrame();
+    // A save point asked for from outside, such as a prop won mid-chain: at once, or within a placement once the
+    // queue has moved on.
+    void SaveSoon();
 
     // What the view and the tests read.
     const TGridsManager& Layout() const { return layout_; }

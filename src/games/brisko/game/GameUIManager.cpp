@@ -95,7 +95,12 @@ bool GameUIManager::Reward(const std::vector<Grant>& grants) {
     if (props.empty()) return false;
     GlobalManager* hub = GlobalManager::Instance();
     const std::vector<int> capped = PropertyBuyModel::GrantProps(Record(), props, hub->Tables());
-    hub->SaveRecord();  // The reward is kept at once, not at the end of the chain.
+    // The reward is kept at once, not at the end of the chain, and with the running game that won it: a close before
+    // the chain ends would otherwise bring back the board before the placement, to win the reward again.
+    if (TGameManager* board = TGameManager::Instance())
+        board->GetBoard().SaveSoon();
+    else
+        hub->SaveRecord();
     UpdatePropertyNumberUI();
     for (const int id : capped)
         ShowRewardTip(hub->Tables().names[static_cast<size_t>(id)] + ",The limit has been reached");
