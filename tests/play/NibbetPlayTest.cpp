@@ -83,7 +83,7 @@ TEST_F(NibbetPlay, TheFourPropsWorkOnTheField) {
     Prepare(record);
     Play("nibbet_props.lua");
     const PlayerInfo saved = Saved();
-    EXPECT_EQ(saved.Stick + saved.Insecticide + saved.Weeding + saved.Harvest, 4);
+    EXPECT_EQ(saved.Stick + saved.Insecticide + saved.Weeding + saved.Harvest, 3);
 }
 
 TEST_F(NibbetPlay, ADragOrAPropDuringAMoveStartsNoOther) {

@@ -1,4 +1,5 @@
--- The four props on a prepared field: harvest, the stick on one pest, insecticide and weeding.
+-- The four props on a prepared field: harvest, the stick on one pest, insecticide and weeding, and a close while the
+-- stick waits for its pest.
 
 local farm = require "nibbet_farm"
 
@@ -12,6 +13,16 @@ assert(player().ActionForce == 10 and player().Harvest == 2)
 
 tap("MainPanel/Props/Harvest")
 assert(player().ActionForce == 11 and player().Harvest == 1 and player().LeftPropCount == 19, "harvest gave no move")
+
+tap("MainPanel/Props/Stick")
+assert(farm.logic().StickFlag and player().Stick == 1)
+tap("MainPanel/Props/Harvest")  -- Harvest acts at once, beside the armed stick.
+assert(player().ActionForce == 12 and player().Harvest == 0 and player().LeftPropCount == 17)
+-- A close before the pest is chosen gives the stick back and keeps the harvest.
+restart()
+farm.start()
+assert(not farm.logic().StickFlag and player().Stick == 2, "the close took the stick")
+assert(player().Harvest == 0 and player().ActionForce == 12 and player().LeftPropCount == 18, "the close lost the harvest")
 
 tap("MainPanel/Props/Stick")
 assert(farm.logic().StickFlag and player().Stick == 1)
@@ -44,6 +55,6 @@ print("NIBBET pests after insecticide " .. area_pests)
 
 tap("MainPanel/Props/Weeding")
 farm.settle()
-assert(player().Weeding == 1 and player().LeftPropCount == 16, "weeding was not used")
+assert(player().Weeding == 1 and player().LeftPropCount == 15, "weeding was not used")
 farm.check()
 farm.look("props")

@@ -77,6 +77,13 @@ public:
         SavePlayer();
     }
     bool MoveRuns() const { return beforeMove_.has_value(); }
+    // Makes a change that stands on its own beside a move under way, as a prop that acts at once while another waits
+    // for its tap: the move's start takes it too, so that a save before the move ends keeps it.
+    template <class Change>
+    void ChangeBesideMove(const Change& change) {
+        change(currentPlayer);
+        if (beforeMove_) change(*beforeMove_);
+    }
 
     Record currentPlayer;
     // Raised as the keeper's object goes, while its record can still be saved.

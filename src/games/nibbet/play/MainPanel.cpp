@@ -503,10 +503,13 @@ void MainPanel::HarvestClick() {
     if (player.ActionForce >= GameConfig::MaxActionForce) return TopTip::ShowText(kForceFull);
     if (player.LeftPropCount <= 0) return TopTip::ShowText(kNoPropUses);
     const Ref<PlayerManager> players = PlayerManager::Instance();
+    if (!players) return;
     const auto change = players->WholeChange();
-    TakePropUse();
     ResourceTool::Instance().SubResource(player, PropTypeEnum::Harvest, 1);
-    player.ActionForce = std::min(player.ActionForce + 1, GameConfig::MaxActionForce);
+    players->ChangeBesideMove([](PlayerInfo& record) {
+        record.LeftPropCount = std::max(record.LeftPropCount - 1, 0);
+        record.ActionForce = std::min(record.ActionForce + 1, GameConfig::MaxActionForce);
+    });
     SetText(_actionForceText, ForceLine(player.ActionForce));
 }
 
@@ -532,7 +535,8 @@ void MainPanel::UseClearingProp(PropTypeEnum prop, ChessType group, bool GameLog
     if (!_playerData || !PreviewUseProp(*ResourceTool::FieldOf(*_playerData, prop))) return;
     if (!logic.board.IsChessTypeChess(group)) return TopTip::ShowText(group == ChessType::Meat ? kNoGrass : kNoPests);
     const Ref<PlayerManager> players = PlayerManager::Instance();
-    if (prop != PropTypeEnum::Stick) players->BeginMove(prop);  // The move that follows spends it.
+    // The move that follows spends it; an armed stick counts as begun, so that a close before its pest gives it back.
+    players->BeginMove(prop);
     {
         const auto change = players->WholeChange();
         logic.OperationFlag = false;
