@@ -82,7 +82,7 @@ texts {
   [18042] = { "Big gift bag", "大福袋" },
   [18044] = { "Score", "得分" },
   [18045] = { "Gold earned", "获得金币" },
-  [18046] = { "Buy the fund once, then claim diamonds as your best score grows.", "购买基金后，最高分达标即可领取钻石。" },
+  [18046] = { "Claim each row's diamonds once your best score reaches it.", "最高分达到每行的分数，即可领取该行的钻石。" },
   [18047] = { "Harvest", "收获" },
   [18048] = { "Weed", "除草" },
   [18049] = { "Bugs", "除虫" },
