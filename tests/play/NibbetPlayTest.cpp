@@ -86,6 +86,19 @@ TEST_F(NibbetPlay, TheFourPropsWorkOnTheField) {
     EXPECT_EQ(saved.Stick + saved.Insecticide + saved.Weeding + saved.Harvest, 3);
 }
 
+TEST_F(NibbetPlay, AStickThatLeavesNoChainEndsTheGameOnItsResult) {
+    PlayerInfo record = Player();
+    record.Score = record.HighScore = 500;
+    record.ActionForce = 10;
+    record.Stick = 1;
+    record.ChessInfos = Field({"3425", "5263", "2134", "7641"});
+    Prepare(record);
+    EXPECT_THAT(Play("nibbet_stick_ends.lua", {"--seed", "1"}),
+                testing::HasSubstr("NIBBET after the stick: chain none result true gold 50"));
+    EXPECT_EQ(Saved().Coins, 50);
+    EXPECT_EQ(Saved().Stick, 0);
+}
+
 TEST_F(NibbetPlay, ADragOrAPropDuringAMoveStartsNoOther) {
     PlayerInfo record = Player();
     record.ActionForce = 10;

@@ -193,10 +193,15 @@ Task MainPanel::ItemClick(std::shared_ptr<ChessInfo> currentInfo, bool isAllElim
     _randomChessType = AtlasType::None;
     ClearFlag();
     ChessPointUpCallback();
+    co_await EndMoveOrGame();
+}
+
+Task MainPanel::EndMoveOrGame() {
     if (!IsGameover()) {
         EndMove();
         co_return;
     }
+    GameLogicMgr& logic = Logic();
     logic.OperationFlag = true;  // No move may start under the banner.
     co_await GameOverPanel::Show();
     logic.OperationFlag = false;
@@ -347,7 +352,8 @@ Task MainPanel::KillChessItem(std::shared_ptr<ChessInfo> chessInfo) {
     co_await Seconds(kSettle);
     if (_playerData) _playerData->ChessInfos = board.ChessToString();
     ClearFlag();
-    EndMove();
+    // The pieces that fall into the pest's place may leave no chain, which ends the game as a move does.
+    co_await EndMoveOrGame();
 }
 
 void MainPanel::EndMove() {

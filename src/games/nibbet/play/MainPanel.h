@@ -92,6 +92,8 @@ private:
     void ClearFlag();
     // Saves the move that ends.
     void EndMove();
+    // Ends the move, or the game when no move is left: its banner, then the result.
+    Task EndMoveOrGame();
     void MoveChessToMask(bool mask) const;
     void OnResourceChange(PropTypeEnum resourceType);
     // The common gate of weeding, insecticide and stick.
