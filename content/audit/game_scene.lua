@@ -280,7 +280,8 @@ template(ui.card "WorkRow" { left = 12, right = 12, top = 0, h = 160,
     ui.label "Gold" { text = "", size = 24, align = "left", left = 150, top = 56, w = 200, color = "primary" },
     ui.icon "Coin" { sprite = "🪙", size = 32, left = 110, top = 56 },
     ui.bar "Bar" { left = 110, w = 240, h = 30, bottom = 18, value = 1, color = "accent", text = "" },
-    ui.label "Time" { text = "", size = 22, left = 360, bottom = 20, w = 90 },
+    -- On the bar, where the start button that stands right of it while the work rests does not cover it.
+    ui.label "Time" { text = "", size = 22, left = 110, bottom = 20, w = 240 },
     -- Where the start comes once the work is open: a second tap of a quick pair starts it, and pays for no level.
     ui.button "Open" { text = "", w = 190, h = 64, right = 14, bottom = 12, size = 22, color = "secondary" },
     price("Up", 14, "primary", "🪙", 28),

@@ -125,6 +125,9 @@ press("AuditMainSecPanel/Menu/Works")
 press("AuditTas1stPopPanel/Box/List/Viewport/Content/Row1/Start")
 look("works")
 wait(21)
+-- At rest again, the work shows its cycle's length beside its start button.
+assert(seen("AuditTas1stPopPanel/Box/List/Viewport/Content/Row1/Time"))
+assert(visible("AuditTas1stPopPanel/Box/List/Viewport/Content/Row1/Start"))
 press("AuditTas1stPopPanel/Box/Close")
 assert(s.gold() == 3980, text("AuditMainSecPanel/Top/Gold/Text"))
 
