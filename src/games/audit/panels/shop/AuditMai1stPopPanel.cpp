@@ -41,8 +41,12 @@ void AuditMai1stPopPanel::OnDisable() {
 
 void AuditMai1stPopPanel::Show() {
     SingleGamePanelManager::Instance()->ShowPop(PanelEnum::AuditMai1stPopPanel);
+    // A mail that comes while the list stands empty after a deletion is chosen, so that its text and its collect
+    // button show instead of the words for no mail.
     Player().onMailAdded = [self = Ref(this)] {
-        if (self) self->UpdateMails();
+        if (!self) return;
+        if (self->rules_->Selected() < 0) self->rules_->Select(0);
+        self->UpdateMails();
     };
     rules_->Select(0);
     UpdateMails();
