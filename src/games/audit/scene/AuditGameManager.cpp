@@ -7,6 +7,7 @@
 #include "games/audit/panels/AuditMainPanel.h"
 #include "games/audit/panels/AuditToo1stPopPanel.h"
 #include "games/audit/panels/HuoDeWuPinTiShiPanel.h"
+#include "games/audit/panels/fight/FightTowerPanel.h"
 #include "games/audit/panels/shop/AuditAct1stPopPanel.h"
 #include "games/audit/panels/shop/AuditVip1stPopPanel.h"
 #include "games/audit/scene/SingleGameFightManager.h"
@@ -71,6 +72,9 @@ void AuditGameManager::ConnectScreens() {
         if (const Ref<AuditMainPanel> panel = hub(); panel && panel->GetObject().IsActiveInHierarchy()) {
             panel->UpdatePlayerInfo();
         }
+        // The tower sells diamonds and tries from its own top row, so it shows the new count too.
+        const Ref<FightTowerPanel> tower = PanelOf<FightTowerPanel>(PanelEnum::FightTowerPanel);
+        if (tower && tower->GetObject().IsActiveInHierarchy()) tower->UpdateChallengeCount();
     };
     feedback.levelUp = [hub] {
         if (const Ref<AuditMainPanel> panel = hub()) panel->PlayerLevelUP();

@@ -121,6 +121,10 @@ void FightTowerPanel::RefreshRightRoundInfo() {
             icon->GetComponent<Image>()->SetColor(locked ? kLockedIcon : Color::White());
         }
     }
+    UpdateChallengeCount();
+}
+
+void FightTowerPanel::UpdateChallengeCount() {
     SetText("Top/Diamonds/Text", std::to_string(Player().diamonds));
     SetText("Top/Tries", Translate(kTries, Player().PlayerIntAttr_PlateauChallengeCount));
 }

@@ -11,6 +11,8 @@ namespace helvon::DrovicGame {
 class FightTowerPanel : public BasePanel {
 public:
     void Show() override;
+    // The diamonds and tries in the top row, written again after any grant or payment while the tower shows.
+    void UpdateChallengeCount();
 
 private:
     void OnCreate() override;
