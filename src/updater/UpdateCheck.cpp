@@ -32,6 +32,12 @@ std::string VersionPath() {
     return Util::DataPath() + AppConst::ResVersionFileName;
 }
 
+// No download resumes, so whatever lies there is of no use: that of a killed run could stand where this run's part
+// files must go, a file where a folder has to be.
+void RemovePartFiles() {
+    Guard([] { RemoveFolder(DataFolder::PartFolder()); });
+}
+
 }  // namespace
 
 bool UpdateCheck::GetZipFlag() {
@@ -99,6 +105,7 @@ TaskOf<bool> UpdateCheck::Update() {
     if (lackedManifest_) co_return false;
 
     Preferences::SetInt(kUnfinishedKey, 1);
+    RemovePartFiles();
     std::vector<ZuDownLoadFile> changed = Compare(server);
     UpdatePoint::Send(UpdatePoint::Compared);
     if (changed.empty()) {
@@ -109,8 +116,8 @@ TaskOf<bool> UpdateCheck::Update() {
         co_await Until([this] { return downloads_.HasAllFiles(); });
         UpdatePoint::Send(UpdatePoint::DownloadsDone);
     }
-    // What is left there belongs to files that an earlier run began and this one no longer wants.
-    Guard([] { RemoveFolder(DataFolder::PartFolder()); });
+    // Installed files leave the folders of their part files behind.
+    RemovePartFiles();
     co_await Finish();
     downloads_.Dispose();
 

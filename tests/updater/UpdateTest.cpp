@@ -319,6 +319,16 @@ TEST_F(UpdateTest, AFileNamedLikeAnotherOnesPartFileKeepsItsOwnBytes) {
     EXPECT_THAT(Points(), Contains(1029).Times(0));
 }
 
+TEST_F(UpdateTest, APartFileThatAKilledRunLeftStandsInNoDownloadsWay) {
+    ContentSet next = ContentSet::Numbered("2", 4);
+    next.files["t/a/b"] = "t/a has become a folder";
+    next.Publish(content / "cdn");
+    // Killed while t/a was a file of the update.
+    WriteFile(Data(".download/t/a"), "begun");
+    Start();
+    EXPECT_EQ(Outcome(), "game 2 is whole");
+}
+
 TEST_F(UpdateTest, TwoFilesThatReachOneAddressThroughNestedBasesTakeTurns) {
     ContentSet nested = ContentSet::Numbered("2", 4);
     nested.files["x"] = "the x at the top";
