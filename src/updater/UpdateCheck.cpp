@@ -51,6 +51,9 @@ void UpdateCheck::SetZipFlag(bool isNeedZip) {
 TaskOf<bool> UpdateCheck::Run() {
     UpdatePoint::Send(UpdatePoint::CheckBegun);
     DataFolder::Current().ReadFiles();
+    // The opening may have written a damaged manifest whole again: until a comparison has brought everything, each
+    // start in update mode makes one, also after starts that make none.
+    if (LocalManifest().MayHaveLostRecords()) Preferences::SetInt(kUnfinishedKey, 1);
     DataFolder::Current().SetOutsideFiles();
     UpdateScreens::ShowTitle(UpdateScreens::Title::Checking);
     if (!FileExists(ArchivePath())) co_await CopyPackagedArchive();
@@ -90,9 +93,6 @@ Task UpdateCheck::CopyPackagedArchive() {
 bool UpdateCheck::NeedsUpdate() {
     const std::string localVersion = GameManager::ReadFileData(VersionPath());
     const bool hasBadFiles = LocalManifest().HandleBadFiles();
-    // The opening may have written a damaged manifest whole again: until a comparison has brought everything, each
-    // start makes one.
-    if (LocalManifest().MayHaveLostRecords()) Preferences::SetInt(kUnfinishedKey, 1);
     return localVersion.empty() || localVersion != AppConst::Current().ResVersion || hasBadFiles ||
            Preferences::HasKey(kUnfinishedKey);
 }

@@ -177,6 +177,16 @@ TEST_F(UpdateTest, ADamagedManifestIsComparedWithTheServersAgain) {
     EXPECT_NE(Outcome(), "game 2 is whole");
     Start();
     EXPECT_EQ(Outcome(), "game 2 is whole");
+
+    // So does a start on which the server has turned updates off.
+    WriteFile(Data("files.txt"), "");
+    Start(R"("UpdateFlag": false)");
+    // The records are lost, so the game looks in the package, where its files are older or missing.
+    EXPECT_TRUE(Player::WaitUntil(
+        [&] { return log.Take(LogType::Log, "game 2 is broken") + log.Take(LogType::Exception, "packaged/data/") > 0; },
+        30));
+    Start();
+    EXPECT_EQ(Outcome(), "game 2 is whole");
 }
 
 TEST_F(UpdateTest, ADownloadedBundleThatCannotBeReadIsFetchedAtTheNextStart) {
