@@ -20,6 +20,17 @@ std::string FilePath() {
     return Settings::Current().home + "/prefs.json";
 }
 
+void CheckFolder(const std::string& folder, std::string_view what) {
+    try {
+        MakeFolders(folder);
+    } catch (const Error& error) {
+        throw Error("The {} {} cannot be made: {}", what, folder, error.what());
+    }
+    if (access(folder.c_str(), W_OK) != 0) {
+        throw Error("The {} {} cannot be written: {}", what, folder, std::generic_category().message(errno));
+    }
+}
+
 class PreferenceFile : public Service {
 public:
     using Entries = OrderedMap<std::string, Value>;
@@ -110,16 +121,10 @@ bool Preferences::HasKey(const std::string& key) {
 }
 
 void Preferences::CheckHome() {
-    const std::string& home = Settings::Current().home;
-    try {
-        MakeFolders(home);
-    } catch (const Error& error) {
-        throw Error("The home folder {} cannot be made: {}", home, error.what());
-    }
+    const Settings& settings = Settings::Current();
+    CheckFolder(settings.home, "home folder");
     if (FolderExists(FilePath())) throw Error("{} is a folder, where the preferences should be kept", FilePath());
-    if (access(home.c_str(), W_OK) != 0) {
-        throw Error("The home folder {} cannot be written: {}", home, std::generic_category().message(errno));
-    }
+    CheckFolder(settings.DataFolder(), "data folder");
 }
 
 REFLECT(Preferences) {

@@ -22,8 +22,9 @@ struct Preferences {
 
     static bool HasKey(const std::string& key);
 
-    // Throws, with the cause, when the home folder of the settings cannot keep the preferences: it cannot be made or
-    // written, or the file's place is taken by a folder. Nothing that the player does could be kept then.
+    // Throws, with the cause, when the home folder of the settings cannot keep the preferences, or the data folder in
+    // it the content: one cannot be made or written, or the file's place is taken by a folder. Nothing that the
+    // player does could be kept then, nor an update.
     static void CheckHome();
 };
 

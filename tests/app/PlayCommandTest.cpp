@@ -7,16 +7,17 @@ namespace {
 
 using testing::HasSubstr;
 
-// Without a home that keeps the preferences, the launcher would run on without its language and lose every choice.
-TEST(PlayCommand, RefusesAHomeThatCannotKeepThePreferences) {
+// Without a home that keeps the preferences, the launcher would run on without its language and lose every choice;
+// without a data folder, it would run without its texts to a pop-up that can only quit.
+TEST(PlayCommand, RefusesAHomeThatCannotKeepThePreferencesOrTheContent) {
     const TemporaryFolder folder;
     WriteFile(folder / "a file", "");
     MakeFolders(folder / "taken/prefs.json");
+    WriteFile(folder / "data taken/helvon", "");
     const std::pair<std::string, const char*> homes[] = {
-        {folder / "a file", "cannot be made"},
-        {folder / "a file/below", "cannot be made"},
-        {"/proc/helvon", "cannot be made"},
-        {folder / "taken", "is a folder"},
+        {folder / "a file", "cannot be made"},     {folder / "a file/below", "cannot be made"},
+        {"/proc/helvon", "cannot be made"},        {folder / "taken", "is a folder"},
+        {folder / "data taken", "cannot be made"},
     };
     for (const auto& [home, cause] : homes) {
         WriteSettings(folder / "settings.json", TestSettings(home));
