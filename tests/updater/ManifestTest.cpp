@@ -28,12 +28,13 @@ TEST(ServerManifest, KeepsOnlyGoodLinesThatStayInsideTheFolder) {
     const ServerManifest manifest = ResourceData::GetResourceDataByFile(
         "b/x | 11 | 5 "
         "|extra\r\n\r\nshort|22\nsize|33|many\nneg|33|-1\n/etc/passwd|44|1\na/../../up|55|1\nb/x|66|6\na|77|0\n"
-        // Names of no file of their own: a folder, another name's file, a part file.
-        ".|1|1\nb/|2|2\nb//x|3|3\nb/./x|4|4\n.download/a|5|5\n.download|6|6");
-    EXPECT_THAT(manifest.Keys(), testing::ElementsAre("b/x", "a"));
+        // Names of no file of their own: a folder, another name's file, a part file, the local manifest or its backup.
+        ".|1|1\nb/|2|2\nb//x|3|3\nb/./x|4|4\n.download/a|5|5\n.download|6|6\nfiles.txt|7|7\nfiles.txt.bak|8|8\n"
+        "a/files.txt.bak|9|9");
+    EXPECT_THAT(manifest.Keys(), testing::ElementsAre("b/x", "a", "a/files.txt.bak"));
     EXPECT_EQ(manifest.At("b/x").Parse2String(), "b/x|11|5");
     EXPECT_EQ(log.Take(LogType::Error, "GetFromString 失败："), 1);
-    EXPECT_EQ(log.Take(LogType::Error, "GetFromString 异常："), 10);
+    EXPECT_EQ(log.Take(LogType::Error, "GetFromString 异常："), 12);
 }
 
 TEST_F(LocalManifestTest, WritesEachRecordIntoItsOwnSlot) {

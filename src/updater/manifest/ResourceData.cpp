@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "updater/DataFolder.h"
+#include "updater/manifest/ZuFilesInfo.h"
 
 namespace helvon {
 namespace {
@@ -18,10 +19,13 @@ Number Required(std::optional<Number> number, std::string_view field) {
 }
 
 // A name that gives one file of its own: no step of it is empty or ".", which would make it a folder or another
-// name's file, and none lies where the downloads keep their part files.
+// name's file, none lies where the downloads keep their part files, and it is not the local manifest or the backup
+// that the next opening would restore over it.
 bool NamesOneFile(const std::string& name) {
     const std::vector<std::string> steps = Split(name, '/');
     if (steps.front() == DataFolder::kPartFolder) return false;
+    const std::string manifest = DataFolder::kManifestName;
+    if (name == manifest || name == manifest + ZuFilesInfo::BACKUP_FILES_EX) return false;
     return std::ranges::none_of(steps, [](const std::string& step) { return step.empty() || step == "."; });
 }
 
