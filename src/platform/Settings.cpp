@@ -37,6 +37,12 @@ bool IsUrl(const std::string& text) {
     return std::regex_match(text, kUrl);
 }
 
+// The client puts a port of its own after it.
+bool IsHostAddress(const std::string& text) {
+    static const std::regex kHost(R"(https?://[A-Za-z0-9.\-]+)");
+    return std::regex_match(text, kHost);
+}
+
 // JSON lets a key come twice, the last one winning, and null stand for any kind of value: a setting has one value,
 // of its own kind.
 void CheckEntries(const Value& object, const std::string& prefix) {
@@ -61,7 +67,8 @@ void Check(const Settings& settings) {
 
     Require(!settings.home.empty(), "home", "a folder");
     Require(!settings.packagedContent.empty(), "packagedContent", "a folder");
-    Require(IsUrl(settings.centerServerIP), "centerServerIP", "an address such as http://127.0.0.1");
+    Require(IsHostAddress(settings.centerServerIP), "centerServerIP",
+            "an address without port or path, such as http://127.0.0.1");
     Require(settings.timeService.empty() || IsUrl(settings.timeService), "timeService",
             "an address such as http://127.0.0.1:8055");
     Require(IsPort(settings.centerServerPort), "centerServerPort", "a port number");

@@ -38,6 +38,9 @@ TEST(SettingsFile, IsRefusedWithItsNameAndTheKey) {
                                           {R"({"home": "a", "home": "b"})", "home: given twice"},
                                           {R"({"centerServerIP": "127.0.0.1"})", "centerServerIP"},
                                           {R"({"centerServerIP": "http://"})", "centerServerIP"},
+                                          // The ports are settings of their own, and follow the address.
+                                          {R"({"centerServerIP": "http://127.0.0.1:8055"})", "centerServerIP"},
+                                          {R"({"centerServerIP": "http://127.0.0.1/"})", "centerServerIP"},
                                           {R"({"timeService": "ftp://x"})", "timeService"},
                                           {"[]", "object"},
                                           {"{", ""}}) {
