@@ -60,7 +60,8 @@ scene "NibbetScene" {
       },
     },
     ui.group "Panel" { play, screens.home },
-    ui.group "PopPanel" {
+    -- The pop-ups keep below a notch too; their dimmers reach over the strip beside it.
+    ui.group "PopPanel" { fill = true, with = { ScreenAdaptation = { mAdaptationMode = "TopBlack" } },
       screens.pause, screens.result, shop.shop, offers.fund, offers.cards, offers.activity, offers.handbook,
       screens.guide, shop.buy, shop.reward,
     },

@@ -110,13 +110,15 @@ TEST_F(NibbetPlay, ADragOrAPropDuringAMoveStartsNoOther) {
     EXPECT_THAT(log, testing::HasSubstr("NIBBET weeding score 160 moves 9 weeding 1 insecticide 2"));
 }
 
-// In English and in Chinese, every panel shows its texts whole.
+// In English and in Chinese, on a phone whose notch takes the top 90 pixels, every panel shows its texts whole and
+// keeps what a player reads or taps below the notch.
 class NibbetShopPlay : public NibbetPlay, public testing::WithParamInterface<const char*> {};
 
 INSTANTIATE_TEST_SUITE_P(Languages, NibbetShopPlay, testing::Values("1", "2"),
                          [](const auto& info) { return std::string(info.param) == "1" ? "English" : "Chinese"; });
 
 TEST_P(NibbetShopPlay, EveryKindOfPurchaseAndRewardReachesTheSaveWhole) {
+    UseScreen({"NotchedPhone", 720, 1280, 90});
     WriteFile(home / "prefs.json",
               fmt::format(R"({{"HAS_CHOOSE_LANGUAGE": "true", "ChooseLanguage": "{}"}})", GetParam()));
     PlayerInfo record = Player();
@@ -134,6 +136,8 @@ TEST_P(NibbetShopPlay, EveryKindOfPurchaseAndRewardReachesTheSaveWhole) {
     EXPECT_EQ(saved.ActivityClaimStatus, "1|0|0");
     EXPECT_EQ(saved.LastClaimSliverMonthCardDate, "2027-01-04");
     EXPECT_EQ(saved.WalfareClaimStatus, "Walfare_2027-01-04");
+    // The board, the pause and the result on the same screen.
+    EXPECT_THAT(Play("nibbet_game.lua", {"--seed", "1"}), testing::HasSubstr("NIBBET game over"));
 }
 
 TEST_F(NibbetPlay, AMonthCardCreditedWhileItsRowShowsIsShownOwnedUntilItsEnd) {

@@ -26,6 +26,13 @@ for a = 0, 35 do
 end
 assert(farm.logic().ChessText == before and farm.player().ActionForce == moves, "a mixed drag changed the board")
 farm.look("board")
+tap("MainPanel/Pause")
+wait_until("LogoutPanel/Window/Continue", 3)
+wait(0.3)
+farm.look("pause")
+tap("LogoutPanel/Window/Continue")
+wait(0.3)
+assert(not visible("LogoutPanel"), "the pause stays open")
 
 local played = 0
 while not visible("ResultPanel") do
