@@ -111,7 +111,7 @@ bool PlayerManager::IsMaxPurchase(PropTypeEnum propType) {
 void PlayerManager::RechargeSuccess(const ReachargeInfo& reachargeInfo) {
     const auto change = WholeChange();
     const std::string& code = reachargeInfo.ReachargeId;
-    if (code == SilverMonthCard || code == GoldMonthCard) {
+    if (code == RechargeId::SilverMonthCard || code == RechargeId::GoldMonthCard) {
         PurchaseMonthCard(code);
         return OnPurchaseSuccessEvents.Raise();
     }
@@ -124,9 +124,9 @@ void PlayerManager::RechargeSuccess(const ReachargeInfo& reachargeInfo) {
 
 void PlayerManager::PurchaseMonthCard(const std::string& rechargeId) {
     const std::vector<MonthCardInfo>& cards = GameConfig::MonthCardList();
-    if (rechargeId == SilverMonthCard)
+    if (rechargeId == RechargeId::SilverMonthCard)
         currentPlayer.SliverMonthCardDeadlineTime = GetMonthCardDeadlineTime(cards[0].DayNum);
-    else if (rechargeId == GoldMonthCard)
+    else if (rechargeId == RechargeId::GoldMonthCard)
         currentPlayer.GoldMonthCardDeadlineTime = GetMonthCardDeadlineTime(cards[1].DayNum);
     else
         return;
@@ -154,8 +154,8 @@ int64_t PlayerManager::GetMonthCardRemainTime(int64_t monthCardDeadlineTime) {
 void PlayerManager::ClaimMonthCard(const MonthCardInfo& info) {
     const auto change = WholeChange();
     ResourceTool::Instance().AddResource(currentPlayer, info.RewardList);
-    if (info.ReachargeId == SilverMonthCard) currentPlayer.LastClaimSliverMonthCardDate = Today();
-    if (info.ReachargeId == GoldMonthCard) currentPlayer.LastClaimGoldMonthCardDate = Today();
+    if (info.ReachargeId == RechargeId::SilverMonthCard) currentPlayer.LastClaimSliverMonthCardDate = Today();
+    if (info.ReachargeId == RechargeId::GoldMonthCard) currentPlayer.LastClaimGoldMonthCardDate = Today();
     RewardPanel::ShowRewards(info.RewardList);
 }
 

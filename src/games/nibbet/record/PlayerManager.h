@@ -18,9 +18,12 @@ namespace helvon::nibbet {
 class PlayerManager : public RecordKeeperOf<PlayerManager, PlayerInfo> {
 public:
     static constexpr const char* PLAYER_DATA_SAVE_DIR = "NibbetPlayerInfos";
-    static constexpr const char* SilverMonthCard = "m1";
-    static constexpr const char* GoldMonthCard = "m2";
-    static constexpr const char* FundRecharege = "j1";
+    // The product codes of the two month cards and of the fund.
+    struct RechargeId {
+        static constexpr const char* SilverMonthCard = "m1";
+        static constexpr const char* GoldMonthCard = "m2";
+        static constexpr const char* FundRecharege = "j1";
+    };
 
     static std::string& AccountOf(PlayerInfo& player) { return player.PlayerAccount; }
     // A record whose action force has run out, or whose board has no chain left, begins a new game, with the rings
