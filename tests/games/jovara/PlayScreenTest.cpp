@@ -6,6 +6,7 @@
 #include "games/jovara/record/PlayerManager.h"
 #include "support/AppTest.h"
 #include "support/ContentSet.h"
+#include "support/WorldTest.h"
 
 namespace helvon::jovara {
 namespace {
@@ -57,6 +58,15 @@ protected:
 
     MyPlayer saved;
 };
+
+class PlayScreenAlone : public WorldTest {};
+
+TEST_F(PlayScreenAlone, WarnsWhenNoOwnerHoldsARecord) {
+    const Ref<SceneObject> screen = SceneObject::Create("MainPanel");
+    SceneObject::Create("ChessContent", &SceneObject::Create("Container", &screen->GetTransform())->GetTransform());
+    screen->AddComponent<MainPanel>();
+    EXPECT_EQ(log.Take(LogType::Warning, " _playerData is null "), 1);
+}
 
 TEST_F(PlayScreen, AMergeScoresItsRemovedPiecesAndASequenceRefusesTheProps) {
     Start();

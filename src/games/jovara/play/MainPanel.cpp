@@ -37,8 +37,9 @@ constexpr double kRefillRowPause = 0.2;
 constexpr double kBetweenChainSteps = 0.5;
 constexpr double kEffectTime = 0.5;
 
-constexpr const char* kEffectSounds[] = {"GreatAudio", "PrefectAudio", "UnbelieveAudio"};
-constexpr const char* kEliminateAudio = "EliminateAudio";
+// The chain effects 0, 1 and 2 in order.
+constexpr const char* kEffectSounds[] = {MainPanel::AudioName::GreatAudio, MainPanel::AudioName::PrefectAudio,
+                                         MainPanel::AudioName::UnbelieveAudio};
 
 std::string Counter(const char* mark, int count) {
     return mark + std::to_string(count);
@@ -135,7 +136,7 @@ Ref<ChessItem> MainPanel::NewView(const ChessInfo& info, Ref<Transform> parent) 
 
 void MainPanel::InitPlayerData() {
     const Ref<PlayerManager> players = PlayerManager::Instance();
-    if (!players) return;
+    if (!players) return Log::Warning(" _playerData is null ");
     _playerData = &players->GetPlayer();
     const MyPlayer& player = *_playerData;
     SetText(_highScoreText, BestScoreLabel(player.HighScore));
@@ -263,7 +264,7 @@ Task MainPanel::ManipulateBoomList(Cell anchor) {
         if (const Ref<ChessItem> item = ItemAt(cell)) _objectPool.RecycleObject(&item->GetObject());
         _chessItemList[cell.row][cell.column] = nullptr;
     }
-    PlayAudio(kEliminateAudio);
+    PlayAudio(AudioName::EliminateAudio);
     co_await Seconds(kAfterRemoval);
 
     board.ChangeChessInfoNum(anchor.row, anchor.column, 1);

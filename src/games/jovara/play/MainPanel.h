@@ -31,6 +31,14 @@ struct MyPlayer;
 
 class MainPanel : public Component {
 public:
+    // The sound objects under "Container/Audio" that the play screen plays by name.
+    struct AudioName {
+        static constexpr const char* GreatAudio = "GreatAudio";
+        static constexpr const char* PrefectAudio = "PrefectAudio";
+        static constexpr const char* UnbelieveAudio = "UnbelieveAudio";
+        static constexpr const char* EliminateAudio = "EliminateAudio";
+    };
+
     void RestartGame();
     void InitPlayerData();
     void ReviveGame() { InitPlayerData(); }
