@@ -201,8 +201,10 @@ local vip = pop("AuditVip1stPopPanel", {
       ui.button "Buy" { text = "", w = 170, h = 70, right = 16, color = "accent", size = 28 },
     }),
   }),
-  ui.group "Waiting" { active = false, ui.dimmer "Shade" {},
-    ui.panel "Card" { w = 460, h = 200, radius = 30, ui.label "Text" { text = 16626, size = 30 } } },
+  -- The store's answer may never come: the mark lets the rows and the close button be tapped while it stands.
+  ui.group "Waiting" { active = false,
+    ui.panel "Card" { w = 460, h = 110, radius = 30, bottom = 170, raycast = false,
+      ui.label "Text" { text = 16626, size = 30 } } },
 })
 
 -- Six slots: a pet in each, or a button that opens the list of the pets still resting.
