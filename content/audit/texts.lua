@@ -130,7 +130,6 @@ texts {
   [16659] = { "Rest", "休息" },
   [16660] = { "Pets", "宠物" },
   [16661] = { "Store", "商城" },
-  [16662] = { "The last purchase is still waiting for its answer", "上一笔购买还在等待结果" },
   [16720] = { "Silver card", "白银月卡" },
   [16721] = { "Gold card", "黄金月卡" },
   [16722] = { "Growth fund", "成长基金" },

@@ -1,5 +1,5 @@
--- The SDK's purchase answers late, twice, or for nothing asked, while the run's SDK itself never answers: one
--- purchase awaits its answer at a time, and each answer credits what awaits it, once.
+-- The SDK's purchase answers late, twice, or for nothing asked, while the run's SDK itself never answers: every
+-- purchase is sent, and a success credits the one sent last, once; a failure leaves it to the payment that may follow.
 local s = require "audit_steps"
 local press = s.press
 
@@ -16,43 +16,51 @@ local function answer(result)
   sdk:ReceiveMsgFromSDK(('{"enSDKType":"enSDKType_Pelko","enSDKOperateType":"6","enSDKOperateResult":"%d"}'):format(result))
   wait(0.2)
 end
+local function orders() return tonumber(Util.LoadStrInLocal("orderid", "0")) end
 local rows = "AuditVip1stPopPanel/Box/List/Viewport/Content/Row"
 local function gets(row) return s.number(rows .. row .. "/Diamonds") end
 
 answer(1)  -- Nothing was bought.
 assert(s.diamonds() == 0)
 
+-- A second row tapped before the first is answered is sent too, and starts the waiting mark's ten seconds again.
 press("AuditMainSecPanel/Top/Diamonds/Add")
-local first = gets(1)
+local first, second = gets(1), gets(2)
+local before = orders()
 press(rows .. "1/Buy")
 assert(visible("AuditVip1stPopPanel/Waiting"))
-wait(11)  -- The waiting mark gives up; the purchase still awaits its answer.
-assert(not visible("AuditVip1stPopPanel/Waiting"))
-press(rows .. "2/Buy")  -- Refused: the first still awaits, and the tip says so.
-assert(visible("AuditToo1stPopPanel/Box") and text("AuditToo1stPopPanel/Box/Text") ~= "")
-s.look("purchase-awaits")
-wait(11)
-press("AuditVip1stPopPanel/Box/Close")
-press("AuditMainSecPanel/Cards")
-press("AuditAct1stPopPanel/Box/White/Buy")  -- The monthly card too.
-press("AuditAct1stPopPanel/Box/Close")
-answer(1)  -- Late, for the first.
-answer(1)  -- And again.
-assert(s.diamonds() == first, text("AuditMainSecPanel/Top/Diamonds/Text"))
-
-press("AuditMainSecPanel/Top/Diamonds/Add")
+wait(6)
 press(rows .. "2/Buy")
+assert(orders() == before + 2, "orders " .. before .. " then " .. orders())
+wait(6)
+assert(visible("AuditVip1stPopPanel/Waiting"), "the second tap did not start the wait again")
+wait(5)  -- No answer comes: the mark gives up by itself, and the rows take taps again.
+assert(not visible("AuditVip1stPopPanel/Waiting"))
+assert(seen(rows .. "1/Buy"), "something stands over the rows")
+s.look("purchase-unanswered")
+answer(1)  -- Late, for the second.
+answer(1)  -- And again.
+assert(s.diamonds() == second, text("AuditMainSecPanel/Top/Diamonds/Text"))
+
+-- A store that reports a failure, a time-out say, and then the payment.
+press(rows .. "1/Buy")
 answer(2)
-answer(1)  -- After the refusal.
+assert(not visible("AuditVip1stPopPanel/Waiting"))
+assert(s.diamonds() == second)
+answer(1)
+assert(s.diamonds() == second + first, text("AuditMainSecPanel/Top/Diamonds/Text"))
 press("AuditVip1stPopPanel/Box/Close")
-assert(s.diamonds() == first, text("AuditMainSecPanel/Top/Diamonds/Text"))
+
+-- The monthly card, with no waiting mark: its answer comes after the pop-up is closed.
 press("AuditMainSecPanel/Cards")
 local card = s.number("AuditAct1stPopPanel/Box/White/Gets")
 press("AuditAct1stPopPanel/Box/White/Buy")
+press("AuditAct1stPopPanel/Box/Close")
 answer(1)
+press("AuditMainSecPanel/Cards")
 assert(visible("AuditAct1stPopPanel/Box/White/Owned"))
 press("AuditAct1stPopPanel/Box/Close")
-assert(s.diamonds() == first + card, text("AuditMainSecPanel/Top/Diamonds/Text"))
+assert(s.diamonds() == second + first + card, text("AuditMainSecPanel/Top/Diamonds/Text"))
 
 -- A sign-in or start-up answered again, by another account or as a failure, changes no one's record.
 sdk:ReceiveMsgFromSDK('{"enSDKType":"enSDKType_Pelko","enSDKOperateType":"2","enSDKOperateResult":"1","accountid":"bob"}')
@@ -61,7 +69,7 @@ sdk:ReceiveMsgFromSDK('{"enSDKType":"enSDKType_Pelko","enSDKOperateType":"1","en
 sdk:ReceiveMsgFromSDK('not an answer')
 wait(1)
 assert(visible("AuditMainSecPanel/Tower") and text("AuditMainSecPanel/Top/Name") == "Ann")
-assert(s.diamonds() == first + card)
+assert(s.diamonds() == second + first + card)
 
 -- A card's mail that comes while the mail pop-up stands empty after a deletion shows and can be collected.
 press("AuditMainSecPanel/Cards")
@@ -70,10 +78,10 @@ press("AuditAct1stPopPanel/Box/Close")
 press("AuditMainSecPanel/Menu/Mail")
 press("AuditMai1stPopPanel/Box/DelAll")
 local none = text("AuditMai1stPopPanel/Box/Detail/Text")
-local before = s.diamonds()
+local mailed = s.diamonds()
 answer(1)
 wait(1.5)
 assert(text("AuditMai1stPopPanel/Box/Detail/Text") ~= none, none)
 press("AuditMai1stPopPanel/Box/Get")
 press("AuditMai1stPopPanel/Box/Close")
-assert(s.diamonds() > before + 680, text("AuditMainSecPanel/Top/Diamonds/Text"))
+assert(s.diamonds() > mailed + 680, text("AuditMainSecPanel/Top/Diamonds/Text"))

@@ -13,9 +13,9 @@ namespace helvon {
 // record the keeper `Keeper` (see RecordKeeperOf) then loads and stamps with the day, the answers of the SDK, and the
 // save when the scene ends, whichever of the root and the keeper goes first. `Self` gives, as public members:
 //
-//     std::string& Account();          // the field that keeps the account signed in
-//     AwaitedPurchase<T>& Awaited();   // the purchase sent that awaits the SDK's answer
-//     void CreditPurchase(const T&);   // credits what that purchase gives, once the SDK confirms it
+//     std::string& Account();               // the field that keeps the account signed in
+//     RememberedPurchase<T>& Remembered();  // the purchase sent last, which a successful answer credits
+//     void CreditPurchase(const T&);        // credits what that purchase gives, once the SDK confirms it
 template <class Self, class Keeper>
 class GameRootOf : public Component {
 public:
@@ -37,8 +37,8 @@ public:
         StoreConnector::Receive(message, {
                                              .onPurchase =
                                                  [this](bool succeeded) {
-                                                     const auto awaited = Game().Awaited().Settle();
-                                                     if (succeeded && awaited) Game().CreditPurchase(*awaited);
+                                                     const auto credited = Game().Remembered().Answer(succeeded);
+                                                     if (credited) Game().CreditPurchase(*credited);
                                                  },
                                              .onLogin =
                                                  [this](const std::string& account) {

@@ -12,9 +12,9 @@ std::string Answer(int operation, int result) {
                        operation, result);
 }
 
-// An answer names no order: while one purchase awaits its answer a second is refused, and the answer settles it, so
-// that the same answer again, or one that nothing awaits, credits nothing.
-TEST_F(AuditGameTest, APurchaseIsCreditedOnceByItsAnswerAndASecondWaitsForIt) {
+// An answer names no order: it is for the row sent last. A success credits that row once; a failure credits nothing,
+// keeps the row, and tells the recharge list with the answer's text.
+TEST_F(AuditGameTest, ASuccessCreditsTheRowSentLastOnceAndAFailureKeepsIt) {
     NewRole();
     std::vector<std::string> results;
     Store().feedback.rechargeResult = [&](bool succeeded, const std::string& answer) {
@@ -26,21 +26,22 @@ TEST_F(AuditGameTest, APurchaseIsCreditedOnceByItsAnswerAndASecondWaitsForIt) {
     session->SendPurchase(5);
     shown.clear();
     session->SendPurchase(6);
-    EXPECT_THAT(shown, ElementsAre("tip 16662"));
+    EXPECT_TRUE(shown.empty());
     session->ReceiveMsgFromSDK(Answer(6, 1));
     session->ReceiveMsgFromSDK(Answer(6, 1));
-    EXPECT_EQ(Player().diamonds, diamonds + 528);
+    EXPECT_EQ(Player().diamonds, diamonds + 628);
 
-    session->SendPurchase(6);
+    session->SendPurchase(5);
     session->ReceiveMsgFromSDK(Answer(6, 2));
-    session->ReceiveMsgFromSDK(Answer(6, 1));                     // Late, after the refusal.
     session->ReceiveMsgFromSDK(Answer(6, 1).replace(0, 1, "["));  // Not an answer at all.
     session->ReceiveMsgFromSDK(R"({"enSDKOperateType":"six","enSDKOperateResult":"1"})");
-    EXPECT_EQ(Player().diamonds, diamonds + 528);
+    EXPECT_EQ(Player().diamonds, diamonds + 628);
+    session->ReceiveMsgFromSDK(Answer(6, 1));  // The payment, after a failure.
+    EXPECT_EQ(Player().diamonds, diamonds + 628 + 528);
     EXPECT_THAT(results, ElementsAre("ok", "ok", "ok", Answer(6, 2), "ok"));
-    EXPECT_EQ(SavedRecord().diamonds, diamonds + 528);
+    EXPECT_EQ(SavedRecord().diamonds, diamonds + 628 + 528);
 
-    session->SendPurchase(1);  // The monthly card, once the refusal has settled row 6.
+    session->SendPurchase(1);  // The monthly card.
     session->ReceiveMsgFromSDK(Answer(6, 1));
     EXPECT_TRUE(SavedRecord().isBuyWhiteCard);
 }

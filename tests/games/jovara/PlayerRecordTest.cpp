@@ -105,21 +105,17 @@ TEST_F(PlayerRecord, APurchaseReachesTheFileWithItsCardDiamondsAndTotal) {
     EXPECT_EQ(saved.rechargeDiamonds, 180);
     EXPECT_EQ(raised, 1);
 
-    // While one purchase awaits its answer a second is not sent; the answer settles the first, once.
-    game->SendPurchase(5);
+    // The answer is for the purchase sent last, and a failure leaves it to the payment that may follow.
     game->SendPurchase(3);
-    EXPECT_EQ(sent.size(), 2);
+    game->SendPurchase(5);
+    EXPECT_EQ(sent.size(), 3);
+    Answer(6, 2);
+    EXPECT_EQ(raised, 1);
     Answer(6, 1);
     Answer(6, 1);
     EXPECT_EQ(Saved().diamonds, 730);
     EXPECT_EQ(Saved().rechargeDiamonds, 730);
     EXPECT_FALSE(Saved().isBuyTongYueCard || Saved().isBuyJinYueCard);
-    EXPECT_EQ(raised, 2);
-
-    game->SendPurchase(5);
-    Answer(6, 2);
-    Answer(6, 1);  // Late, for the purchase that the refusal settled.
-    EXPECT_EQ(Saved().diamonds, 730);
     EXPECT_EQ(raised, 2);
 }
 

@@ -156,11 +156,8 @@ TEST_F(NibbetRecordTest, TheSdksAnswerReachesTheGameThroughItsForwarderAndOnlySu
     };
     manager->SendPurchase(&GameConfig::ShopInfoList()[1]);
     answer("2");
-    answer("1");  // The refusal settled the purchase.
     EXPECT_EQ(player.Diamonds, 0);
-    manager->SendPurchase(&GameConfig::ShopInfoList()[1]);
-    manager->SendPurchase(&GameConfig::ShopInfoList()[2]);  // Refused while the first awaits its answer.
-    answer("1");
+    answer("1");  // The offer stayed remembered.
     answer("1");
     EXPECT_EQ(player.Diamonds, 360);
     EXPECT_EQ(Saved().RechargeDiamond, 360);

@@ -4,11 +4,6 @@
 #include "games/common/StoreConnector.h"
 
 namespace helvon::DrovicGame {
-namespace {
-
-constexpr int kPurchaseAwaits = 16662;
-
-}  // namespace
 
 void AuditSession::Login() {
     account = StoreConnector::AccountOr(account);
@@ -42,20 +37,18 @@ void AuditSession::SendPurchase(int id) {
         Log::Error("不存在的充值档位: {}", id);
         return;
     }
-    if (!rechargeId.Begin(id)) return AuditFeedback::Tell(store_.feedback.tip, kPurchaseAwaits);
     const MyPlayer& player = Player();
-    const bool sent = StoreConnector::Send({.account = player.account,
-                                            .number = id,
-                                            .productCode = row->IOSOrderId,
-                                            .buyer = Purchase::Buyer{.name = player.nickName, .level = player.level}});
-    if (!sent) rechargeId.Settle();
+    rechargeId.Send(id, {.account = player.account,
+                         .number = id,
+                         .productCode = row->IOSOrderId,
+                         .buyer = Purchase::Buyer{.name = player.nickName, .level = player.level}});
 }
 
 void AuditSession::ReceiveMsgFromSDK(const std::string& stMsg) {
     StoreConnector::Receive(stMsg, {.onPurchase =
                                         [&](bool succeeded) {
-                                            const std::optional<int> row = rechargeId.Settle();
-                                            if (succeeded && row) store_.PurchaseSuccess(*row);
+                                            if (const std::optional<int> row = rechargeId.Answer(succeeded))
+                                                store_.PurchaseSuccess(*row);
                                             AuditFeedback::Tell(store_.feedback.rechargeResult, succeeded,
                                                                 succeeded ? std::string() : stMsg);
                                         },

@@ -33,12 +33,13 @@ public:
     void ConfirmRole(const std::string& roleName, int sex);
 
     void GetPriceList();
-    // Remembers the recharge row, which a successful answer credits, unless another row awaits its answer.
+    // Sends the purchase and remembers its recharge row in place of any other, answered or not: a successful answer
+    // credits it, once; a failed one credits nothing and leaves it remembered.
     void SendPurchase(int id);
     void ReceiveMsgFromSDK(const std::string& stMsg);
 
     std::string account;
-    AwaitedPurchase<int> rechargeId;
+    RememberedPurchase<int> rechargeId{FailedPurchase::Kept};
     Screens screens;
 
 private:

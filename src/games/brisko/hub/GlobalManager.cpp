@@ -105,16 +105,14 @@ void GlobalManager::LoadScene(const std::string& name) {
 }
 
 void GlobalManager::SendPurchase(const PropertyInfomation& row) {
-    if (!waiting_.Begin(row)) return;
-    if (!StoreConnector::Send({.account = account, .number = row.rechargeId, .productCode = row.productCode}))
-        waiting_.Settle();
+    waiting_.Send(row, {.account = account, .number = row.rechargeId, .productCode = row.productCode});
 }
 
 void GlobalManager::ReceiveMsgFromSDK(const std::string& stMsg) {
     StoreConnector::Receive(stMsg, {.onPurchase =
                                         [this](bool succeeded) {
-                                            const std::optional<PropertyInfomation> row = waiting_.Settle();
-                                            if (succeeded && row) InterfaceWithOut::OnRechargeComplete(*row);
+                                            if (const auto row = waiting_.Answer(succeeded))
+                                                InterfaceWithOut::OnRechargeComplete(*row);
                                         },
                                     .onLogin =
                                         [this](const std::string& login) {

@@ -33,7 +33,8 @@ public:
     void InitGameDataForNewStart();
     void LoadScene(const std::string& name);
 
-    // Asks the store for a paid row, unless another awaits its answer; the goods come with the store's success answer.
+    // Asks the store for a paid row, which waits in place of any other; the goods come with the store's success answer.
+    // Every purchase answer, success or failure, leaves nothing waiting.
     void SendPurchase(const PropertyInfomation& row);
     void ReceiveMsgFromSDK(const std::string& stMsg);
 
@@ -68,7 +69,7 @@ private:
 
     GameDataManager record_;
     std::unique_ptr<BriskoTables> tables_;
-    AwaitedPurchase<PropertyInfomation> waiting_;
+    RememberedPurchase<PropertyInfomation> waiting_{FailedPurchase::Forgotten};
 };
 
 }  // namespace helvon::brisko

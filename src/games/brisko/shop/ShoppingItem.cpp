@@ -48,6 +48,8 @@ void ShoppingItem::OnOkButtonClick() {
     AudioSourceManager::Play(EffectAudioType::ui_positive);
     if (row->forMoney) {
         Log::Info("充值");
+        // The board's shop too is paid through the SDK and credited on its success answer, as the menu's is: a
+        // money row credited at the tap would give the goods with no store behind them.
         return GlobalManager::Instance()->SendPurchase(*row);
     }
     if (shop_ && shop_->buyWindow) shop_->buyWindow->ShowOrHideBuyWindow(true, *row);

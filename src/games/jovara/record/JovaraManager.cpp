@@ -39,9 +39,8 @@ void JovaraManager::GetPriceList() const {
 void JovaraManager::SendPurchase(int id) {
     const JovaraRechargeConf* row = RechargeRow(id);
     const Ref<PlayerManager> players = PlayerManager::Instance();
-    if (!row || !players || !rechargeID.Begin(id)) return;
-    if (!StoreConnector::Send({.account = players->GetPlayer().account, .number = id, .productCode = row->IOSOrderId}))
-        rechargeID.Settle();
+    if (!row || !players) return;
+    rechargeID.Send(id, {.account = players->GetPlayer().account, .number = id, .productCode = row->IOSOrderId});
 }
 
 void JovaraManager::CreditPurchase(int id) {

@@ -20,11 +20,12 @@ namespace helvon::jovara {
 class JovaraManager : public GameRootOf<JovaraManager, PlayerManager> {
 public:
     void GetPriceList() const;
-    // Recharge ids count from 1; one outside the list sends nothing, and so does a purchase while another awaits its
-    // answer.
+    // Sends the purchase and remembers its recharge id in place of any other, answered or not: a successful answer
+    // credits it, once; a failed one credits nothing and leaves it remembered. Recharge ids count from 1; one outside
+    // the list sends nothing and is not remembered.
     void SendPurchase(int id);
     std::string& Account() { return account; }
-    AwaitedPurchase<int>& Awaited() { return rechargeID; }
+    RememberedPurchase<int>& Remembered() { return rechargeID; }
     void CreditPurchase(int id);
 
     const JovaraRechargeConf* RechargeRow(int id) const;
@@ -37,7 +38,7 @@ public:
     std::vector<std::string> resName;
     std::vector<JovaraActivityConf> activityConfList;
     std::vector<JovaraMonthlyCardConf> monthlyCardConfList;
-    AwaitedPurchase<int> rechargeID;
+    RememberedPurchase<int> rechargeID{FailedPurchase::Kept};
     std::string account;
 
 protected:

@@ -34,12 +34,11 @@ void NibbetManager::CreditPurchase(const ReachargeInfo* reachargeInfo) {
 }
 
 void NibbetManager::SendPurchase(const ReachargeInfo* reachargeInfo) {
-    if (!reachargeInfo || !_reachargeInfo.Begin(reachargeInfo)) return;
+    if (!reachargeInfo) return;
     Log::Warning("SendPurchase {}  {} {}", reachargeInfo->ShopIndex, reachargeInfo->ReachargeId,
                  reachargeInfo->ReachargeIndex);
-    if (!StoreConnector::Send(
-            {_playerAccount, reachargeInfo->ReachargeIndex, reachargeInfo->ReachargeId, std::nullopt}))
-        _reachargeInfo.Settle();
+    _reachargeInfo.Send(reachargeInfo,
+                        {_playerAccount, reachargeInfo->ReachargeIndex, reachargeInfo->ReachargeId, std::nullopt});
 }
 
 void NibbetManager::PurchaseProp(PropTypeEnum propType, int getCount, PropTypeEnum costType, int costCount) const {

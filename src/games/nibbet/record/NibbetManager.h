@@ -19,10 +19,10 @@ public:
     static constexpr const char* LANGUAGECOUNTNAME = "language/langcount.txt";
 
     std::string& Account() { return _playerAccount; }
-    AwaitedPurchase<const ReachargeInfo*>& Awaited() { return _reachargeInfo; }
+    RememberedPurchase<const ReachargeInfo*>& Remembered() { return _reachargeInfo; }
     void CreditPurchase(const ReachargeInfo* reachargeInfo);
-    // Remembers the offer, whose goods a successful answer credits, unless another awaits its answer. Only the Pelko
-    // SDK is served.
+    // Sends the purchase and remembers the offer in place of any other, answered or not: a successful answer credits
+    // its goods, once; a failed one credits nothing and leaves it remembered. Only the Pelko SDK is served.
     void SendPurchase(const ReachargeInfo* reachargeInfo);
     // Pays `costCount` of `costType` for `getCount` of `propType`, within the purchases allowed in a game.
     void PurchaseProp(PropTypeEnum propType, int getCount, PropTypeEnum costType, int costCount) const;
@@ -40,7 +40,8 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
-    AwaitedPurchase<const ReachargeInfo*> _reachargeInfo;  // Rows of the game's tables live as long as the program.
+    // Rows of the game's tables live as long as the program.
+    RememberedPurchase<const ReachargeInfo*> _reachargeInfo{FailedPurchase::Kept};
 };
 
 }  // namespace helvon::nibbet
