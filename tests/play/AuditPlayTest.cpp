@@ -48,7 +48,7 @@ TEST_P(AuditPlay, WhatStandsOverTheHubsSceneTakesItsTapsAndEmptyListsSaySo) {
     Play("audit_taps.lua");
 }
 
-TEST_P(AuditPlay, EachPurchaseAnswerCreditsWhatAwaitsItOnce) {
+TEST_P(AuditPlay, EveryRowTappedIsSentAndASuccessCreditsTheLastOnce) {
     const std::string language = std::string(GetParam()) == "cn" ? "2" : "1";
     WriteFile(home / "prefs.json", R"({"HAS_CHOOSE_LANGUAGE": "true", "ChooseLanguage": ")" + language + R"("})");
     settings.sdk.purchase = SdkReply::Ignore;

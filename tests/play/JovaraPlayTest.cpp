@@ -47,6 +47,12 @@ TEST_P(JovaraPlay, TheShopCardsAndBagsPayOutAndTheCardOnEachDayOfItsMonth) {
     unsetenv("JOVARA_DAYS_LEFT");
 }
 
+// With a store that never answers by itself, on the shop's packs, a card and a bag.
+TEST_P(JovaraPlay, EveryPurchaseTappedIsSentAndASuccessCreditsTheLastOnce) {
+    settings.sdk.purchase = SdkReply::Ignore;
+    EXPECT_THAT(Play("jovara_answers.lua"), HasSubstr("JOVARA answers done with 1950 diamonds"));
+}
+
 // The line that the script prints, as it stands after "board ".
 std::string GameIn(const std::string& output) {
     const size_t start = output.find("board ");

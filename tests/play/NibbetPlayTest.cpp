@@ -153,6 +153,14 @@ TEST_F(NibbetPlay, ARefusedPurchaseGivesNothing) {
     EXPECT_EQ(Saved().Diamonds, 0);
 }
 
+// With a store that never answers by itself, on the shop's packs, the card, the fund and the event.
+TEST_F(NibbetPlay, EveryPurchaseTappedIsSentAndASuccessCreditsTheLastOnce) {
+    settings.sdk.purchase = SdkReply::Ignore;
+    EXPECT_THAT(Play("nibbet_answers.lua"), testing::HasSubstr("NIBBET answers done with 1380 diamonds"));
+    EXPECT_EQ(Saved().Diamonds, 1380);
+    EXPECT_EQ(Saved().RechargeDiamond, 1380);
+}
+
 TEST_F(NibbetPlay, ASavedBoardThatCannotGoOnIsNotResumed) {
     struct Case {
         const char* what;

@@ -1,7 +1,9 @@
 -- The SDK's purchase answers late, twice, or for nothing asked, while the run's SDK itself never answers: every
 -- purchase is sent, and a success credits the one sent last, once; a failure leaves it to the payment that may follow.
 local s = require "audit_steps"
+local store = require "store_answers"
 local press = s.press
+local answer, orders = store.answer, store.orders
 
 s.boot()
 enter("CreateRolePanel/Card/NameInput", "Ann")
@@ -12,11 +14,6 @@ press("AuditGuild1stPopPanel/NormalPanel/buttonTouch")
 press("AuditTas1stPopPanel/Box/Close")
 
 local sdk = find("Main"):GetComponent("SDKManager")
-local function answer(result)
-  sdk:ReceiveMsgFromSDK(('{"enSDKType":"enSDKType_Pelko","enSDKOperateType":"6","enSDKOperateResult":"%d"}'):format(result))
-  wait(0.2)
-end
-local function orders() return tonumber(Util.LoadStrInLocal("orderid", "0")) end
 local rows = "AuditVip1stPopPanel/Box/List/Viewport/Content/Row"
 local function gets(row) return s.number(rows .. row .. "/Diamonds") end
 
@@ -85,3 +82,12 @@ assert(text("AuditMai1stPopPanel/Box/Detail/Text") ~= none, none)
 press("AuditMai1stPopPanel/Box/Get")
 press("AuditMai1stPopPanel/Box/Close")
 assert(s.diamonds() > mailed + 680, text("AuditMainSecPanel/Top/Diamonds/Text"))
+
+-- A row whose answer comes after the app has closed is not known to the new start.
+local owned = s.diamonds()
+press("AuditMainSecPanel/Top/Diamonds/Add")
+press(rows .. "1/Buy")
+restart()
+s.boot()
+answer(1)
+assert(s.diamonds() == owned, text("AuditMainSecPanel/Top/Diamonds/Text"))

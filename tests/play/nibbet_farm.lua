@@ -107,4 +107,28 @@ function farm.start()
   farm.settle()
 end
 
+-- Takes the reward pop-up's items, `items` of them (one unless said).
+function farm.collect(items)
+  wait_until("RewardPanel/Window/Collect", 10)
+  wait(0.2)
+  local shown = #children("RewardPanel/Window/Items")
+  assert(shown == (items or 1), "the reward shows " .. shown .. " items")
+  farm.look("reward")
+  tap("RewardPanel/Window/Collect")
+  wait(0.2)
+end
+
+-- Opens a panel from the home screen's menu, and closes it.
+function farm.open(button, panel)
+  tap("LoginPanel/Menu/" .. button)
+  wait_until(panel, 3)
+  wait(0.2)
+end
+
+function farm.close(panel)
+  tap(panel .. "/Window/Close")
+  wait(0.2)
+  assert(not visible(panel), panel .. " stays open")
+end
+
 return farm

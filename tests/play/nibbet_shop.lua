@@ -4,27 +4,7 @@
 local farm = require "nibbet_farm"
 local player = farm.player
 
-local function collect(items)
-  wait_until("RewardPanel/Window/Collect", 10)
-  wait(0.2)
-  local shown = #children("RewardPanel/Window/Items")
-  assert(shown == (items or 1), "the reward shows " .. shown .. " items")
-  farm.look("reward")
-  tap("RewardPanel/Window/Collect")
-  wait(0.2)
-end
-
-local function open(button, panel)
-  tap("LoginPanel/Menu/" .. button)
-  wait_until(panel, 3)
-  wait(0.2)
-end
-
-local function close(panel)
-  tap(panel .. "/Window/Close")
-  wait(0.2)
-  assert(not visible(panel), panel .. " stays open")
-end
+local collect, open, close = farm.collect, farm.open, farm.close
 
 wait_until("LoginPanel/Play", 20)
 wait(0.3)

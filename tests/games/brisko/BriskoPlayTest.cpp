@@ -77,6 +77,17 @@ TEST_F(BriskoPlayTest, ClaimsACardOverSeveralDaysAndAWelfareGiftOnce) {
     Drive("brisko_cards_ended.lua", {"--game", "brisko", "--days-later", "40"});
 }
 
+// With a store that never answers by itself, on the menu's shop, the cards and the board's shop.
+TEST_F(BriskoPlayTest, EveryPackTappedIsSentAndOnlyASuccessCreditsTheLastOnce) {
+    settings.sdk.purchase = SdkReply::Ignore;
+    CurrentGamingData lost;
+    lost.IsBuyBackLifeInGaming = 1;
+    Resume({{0, 0, 1}, {1, 0, 2}, {0, 1, 3}, {-1, 1, 4}}, {1, 1, 1}, lost);
+    SaveStockedPlayer(0);  // No revive: the revive window leads to the board's shop.
+    Drive("brisko_answers.lua", {"--game", "brisko"});
+    EXPECT_EQ(Player().diamondsNumber, 650 + 120);
+}
+
 TEST_F(BriskoPlayTest, ABombOnAPieceThatABlastTakesLocksNothing) {
     Resume({{0, 0, 5}, {1, 1, 7}, {2, -1, 7}, {2, 0, 3}}, {7, 1, 1});
     Drive("brisko_bomb_merged.lua", {"--game", "brisko"});
