@@ -9,6 +9,7 @@
 #include "platform/Preferences.h"
 #include "platform/sdk/Activity.h"
 #include "shell/sdk/BuiltInGame.h"
+#include "shell/sdk/SDKManager.h"
 #include "support/AppTest.h"
 #include "support/ContentSet.h"
 
@@ -109,6 +110,20 @@ TEST_P(PurchaseAnswers, EveryPurchaseIsSentAndASuccessCreditsTheLastOnceAndAFail
     Answer(1);  // A store that reports a time-out, and then the payment.
     EXPECT_EQ(game.diamonds(), diamonds + game.worth(1) + (game.keepsAFailedPurchase ? game.worth(0) : 0));
     EXPECT_EQ(sent.size(), 3);
+}
+
+// Under an edition whose SDK no game serves nothing is sent and no order id is used up; the purchase stays remembered
+// all the same.
+TEST_P(PurchaseAnswers, UnderAnSdkThatTheGameDoesNotServeNothingIsSentButThePurchaseIsRemembered) {
+    const Seller& game = GetParam();
+    SDKManager::State().mSDKType.Set(SDKManager::GetBundleID(), "enSDKType_WQ");
+    const int diamonds = game.diamonds();
+    const int orders = Orders();
+    game.buy(1);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(Orders(), orders);
+    Answer(1);
+    EXPECT_EQ(game.diamonds(), diamonds + game.worth(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, PurchaseAnswers, testing::ValuesIn(kSellers),
