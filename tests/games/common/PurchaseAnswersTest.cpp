@@ -1,3 +1,4 @@
+#include <array>
 #include <functional>
 
 #include "engine/core/Strings.h"
@@ -22,7 +23,7 @@ struct Seller {
     const char* scene;
     std::function<bool()> isReady;
     std::function<void(int offer)> buy;
-    std::function<int(int offer)> worth;  // The diamonds that the offer gives.
+    std::array<int, 2> worth;  // The diamonds that each offer gives, as the game's content sets them.
     std::function<int()> diamonds;
     bool keepsAFailedPurchase;
 };
@@ -39,24 +40,34 @@ std::vector<brisko::PropertyInfomation> BriskoPacks() {
 }
 
 const Seller kSellers[] = {
-    {"Audit", "GameScene", [] { return DrovicGame::AuditGameManager::Instance() != nullptr; },
+    {"Audit",
+     "GameScene",
+     [] { return DrovicGame::AuditGameManager::Instance() != nullptr; },
      [](int offer) { DrovicGame::AuditGameManager::Instance()->SendPurchase(5 + offer); },
-     [](int offer) {
-         return DrovicGame::AuditGameManager::Instance()->Session().Store().Tables().GetRecharge(5 + offer)->Diamond;
-     },
-     [] { return DrovicGame::AuditGameManager::Instance()->Session().Player().diamonds; }, true},
-    {"Brisko", "BKHub", [] { return Player::IsVisible("Menu/Play"); },
+     {300, 680},
+     [] { return DrovicGame::AuditGameManager::Instance()->Session().Player().diamonds; },
+     true},
+    {"Brisko",
+     "BKHub",
+     [] { return Player::IsVisible("Menu/Play"); },
      [](int offer) { brisko::GlobalManager::Instance()->SendPurchase(BriskoPacks().at(offer)); },
-     [](int offer) { return BriskoPacks().at(offer).count; },
-     [] { return brisko::GlobalManager::Instance()->Record().diamondsNumber; }, false},
-    {"Nibbet", "NibbetScene", [] { return Player::IsVisible("LoginPanel/Play"); },
+     {120, 650},
+     [] { return brisko::GlobalManager::Instance()->Record().diamondsNumber; },
+     false},
+    {"Nibbet",
+     "NibbetScene",
+     [] { return Player::IsVisible("LoginPanel/Play"); },
      [](int offer) { nibbet::NibbetManager::Instance()->SendPurchase(&nibbet::GameConfig::ShopInfoList().at(offer)); },
-     [](int offer) { return nibbet::GameConfig::ShopInfoList().at(offer).Diamond; },
-     [] { return nibbet::PlayerManager::Instance()->currentPlayer.Diamonds; }, true},
-    {"Jovara", "JovaraScene", [] { return jovara::PlayerManager::Instance() && jovara::JovaraManager::Instance(); },
+     {60, 360},
+     [] { return nibbet::PlayerManager::Instance()->currentPlayer.Diamonds; },
+     true},
+    {"Jovara",
+     "JovaraScene",
+     [] { return jovara::PlayerManager::Instance() && jovara::JovaraManager::Instance(); },
      [](int offer) { jovara::JovaraManager::Instance()->SendPurchase(4 + offer); },
-     [](int offer) { return jovara::JovaraManager::Instance()->RechargeRow(4 + offer)->Diamond; },
-     [] { return jovara::PlayerManager::Instance()->GetPlayer().diamonds; }, true},
+     {100, 550},
+     [] { return jovara::PlayerManager::Instance()->GetPlayer().diamonds; },
+     true},
 };
 
 // Each game in the app, with an SDK that never answers by itself; the answers come by hand, as a store may send
@@ -100,15 +111,15 @@ TEST_P(PurchaseAnswers, EveryPurchaseIsSentAndASuccessCreditsTheLastOnceAndAFail
     EXPECT_EQ(sent.size(), 2);
     EXPECT_EQ(Orders(), orders + 2);
     Answer(1);
-    EXPECT_EQ(game.diamonds(), diamonds + game.worth(1));
+    EXPECT_EQ(game.diamonds(), diamonds + game.worth[1]);
     Answer(1);  // Again.
-    EXPECT_EQ(game.diamonds(), diamonds + game.worth(1));
+    EXPECT_EQ(game.diamonds(), diamonds + game.worth[1]);
 
     game.buy(0);
     Answer(2);
-    EXPECT_EQ(game.diamonds(), diamonds + game.worth(1));
+    EXPECT_EQ(game.diamonds(), diamonds + game.worth[1]);
     Answer(1);  // A store that reports a time-out, and then the payment.
-    EXPECT_EQ(game.diamonds(), diamonds + game.worth(1) + (game.keepsAFailedPurchase ? game.worth(0) : 0));
+    EXPECT_EQ(game.diamonds(), diamonds + game.worth[1] + (game.keepsAFailedPurchase ? game.worth[0] : 0));
     EXPECT_EQ(sent.size(), 3);
 }
 
@@ -123,7 +134,7 @@ TEST_P(PurchaseAnswers, UnderAnSdkThatTheGameDoesNotServeNothingIsSentButThePurc
     EXPECT_TRUE(sent.empty());
     EXPECT_EQ(Orders(), orders);
     Answer(1);
-    EXPECT_EQ(game.diamonds(), diamonds + game.worth(1));
+    EXPECT_EQ(game.diamonds(), diamonds + game.worth[1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, PurchaseAnswers, testing::ValuesIn(kSellers),
