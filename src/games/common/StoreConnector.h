@@ -65,7 +65,6 @@ public:
         if (onFailure_ == FailedPurchase::Forgotten) remembered_.reset();
         return std::nullopt;
     }
-    const std::optional<T>& Remembered() const { return remembered_; }
 
 private:
     FailedPurchase onFailure_;
