@@ -1,6 +1,9 @@
 #include "updater/GameManager.h"
 
+#include "engine/assets/Bundle.h"
+#include "engine/assets/BundleManifest.h"
 #include "engine/core/Files.h"
+#include "engine/scene/Operation.h"
 #include "engine/scene/Time.h"
 #include "platform/Device.h"
 #include "platform/Quality.h"
@@ -101,7 +104,27 @@ void GameManager::OnResourceInited() {
     const auto& config = AppConst::Current().mPackageConfig;
     if (config && !config->ShowLanuageOnStart) MainUIManager::SetBtnPanelLangBtnActive(true);
     UpdatePoint::Send(UpdatePoint::Boot::HandOver);
-    GetResManager()->Initialize(AppConst::StreamingAssetsFile, [self = Ref(this)] {
+    StartTask(HandOver());
+}
+
+// A bundle manifest that cannot be read calls nothing back, so it is read here first: a start that cannot go on
+// says so.
+Task GameManager::HandOver() {
+    const Ref<ResourceManager> resources = GetResManager();
+    const std::string name = AppConst::StreamingAssetsFile;
+    co_await resources->LoadBundle(name);
+    const auto info = resources->Bundles().GetLoaded(name);
+    std::shared_ptr<AssetRequest> read;
+    if (info && info->m_AssetBundle && info->m_AssetBundle->Contains(BundleManifest::kAssetName)) {
+        read = info->m_AssetBundle->LoadAsync(BundleManifest::kAssetName, TypeOf<BundleManifest>());
+        co_await Done(read);
+    }
+    if (!read || read->asset.IsNil()) {
+        Log::Error("the bundle manifest {} cannot be read", name);
+        DataFolder::Current().FetchAgainIfChanged(name);
+        co_return UpdateScreens::OfferOnlyQuit(false);
+    }
+    resources->Initialize(name, [self = Ref(this)] {
         Log::Info("Initialize OK!!!");
         if (!self->isTearingDown_ && !self->hasQuit_) self->OnInitialize();
     });
@@ -109,10 +132,17 @@ void GameManager::OnResourceInited() {
 
 void GameManager::OnInitialize() {
     Util::ClearMemory();
-    GetLuaManager()->InitStart();
-    Log::Info("开始加载函数");
-    GetLuaManager()->DoFile("Logic/Game");
-    GetLuaManager()->DoFile("Logic/Network");
+    try {
+        GetLuaManager()->InitStart();
+        Log::Info("开始加载函数");
+        GetLuaManager()->DoFile("Logic/Game");
+        GetLuaManager()->DoFile("Logic/Network");
+    } catch (const Error& error) {
+        Log::Exception(error, Path());
+        // The scripts have been compared with their archive; the next start unpacks it again all the same.
+        UpdateCheck::SetZipFlag(true);
+        return UpdateScreens::OfferOnlyQuit(false);
+    }
     GetNetManager()->OnInit();
     Util::CallMethod("Game", "OnInitOK", {true, false, false});
     initialize_ = true;

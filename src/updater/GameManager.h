@@ -49,6 +49,7 @@ private:
     // Takes the download settings and the content version from the package configuration; fetches nothing.
     void GetAppConstConfigFromServer();
     Task RunSequence();
+    Task HandOver();
     void OnInitialize();
     void StopSequence();
     // Lets the game remove its panels.

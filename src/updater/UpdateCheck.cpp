@@ -1,5 +1,6 @@
 #include "updater/UpdateCheck.h"
 
+#include "engine/assets/ZipReader.h"
 #include "engine/core/Files.h"
 #include "engine/core/Guard.h"
 #include "platform/Preferences.h"
@@ -38,7 +39,36 @@ void RemovePartFiles() {
     Guard([] { RemoveFolder(DataFolder::PartFolder()); });
 }
 
+// Whether every file of the archive lies in the data folder as the archive holds it. A missing archive has nothing
+// to say; an unreadable one must be unpacked again, which finds out.
+bool IsUnpacked(const std::string& archive, const std::string& folder) {
+    if (!FileExists(archive)) return true;
+    try {
+        const std::shared_ptr<ZipReader> reader = ZipReader::OfFile(archive);
+        for (const ZipReader::Entry& entry : reader->Entries()) {
+            const std::optional<std::string> path = PathInside(folder, entry.name);
+            // The unpacking writes no such entry.
+            if (entry.name.empty() || entry.isLink || !path) continue;
+            if (path->ends_with('/') ? !FolderExists(*path)
+                                     : !FileExists(*path) || ReadFile(*path) != reader->Read(entry))
+                return false;
+        }
+        return true;
+    } catch (const Error& error) {
+        Log::Warning("{}: {}", archive, error.what());
+        return false;
+    }
+}
+
 }  // namespace
+
+TaskOf<bool> UpdateCheck::AreScriptsUnpacked() {
+    auto isUnpacked = std::make_shared<bool>(false);
+    co_await DataFolder::Current().InBackground([isUnpacked, archive = ArchivePath(), folder = Util::DataPath()] {
+        *isUnpacked = IsUnpacked(archive, folder);
+    });
+    co_return *isUnpacked;
+}
 
 bool UpdateCheck::GetZipFlag() {
     return Preferences::GetInt(ZIP_LUA_KEY) == 1;
@@ -162,7 +192,11 @@ Task UpdateCheck::Finish() {
 }
 
 TaskOf<bool> UpdateCheck::UnpackIfFlagged(int pointBefore, int pointAfter) {
-    if (!GetZipFlag()) co_return true;
+    if (!GetZipFlag()) {
+        if (co_await AreScriptsUnpacked()) co_return true;
+        Log::Warning("the scripts in the data folder are not those of {}: it is unpacked again", AppConst::ZipLuaName);
+        SetZipFlag(true);
+    }
     UpdatePoint::Send(pointBefore);
     const Unpacking outcome = co_await UnzipWithPath(ArchivePath(), Util::DataPath());
     if (outcome == Unpacking::Unreadable) RemoveFile(ArchivePath());

@@ -34,7 +34,9 @@ private:
     // Clears the way for the files that have changed, and gives them.
     static std::vector<ZuDownLoadFile> Compare(const ServerManifest& server);
     static Task Finish();
+    // Unpacks the archive when it is flagged, or when the scripts in the data folder differ from what it holds.
     static TaskOf<bool> UnpackIfFlagged(int pointBefore, int pointAfter);
+    static TaskOf<bool> AreScriptsUnpacked();
 
     DownloadScheduler& downloads_;
     bool lackedManifest_ = false;

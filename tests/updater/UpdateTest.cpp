@@ -206,7 +206,10 @@ TEST_F(UpdateTest, ADownloadedBundleThatCannotBeReadIsFetchedAtTheNextStart) {
     bytes[30 + number(26, 2) + number(28, 2) + number(18, 4) / 2] ^= '\xff';
     WriteFile(Data("StreamingAssets"), bytes);
     Start();
-    ASSERT_TRUE(Player::WaitUntil([&] { return log.Take(LogType::Error, "资源加载错误") > 0; }, 30));
+    // The start cannot go on, and says so.
+    ASSERT_EQ(Outcome(), "quit?");
+    EXPECT_EQ(PopupText(), Translate(LauncherText::kNotInstalled));
+    EXPECT_EQ(log.Take(LogType::Error, "cannot be read"), 1);
     Start();
     EXPECT_EQ(Outcome(), "game 2 is whole");
     EXPECT_EQ(Md5::OfFile(Data("StreamingAssets")), Md5::Of(next.files["StreamingAssets"]));
@@ -417,6 +420,38 @@ TEST_F(UpdateTest, AnArchiveThatFailsIsNotTakenForDone) {
     Start();
     EXPECT_EQ(Outcome(), "game 2 is whole");
     EXPECT_THAT(Points(), ElementsAre(10, 1005, 1015, 1016, 1017, 1018, 11));
+}
+
+TEST_F(UpdateTest, UnpackedScriptsThatAreLostOrDamagedAreUnpackedAgain) {
+    const std::vector<std::function<void()>> damages = {
+        [&] { RemoveFolder(Data("lua")); },
+        [&] { RemoveFile(Data("lua/lua.orrin3d")); },
+        [&] { WriteFile(Data("lua/lua_logic.orrin3d"), ""); },
+        [&] { WriteFile(Data("lua/Main.lua"), std::string(ReadFile(Data("lua/Main.lua")).size(), '?')); },
+    };
+    for (const bool isBundleMode : {true, false}) {
+        setup.settings.luaBundleMode = isBundleMode;
+        for (const char* changes : {"", R"("UpdateFlag": false)"}) {
+            for (const auto& damage : damages) {
+                Start(changes);
+                ASSERT_EQ(Outcome(), "game 2 is whole") << isBundleMode << changes;
+                damage();
+            }
+        }
+    }
+    Start();
+    EXPECT_EQ(Outcome(), "game 2 is whole");
+    EXPECT_EQ(log.Take(LogType::Warning, "it is unpacked again"), 16);
+}
+
+TEST_F(UpdateTest, ScriptsThatCannotStartTheGameEndInAPopUp) {
+    ContentSet broken = ContentSet::Numbered("2", 4);
+    broken.files["lua.zip"] = WriteZip({{"lua/", ""}, {"lua/Other.lua", "return 1"}});
+    broken.Publish(content / "cdn");
+    Start();
+    EXPECT_EQ(Outcome(), "quit?");
+    EXPECT_EQ(PopupText(), Translate(LauncherText::kNotInstalled));
+    EXPECT_EQ(log.Take(LogType::Exception, "cannot open Main.lua"), 1);
 }
 
 TEST_F(UpdateTest, NothingOutsideTheDataFolderIsTouched) {
