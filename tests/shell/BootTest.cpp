@@ -301,6 +301,20 @@ TEST_F(Boot, GoesOnAfterTranslationErrorsAndStoresNoEmptyCopy) {
     EXPECT_FALSE(FileExists(home / "helvon/language/lang_7.txt"));
 }
 
+TEST_F(Boot, ADamagedCopyOfATranslationFileGivesWayToThePackagedOne) {
+    // The last is a list that still names one language, but it is not that of the package.
+    for (const std::string& damage :
+         {std::string(), std::string("\x89PNG\r\n\x1a\n\0\0|\xff", 12), std::string("1|en|English|\n2|cn|")}) {
+        for (const char* name : {"langcount.txt", "lang_1.txt"})
+            WriteFile(home / (std::string("helvon/language/") + name), damage);
+        Launch();
+        ASSERT_TRUE(Shows(kEnglish)) << testing::PrintToString(damage);
+        EXPECT_TRUE(Player::IsVisible(kChinese));
+        EXPECT_EQ(Player::TextOf("Launcher/Title"), "Getting ready…");
+        EXPECT_EQ(log.Take(LogType::Warning, "is damaged"), 2);
+    }
+}
+
 TEST_F(Boot, LuaHearsOfPausesAndOfThePhonesKeys) {
     for (const auto& [platform, heard] :
          {std::pair{Platform::Android, "true back home"}, {Platform::Desktop, "true"}}) {

@@ -1,3 +1,4 @@
+#include "engine/core/Digest.h"
 #include "engine/core/Files.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/graphics/Text.h"
@@ -60,8 +61,14 @@ TEST_F(ShellText, ANewerPackageReplacesItsOwnCopyButNoDownload) {
     };
     EXPECT_EQ(afterStartWith("1|first|0"), "first");
     EXPECT_EQ(afterStartWith("1|second|0"), "second");
+    // A download is recorded in the local manifest; a copy that changed otherwise is damaged.
+    WriteFile(Home("helvon/language/lang_1.txt"), "1|damaged|0");
+    EXPECT_EQ(afterStartWith("1|third|0"), "third");
     WriteFile(Home("helvon/language/lang_1.txt"), "1|downloaded|0");
-    EXPECT_EQ(afterStartWith("1|third|0"), "downloaded");
+    WriteFile(Home("helvon/files.txt"),
+              fmt::format("Headers\nVersion:1\nLineMaxSize:150\n\r\nlanguage/lang_1.txt|{}|14|1|0&",
+                          Md5::Of("1|downloaded|0")));
+    EXPECT_EQ(afterStartWith("1|fourth|0"), "downloaded");
 }
 
 TEST_F(ShellText, ABoundLabelFollowsTheLanguageUntilItIsFreed) {

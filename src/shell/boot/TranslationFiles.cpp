@@ -1,8 +1,11 @@
 #include "shell/boot/TranslationFiles.h"
 
+#include <algorithm>
+
 #include "engine/core/Digest.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "shell/launcher/MainUIManager.h"
 #include "shell/text/ZuTranslator.h"
 #include "shell/util/Util.h"
@@ -25,10 +28,37 @@ bool IsOutdated(const std::string& copy, const std::string& packaged) {
     return stamp != Md5::Of(Util::GetFileText(packaged)) && stamp == Md5::OfFile(copy);
 }
 
-std::string ReadTranslationFile(const std::string& name) {
+// Whether a language list names a language, or a table holds a text: a copy from which nothing loads is damaged, and
+// counts as absent.
+bool ListsLanguages(const std::string& text) {
+    return !ZuTranslator::LoadLanguageAddre(text).empty();
+}
+
+bool HoldsTexts(const std::string& text) {
+    return std::ranges::any_of(Split(text, '\n'), [](const std::string& line) {
+        const std::vector<std::string> fields = Split(line, '|');
+        return fields.size() >= 3 && ParseInt(fields.front()) && ParseInt(Trim(fields.back()));
+    });
+}
+
+// A copy that was taken from the package and has changed since is damaged, unless a download that the local
+// manifest records has replaced it.
+bool HasChanged(const std::string& copy, const std::string& name) {
+    if (!FileExists(StampOf(copy))) return false;
+    const std::string checksum = Md5::OfFile(copy);
+    if (ReadFile(StampOf(copy)) == checksum) return false;
+    const std::string manifest = Util::DataPath() + "files.txt";
+    return !FileExists(manifest) || !Contains(ReadFile(manifest), name + "|" + checksum + "|");
+}
+
+std::string ReadTranslationFile(const std::string& name, bool (*isUsable)(const std::string& text)) {
     const std::string copy = Util::DataPath() + name;
     const std::string packaged = Util::AppContentPath() + name;
-    if (FileExists(copy) && !IsOutdated(copy, packaged)) return Util::GetFileText(copy);
+    if (FileExists(copy) && !IsOutdated(copy, packaged)) {
+        std::string text = Util::GetFileText(copy);
+        if (!FileExists(packaged) || (isUsable(text) && !HasChanged(copy, name))) return text;
+        Log::Warning("{} is damaged: the packaged one takes its place", copy);
+    }
 
     std::string text;
     try {
@@ -46,11 +76,12 @@ std::string ReadTranslationFile(const std::string& name) {
 }  // namespace
 
 void LoadTranslateConfig() {
-    const LanguageList languages = ZuTranslator::LoadLanguageAddre(ReadTranslationFile(LANGUAGECOUNTNAME));
+    const LanguageList languages =
+        ZuTranslator::LoadLanguageAddre(ReadTranslationFile(LANGUAGECOUNTNAME, &ListsLanguages));
     MainUIManager::SetLanuageData(languages);
     for (const auto& [abbreviation, language] : languages) {
-        ZuTranslator::LoadTranslates(language.ID,
-                                     ReadTranslationFile(fmt::format("{}{}.txt", LANGUAGENAME, language.ID)));
+        ZuTranslator::LoadTranslates(
+            language.ID, ReadTranslationFile(fmt::format("{}{}.txt", LANGUAGENAME, language.ID), &HoldsTexts));
     }
 }
 
