@@ -84,6 +84,21 @@ TEST_F(SdkBridge, ConsumesInitRefusalsAndTheFirstSignIn) {
         assert(SDKManager.LoginSuccess and SDKManager.Account == "second" and SDKManager.LoginResult.accountid == "second"))"));
 }
 
+TEST_F(SdkBridge, ASignInThatCannotBeReadIsDroppedAndAskedForAgain) {
+    for (const std::string& answer :
+         {Answer("2", "1", R"(,"isAudit":"false")"), Answer("2", "1", R"(,"userid":7)"), Answer("2", "yes"),
+          std::string(R"({"enSDKOperateType":"2","enSDKOperateResult":1})")}) {
+        sent.clear();
+        Receive(answer);
+        EXPECT_EQ(log.Take(LogType::Error, "an SDK answer is dropped"), 1) << answer;
+        EXPECT_THAT(sent, ElementsAre(HasSubstr("enOperateType_QV_Login"))) << answer;
+        EXPECT_FALSE(state.LoginSuccess);
+    }
+    // The stand-in answers the new requests as it should.
+    Step();
+    EXPECT_TRUE(state.LoginSuccess);
+}
+
 TEST_F(SdkBridge, InAuditModeTheRunningGameIsServed) {
     AppConst::Current().AuditMode = true;
     const Ref<SceneObject> game = SceneObject::Create("Game");

@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/reflect/Json.h"
 #include "engine/scene/Time.h"
 #include "platform/Device.h"
@@ -33,13 +34,26 @@ Answer ParseAnswer(const std::string& json) {
     }
 }
 
+// Whether the answer names the sign-in, however little else of it can be read.
+bool IsSignIn(const std::string& json) {
+    try {
+        const Value& operation = ParseJson(json)["enSDKOperateType"];
+        const std::string code = operation.GetTag() == Value::Tag::String ? operation.AsString() : WriteJson(operation);
+        return ParseInt(code) == static_cast<int>(OperateType::enOperateType_QV_Login);
+    } catch (const Error&) {
+        return false;
+    }
+}
+
 // An answer comes from outside: one whose record, operation or, where it is read here, result cannot be read is
-// logged and dropped before any game or the Lua game sees it.
+// logged and dropped before any game or the Lua game sees it. A successful sign-in is read whole here, since the
+// boot waits on what it holds.
 bool IsReadable(const std::string& json) try {
     const auto answer = ParseAnswer<SDKMsg>(json);
     const OperateType operation = answer.Operation();
     if (operation == OperateType::enOperateType_QV_Init || operation == OperateType::enOperateType_QV_Login) {
-        (void)answer.Succeeded();
+        if (answer.Succeeded() && operation == OperateType::enOperateType_QV_Login)
+            (void)ParseAnswer<LoginResultMsg>(json);
     }
     return true;
 } catch (const Error& error) {
@@ -112,7 +126,12 @@ void SDKManager::SetSDKLanguageOnFirstLogin() {
 }
 
 void SDKManager::ReceiveMsgFromSDK(const std::string& json) {
-    if (!IsReadable(json) || ReceiveMsgFromSDKForInitAndLogin(json)) return;
+    if (!IsReadable(json)) {
+        // A sign-in that has not succeeded is asked for again, or the boot would wait on it for good.
+        if (IsSignIn(json)) SendLogin();
+        return;
+    }
+    if (ReceiveMsgFromSDKForInitAndLogin(json)) return;
     if (AppConst::Current().AuditMode) {
         BuiltInGame::Current().ReceiveMsgFromSDK(json);
     } else {
