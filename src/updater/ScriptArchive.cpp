@@ -1,6 +1,7 @@
 #include "updater/ScriptArchive.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/assets/ZipReader.h"
 #include "engine/core/Error.h"
@@ -67,6 +68,14 @@ Unpacking UnzipFile(const ZipReader& reader, const ZipReader::Entry& entry, cons
     }
 }
 
+// Only an archive that ships with the app is scrambled; a data folder may be anywhere, and be named anything.
+bool IsPackaged(const std::string& path) {
+    const auto normal = [](const std::string& text) {
+        return std::filesystem::absolute(text).lexically_normal().string();
+    };
+    return normal(path).starts_with(normal(Util::AppContentPath()));
+}
+
 }  // namespace
 
 TaskOf<Unpacking> UnzipWithPath(std::string sourchPath, std::string dirPath) {
@@ -76,7 +85,7 @@ TaskOf<Unpacking> UnzipWithPath(std::string sourchPath, std::string dirPath) {
     }
     UpdateScreens::ShowProgress(1, 0);
 
-    const bool isScrambled = Contains(sourchPath, AppConst::StreamingAssetsFile);
+    const bool isScrambled = IsPackaged(sourchPath);
     std::shared_ptr<ZipReader> reader;
     try {
         std::string bytes = isScrambled ? co_await ReadScrambled(sourchPath) : ReadFile(sourchPath);

@@ -467,9 +467,10 @@ TEST_F(UpdateTest, NothingOutsideTheDataFolderIsTouched) {
     std::string archive = WriteZip(
         {{"../victim", "evil"}, {home / "victim", "evil"}, {"deep/er/file", std::string(500, 'g')}, {"link", "/etc"}});
     archive.replace(archive.rfind("PK\1\2") + 40, 2, "\xff\xa1");
-    WriteFile(content / "StreamingAssets.zip", Util::XOREncryptionData(archive, setup.settings.archiveKey));
+    // Only what ships with the app is scrambled.
+    WriteFile(content / "packaged/scripts.zip", Util::XOREncryptionData(archive, setup.settings.archiveKey));
     ASSERT_TRUE(InGame(fmt::format("StartCoroutine(LuaHelper.GetGameManager():UnzipWithPath('{}', Util.DataPath))",
-                                   content / "StreamingAssets.zip")));
+                                   content / "packaged/../packaged/scripts.zip")));
     Player::Wait(6);
     EXPECT_EQ(ReadFile(Data("deep/er/file")), std::string(500, 'g'));
     EXPECT_FALSE(FileExists(Data("link")));
@@ -477,8 +478,15 @@ TEST_F(UpdateTest, NothingOutsideTheDataFolderIsTouched) {
     EXPECT_EQ(ReadFile(home / "victim"), "mine");
 }
 
+TEST_F(UpdateTest, AHomeFolderOfAnyNameGetsTheArchiveAsItWasDownloaded) {
+    setup.settings.home = home / "StreamingAssets";
+    ChooseLanguageIn(setup.settings.home);
+    Start();
+    EXPECT_EQ(Outcome(), "game 2 is whole");
+}
+
 TEST_F(UpdateTest, ARestartUpdatesAgainAndTheGameComesBack) {
-    Start(R"("FilesMD5": "")");
+    Start();
     ASSERT_EQ(Outcome(), "game 2 is whole");
 
     ContentSet next = ContentSet::Numbered("3", 5);
