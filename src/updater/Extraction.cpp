@@ -65,7 +65,10 @@ Task CopyResToSD() {
 }  // namespace
 
 Task ExtractIfDue() {
-    if (!IsDue()) co_return;
+    if (IsDue()) co_await Extract();
+}
+
+Task Extract() {
     co_await CopyResToSD();
     // An archive before the first extraction means that the preferences were lost, and its flag with them.
     if (!Preferences::HasKey(kExtractKey) && FileExists(Util::DataPath() + AppConst::ZipLuaName))

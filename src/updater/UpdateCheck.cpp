@@ -9,6 +9,7 @@
 #include "shell/lua/LuaHelper.h"
 #include "shell/util/Util.h"
 #include "updater/DataFolder.h"
+#include "updater/Extraction.h"
 #include "updater/GameManager.h"
 #include "updater/ScriptArchive.h"
 #include "updater/UpdatePoint.h"
@@ -86,9 +87,11 @@ TaskOf<bool> UpdateCheck::Run() {
     if (LocalManifest().MayHaveLostRecords()) Preferences::SetInt(kUnfinishedKey, 1);
     DataFolder::Current().SetOutsideFiles();
     UpdateScreens::ShowTitle(UpdateScreens::Title::Checking);
+    const bool isAudit = AppConst::Current().AuditMode;
+    // No update will repair what is amiss, and a set half downloaded and half packaged must not load.
+    if ((!AppConst::UpdateMode() || isAudit) && !IsDownloadedSetWhole()) co_await GoBackToThePackage();
     if (!FileExists(ArchivePath())) co_await CopyPackagedArchive();
 
-    const bool isAudit = AppConst::Current().AuditMode;
     if (!AppConst::UpdateMode() || isAudit) {
         if (!AppConst::UpdateMode()) UpdatePoint::Send(UpdatePoint::UpdatesOff);
         if (isAudit) UpdatePoint::Send(UpdatePoint::AuditMode);
@@ -99,6 +102,22 @@ TaskOf<bool> UpdateCheck::Run() {
     if (NeedsUpdate()) co_return co_await Update();
     UpdatePoint::Send(UpdatePoint::UpToDate);
     co_return co_await UnpackIfFlagged(UpdatePoint::UnpackingUpToDate, UpdatePoint::UnpackedUpToDate);
+}
+
+// What has been downloaded is whole when no update was left unfinished, no record may have been lost and every
+// downloaded file is there with its size.
+bool UpdateCheck::IsDownloadedSetWhole() {
+    return !Preferences::HasKey(kUnfinishedKey) && !LocalManifest().HandleBadFiles();
+}
+
+Task UpdateCheck::GoBackToThePackage() {
+    Log::Warning("the downloaded content is not whole and no update can repair it: the packaged content is taken");
+    co_await Extract();
+    RemoveFile(ArchivePath());
+    RemoveFolder(Util::DataPath() + "lua");
+    Preferences::DeleteKey(kUnfinishedKey);
+    DataFolder::Current().ReadFiles();
+    DataFolder::Current().SetOutsideFiles();
 }
 
 Task UpdateCheck::CopyPackagedArchive() {

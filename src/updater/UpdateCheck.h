@@ -28,6 +28,9 @@ public:
     bool LackedManifest() const { return lackedManifest_; }
 
 private:
+    static bool IsDownloadedSetWhole();
+    // Makes the data folder as at a first start.
+    static Task GoBackToThePackage();
     static Task CopyPackagedArchive();
     static bool NeedsUpdate();
     TaskOf<bool> Update();

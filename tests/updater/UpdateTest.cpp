@@ -161,6 +161,7 @@ TEST_F(UpdateTest, ADamagedManifestIsComparedWithTheServersAgain) {
         whole.substr(0, firstSlot - 3) + whole.substr(firstSlot - 2),        // the header's end
         whole.substr(0, firstSlot + 149) + whole.substr(firstSlot + 150),    // every later slot shifts
         whole.substr(0, firstSlot + 3) + "x" + whole.substr(firstSlot + 3),  // a longer line
+        whole.substr(0, firstSlot + 150),                                    // all after the first slot
     };
     for (const std::string& bytes : damaged) {
         WriteFile(Data("files.txt"), bytes);
@@ -178,15 +179,35 @@ TEST_F(UpdateTest, ADamagedManifestIsComparedWithTheServersAgain) {
     Start();
     EXPECT_EQ(Outcome(), "game 2 is whole");
 
-    // So does a start on which the server has turned updates off.
+    // So does a start on which the server has turned updates off, which takes the packaged game whole.
     WriteFile(Data("files.txt"), "");
     Start(R"("UpdateFlag": false)");
-    // The records are lost, so the game looks in the package, where its files are older or missing.
-    EXPECT_TRUE(Player::WaitUntil(
-        [&] { return log.Take(LogType::Log, "game 2 is broken") + log.Take(LogType::Exception, "packaged/data/") > 0; },
-        30));
+    EXPECT_EQ(Outcome(), "game 1 is whole");
     Start();
     EXPECT_EQ(Outcome(), "game 2 is whole");
+}
+
+TEST_F(UpdateTest, WithUpdatesOffEitherTheDownloadedOrThePackagedSetLoadsWhole) {
+    ContentSet next = ContentSet::Numbered("2", 4);
+    next.files["only/on/the/cdn"] = "downloaded";
+    next.Publish(content / "cdn");
+    const std::vector<std::function<void()>> damages = {
+        [&] { WriteFile(Data("files.txt"), ""); },
+        [&] { WriteFile(Data("files.txt"), ReadFile(Data("files.txt")).substr(0, 300)); },
+        [&] { RemoveFile(Data("lua.zip")); },
+        [&] { RemoveFile(Data("data/1")); },
+        [&] { WriteFile(Data("data/4"), "cut"); },
+    };
+    for (const auto& damage : damages) {
+        Start();
+        ASSERT_EQ(Outcome(), "game 2 is whole");
+        Start(R"("UpdateFlag": false)");
+        ASSERT_EQ(Outcome(), "game 2 is whole");
+        damage();
+        Start(R"("UpdateFlag": false)");
+        EXPECT_EQ(Outcome(), "game 1 is whole");
+    }
+    EXPECT_EQ(log.Take(LogType::Warning, "the packaged content is taken"), 5);
 }
 
 TEST_F(UpdateTest, ADownloadedBundleThatCannotBeReadIsFetchedAtTheNextStart) {

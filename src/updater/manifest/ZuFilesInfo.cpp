@@ -98,6 +98,8 @@ void ZuFilesInfo::Load(std::string_view bytes) {
 }
 
 void ZuFilesInfo::LoadBody(std::string_view body, size_t slotSize) {
+    // Each write ends the file with the end of a record, so one that ends otherwise has been cut.
+    if (!body.empty() && body.back() != kRecordEnd) mayHaveLostRecords_ = true;
     for (size_t index = 0; index * slotSize < body.size(); ++index) {
         const std::string_view slot = body.substr(index * slotSize, slotSize);
         const size_t end = slot.find(kRecordEnd);
