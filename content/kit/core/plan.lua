@@ -13,6 +13,7 @@ local plain_files = {}
 -- A file that goes into the output as it is.
 function plan.plain_file(name)
   project.check_name(name, "plain file")
+  project.check_download_name(name, "plain file")
   return function(recipe)
     tables.check_keys(recipe, tables.set "file text cdn_only", "a plain file")
     local bytes = recipe.text or project.read(project.locate(recipe.file))

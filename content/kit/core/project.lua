@@ -33,6 +33,23 @@ function project.locate(path)
   return path:find("^/") and path or project.folder.path .. "/" .. path
 end
 
+-- The client keeps these for itself in its data folder, beside what it downloads.
+local KEPT_NAMES = tables.set "Res.txt files.txt files.txt.bak lua.zip StreamingAssets"
+local PART_FOLDER = ".download"
+-- Room in the client's record of a file for its name, beside the checksum, a size of up to ten digits and the rest.
+local LONGEST_NAME = 150 - #"|0123456789abcdef0123456789abcdef|1234567890|1|123456&"
+
+-- A name of a file that the client downloads: it must be its own, and fit the client's record of it.
+function project.check_download_name(name, what)
+  if KEPT_NAMES[name] or name == PART_FOLDER or name:sub(1, #PART_FOLDER + 1) == PART_FOLDER .. "/" then
+    fail('"%s" cannot name a %s: the client keeps that name in its data folder for itself', name, what)
+  end
+  if #name > LONGEST_NAME then
+    fail('"%s" cannot name a %s: the client records names of up to %d bytes, and it has %d', name, what,
+      LONGEST_NAME, #name)
+  end
+end
+
 -- A name that becomes a path in the output stays below its folder. `rooted` lets it begin with "/", which leaves out
 -- the folder's own name.
 function project.check_name(name, what, rooted)
@@ -67,6 +84,7 @@ function project.choose_bundle(name, options)
   tables.check_keys(options, { cdn_only = true }, "a bundle")
   if not name:find("^[%w_][%w_/%-]*$") then fail('"%s" cannot name a bundle', name) end
   local full_name, here = name:lower() .. BUNDLE_EXTENSION, errors.where()
+  project.check_download_name(full_name, "bundle")
   local known = project.bundles[full_name]
   if known and known.spelled and known.spelled ~= name then
     fail('%s: the bundle "%s" is "%s" at %s: one bundle has one spelling', here, name, known.spelled, known.declared_at)
@@ -122,8 +140,23 @@ local function innermost_folder(path)
   return found
 end
 
+-- The client opens the bundle of each of these folders and of no other, so a script elsewhere never loads.
+local function check_script_folder(name, path)
+  local folder = name:match("^(.*)/[^/]*$") or ""
+  for _, loaded in ipairs(job.scriptFolders) do
+    if loaded:lower() == folder:lower() then return end
+  end
+  local others = {}
+  for _, loaded in ipairs(job.scriptFolders) do
+    if loaded ~= "" then others[#others + 1] = loaded end
+  end
+  fail('%s:1: the client loads no scripts from the folder "%s": put it at the top or in one of %s', path, folder,
+    table.concat(others, ", "))
+end
+
 local function add_script(name, path)
   if project.scripts[name] then fail("%s:1: another folder has the script %s too", path, name) end
+  check_script_folder(name, path)
   local compiled, cause = job.load_source(path)
   if not compiled then error(cause, 0) end
   project.scripts[name] = project.read(path)

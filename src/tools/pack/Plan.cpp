@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Files.h"
 #include "engine/reflect/Reflect.h"
+#include "script/LuaGameBundles.h"
 #include "script/content/ContentScript.h"
 
 namespace helvon {
@@ -16,8 +17,13 @@ Plan Plan::Of(const std::string& source) {
         classes.push_back({type->name, type->name});
         for (const std::string& alias : type->aliases) classes.push_back({alias, type->name});
     }
-    const Value::Map job = {
-        {"root", source}, {"files", Box(ListFiles(source))}, {"classes", classes}, {"builtIn", Assets::kBuiltIn}};
+    Value::List scriptFolders;
+    for (const std::string& bundle : LuaGameBundles()) scriptFolders.push_back(FolderOfLuaBundle(bundle));
+    const Value::Map job = {{"root", source},
+                            {"files", Box(ListFiles(source))},
+                            {"classes", classes},
+                            {"builtIn", Assets::kBuiltIn},
+                            {"scriptFolders", scriptFolders}};
     return Unbox<Plan>(RunContentScript(compiler, job));
 }
 

@@ -223,6 +223,32 @@ TEST_F(PackTest, ScriptsTravelAsFilesAndAsBundles) {
     EXPECT_EQ(Bundle::Open(content.Out() + "/unpacked")->Load<TextAsset>("Pay.lua.bytes")->text, "Pay = {}");
 }
 
+TEST_F(PackTest, RefusesWhatNoClientCouldFinishDownloadingOrLoad) {
+    const std::string longest(96, 'n');
+    const std::pair<std::string, const char*> cases[] = {
+        {"plain_file 'Res.txt' { text = '1' }", "keeps that name in its data folder"},
+        {"plain_file 'files.txt' { text = '1' }", "keeps that name in its data folder"},
+        {"plain_file 'files.txt.bak' { text = '1' }", "keeps that name in its data folder"},
+        {"plain_file '.download/a' { text = '1' }", "keeps that name in its data folder"},
+        {"plain_file 'lua.zip' { text = '1' }", "keeps that name in its data folder"},
+        {"plain_file '" + longest + "x' { text = '1' }", "names of up to 96 bytes, and it has 97"},
+        {"bundle '" + longest + "' template(object 'A' {})", "names of up to 96 bytes, and it has 104"},
+    };
+    for (const auto& [line, cause] : cases) {
+        content.Write("game/main.lua", "\n" + line);
+        EXPECT_THAT(ErrorOf([&] { content.Pack(); }), AllOf(StartsWith("game/main.lua:2: "), HasSubstr(cause))) << line;
+    }
+    content.Write("game/main.lua", "plain_file '" + longest + "' { text = '1' } plain_file 'a/Res.txt' { text = '1' }");
+    content.Pack();
+
+    content.Write("game/folder.lua", "return { scripts = 'scripts' }");
+    content.Write("game/scripts/Notes/NotesPanel.lua", "NotesPanel = {}");
+    EXPECT_THAT(ErrorOf([&] { content.Pack(); }),
+                AllOf(StartsWith("game/scripts/Notes/NotesPanel.lua:1: "),
+                      HasSubstr("loads no scripts from the folder \"Notes\": put it at the top or in one of math, "),
+                      HasSubstr(", SDK/QVSDK, ")));
+}
+
 TEST_F(PackTest, KitNamesPlacesAndWiresObjects) {
     content.Write("game/folder.lua", "return { namespace = 'packtest', label = { 'Mask', 'textId' } }");
     content.Write("game/row.lua",
