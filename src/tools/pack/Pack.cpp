@@ -29,12 +29,10 @@ public:
     // The version follows the list, so the halves differ in it exactly when there is something to download.
     void Finish() const {
         WriteFile(folder_ + "/files.txt", list_);
-        WriteFile(folder_ + "/Res.txt", Md5::Of(list_).substr(0, kVersionDigits));
+        WriteFile(folder_ + "/Res.txt", VersionOfFileList(list_));
     }
 
 private:
-    static constexpr size_t kVersionDigits = 12;
-
     std::string folder_;
     std::string list_;
 };
@@ -73,6 +71,11 @@ void WriteOutput(const Plan& plan, const Bakery& bakery, const std::string& fold
 }
 
 }  // namespace
+
+std::string VersionOfFileList(const std::string& list) {
+    constexpr size_t kVersionDigits = 12;
+    return Md5::Of(list).substr(0, kVersionDigits);
+}
 
 void Pack(const PackOptions& options) {
     const Plan plan = Plan::Of(options.source);

@@ -14,6 +14,9 @@ struct PackOptions {
     std::string cache;  // A folder that keeps pictures and sounds between runs; none when empty.
 };
 
+// The resource version of a half, which follows its file list: "Res.txt" holds it.
+std::string VersionOfFileList(const std::string& list);
+
 // Replaces OUT/packaged and OUT/cdn. For wrong content it throws an Error that names file and line, and leaves them
 // as they were. It makes a World of its own, so none may exist.
 void Pack(const PackOptions& options);

@@ -10,6 +10,8 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/net/WebSession.h"
+#include "tools/pack/Pack.h"
 
 namespace helvon {
 namespace {
@@ -18,6 +20,7 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* kRecordPath = "clientRunningRecord";
 constexpr int kFailuresPerCdn = 3;
+constexpr double kCdnTimeoutSeconds = 10;
 
 std::string Written(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -93,6 +96,7 @@ void BackEnd::AddMainRoutes(httplib::Server& server) {
     AddRoute(server, "lumetAccount", &LookUpAccount);
     // Clients skip the first two characters.
     AddRoute(server, "cgi-bin/gts/time5a.pr", [this](Query&) {
+        const std::scoped_lock lock(mutex_);
         return fmt::format("0={}", now_ ? now_() : Clock(Clock::Mode::Live).UnixMilliseconds());
     });
     server.Get("/cdn/(.+)", [this](const httplib::Request& request, httplib::Response& response) {
@@ -125,14 +129,33 @@ void BackEnd::AddRoute(httplib::Server& server, const std::string& path, Respond
     });
 }
 
+// The answer is made outside the lock: that of the configuration may wait on another server.
 std::string BackEnd::Answer(const std::string& path, Query query, const Responder& respond) {
-    const std::scoped_lock lock(mutex_);
-    requests_[path].push_back(query);
-    return overrides_[path] ? *overrides_[path] : respond(query);
+    {
+        const std::scoped_lock lock(mutex_);
+        requests_[path].push_back(query);
+        if (overrides_[path]) return *overrides_[path];
+    }
+    return respond(query);
+}
+
+// The file list and the version of the content that the clients will find. On a web server of its own, that is what
+// the server serves now, whatever the folder here holds: the checksum must be that of the list that the clients
+// fetch. The version follows the list, so the two change together.
+std::pair<std::string, std::string> BackEnd::ServedContent() const {
+    if (options_.cdnUrls.empty())
+        return {ReadIfThere(options_.cdnFolder + "/files.txt"), ReadIfThere(options_.cdnFolder + "/Res.txt")};
+    WebReply reply = FetchBlocking(
+        {.url = CdnUrl() + "files.txt?random=" + std::to_string(++fetches_), .timeout = kCdnTimeoutSeconds});
+    if (!reply.error.empty()) {
+        Log::Warning("{}files.txt cannot be had, so no client updates: {}", CdnUrl(), reply.error);
+        return {};
+    }
+    return {reply.body, VersionOfFileList(reply.body)};
 }
 
 std::string BackEnd::Configuration(Query& query) const {
-    const std::string manifest = ReadIfThere(options_.cdnFolder + "/files.txt");
+    const auto [manifest, version] = ServedContent();
     Json config{
         {"ID", 1},
         {"Name", "Local development"},
@@ -147,9 +170,10 @@ std::string BackEnd::Configuration(Query& query) const {
         {"CDNUpdateURL", CdnUrls()},
         {"CDNErrorCount", kFailuresPerCdn},
         {"FilesMD5", Md5::Of(manifest)},
-        {"ResVersion", ReadIfThere(options_.cdnFolder + "/Res.txt")},
+        {"ResVersion", version},
         {"ShowLanuageOnStart", true},
     };
+    const std::scoped_lock lock(mutex_);
     for (const std::string& change : changes_) config.update(Json::parse(change));
     return Written(config);
 }

@@ -7,6 +7,7 @@
 //     configuration port   /versioncontrol   /clientRunningRecord   /md5error
 //     game port            see GameServer.h; the configuration names it as ServerListIP and ServerListPort
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -65,6 +66,7 @@ private:
     void AddConfigRoutes(httplib::Server& server);
     void AddRoute(httplib::Server& server, const std::string& path, Responder respond);
     std::string Answer(const std::string& path, Query query, const Responder& respond);
+    std::pair<std::string, std::string> ServedContent() const;
     std::string Configuration(Query& query) const;
 
     BackEndOptions options_;
@@ -73,6 +75,7 @@ private:
     std::map<std::string, std::optional<std::string>> overrides_;
     std::map<std::string, std::vector<Query>> requests_;
     std::function<int64_t()> now_;
+    mutable std::atomic<int> fetches_ = 0;
     // Last, so that they stop first; and the configuration speaks of the other two.
     GameServer game_;
     HttpService main_;

@@ -1,13 +1,20 @@
 #include "tools/serve/BackEnd.h"
 
+#include <filesystem>
+
 #include "engine/core/Cipher.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Digest.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "engine/net/WebSession.h"
 #include "engine/reflect/Json.h"
+#include "support/ContentSet.h"
+#include "support/Nginx.h"
 #include "support/Paths.h"
 #include "support/WorldTest.h"
+#include "tools/pack/Pack.h"
+#include "updater/manifest/ResourceData.h"
 
 namespace helvon {
 namespace {
@@ -57,6 +64,47 @@ TEST_F(BackEndTest, TheConfigurationDescribesTheCdnFolder) {
     EXPECT_EQ(Configuration("")["ResVersion"].AsString(), "8");
     backEnd.Override("versioncontrol", "junk");
     EXPECT_EQ(Get(backEnd.ConfigPort(), "versioncontrol").body, "junk");
+}
+
+TEST_F(BackEndTest, WithAWebServerOfItsOwnTheConfigurationDescribesWhatThatServes) {
+    // Published as the README has it: each pack in a folder of its own, and a link to the one that is current.
+    const auto publish = [&](const std::string& version) {
+        WriteFile(folder / "web/next", "");
+        RemoveFile(folder / "web/next");
+        for (const std::string& name : ListFiles(folder / "cdn"))
+            WriteFile(folder / ("web/" + version + "/" + name), ReadFile(folder / ("cdn/" + name)));
+        std::filesystem::create_symlink(version, folder / "web/next");
+        RenameFile(folder / "web/next", folder / "web/current");
+    };
+    ContentSet::Numbered("1", 3).Publish(folder / "cdn");
+    publish("1");
+    const Nginx web(folder / "web");
+    const BackEnd served({.cdnFolder = folder / "cdn", .packageConfigKey = kKey, .cdnUrls = {web.Url() + "current/"}});
+    const auto configuration = [&] {
+        return ParseJson(AesDecrypt(Base64Decode(Get(served.ConfigPort(), "versioncontrol").body), kKey));
+    };
+    // The version that a client which follows the configuration finds, with the list and every file of it as the
+    // configuration and the list say; nothing when it would not.
+    const auto found = [&] {
+        const Value config = configuration();
+        const std::string base = config["CDNUpdateURL"].AsList().at(0).AsString();
+        const std::string list = FetchBlocking({base + "files.txt"}).body;
+        bool isWhole = Md5::Of(list) == config["FilesMD5"].AsString() && config["UpdateFlag"].AsBool();
+        for (const auto& [name, data] : ResourceData::GetResourceDataByFile(list))
+            isWhole = isWhole && Md5::Of(FetchBlocking({base + name}).body) == data.MD5;
+        return isWhole ? config["ResVersion"].AsString() : "";
+    };
+    const std::string first = VersionOfFileList(ReadFile(folder / "cdn/files.txt"));
+    EXPECT_EQ(found(), first);
+
+    // A new pack, and then its copy: each start meanwhile finds one whole update.
+    ContentSet::Numbered("2", 4).Publish(folder / "cdn");
+    EXPECT_EQ(found(), first);
+    publish("2");
+    EXPECT_EQ(found(), VersionOfFileList(ReadFile(folder / "cdn/files.txt")));
+
+    RemoveFile(folder / "web/current");
+    EXPECT_FALSE(configuration()["UpdateFlag"].AsBool());
 }
 
 TEST_F(BackEndTest, TakesReportsAndAnswersLookUps) {
