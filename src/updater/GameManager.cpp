@@ -9,6 +9,7 @@
 #include "platform/Quality.h"
 #include "resources/ResourceManager.h"
 #include "script/StepFunction.h"
+#include "shell/boot/PackageConfigFetch.h"
 #include "shell/config/AppConst.h"
 #include "shell/launcher/MainUIManager.h"
 #include "shell/lua/LuaManager.h"
@@ -185,6 +186,9 @@ Task GameManager::Restart() {
     initialize_ = false;
     GetLuaManager()->Init();
     co_await EndOfFrame();
+    // Only a new configuration names an update published since the start. One that is of no use leaves the old.
+    co_await LoadConfigFile();
+    GetAppConstConfigFromServer();
     InitStart();
 }
 

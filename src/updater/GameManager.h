@@ -35,7 +35,7 @@ public:
     Task TearDown();
     // The teardown, and then the restart.
     Task DestroyManager();
-    // A new Lua state and the update sequence, which brings the game back.
+    // A new Lua state, the package configuration fetched again, and the update sequence, which brings the game back.
     Task Restart();
 
 protected:

@@ -518,7 +518,6 @@ TEST_F(UpdateTest, ARestartUpdatesAgainAndTheGameComesBack) {
         assert(updater:GetResFileWebUrl("a", true):find("/cdn/a%?v=%d+$"))
         assert(updater:GetDownStatus() == DownStatus.DownloadFinished)
         oldState = true
-        AppConst.ResVersion = "3"
         updater:RestartApp()
         updater:RestartApp())"));
     EXPECT_EQ(Outcome(), "game 3 is whole");
