@@ -1,6 +1,7 @@
 #include "updater/UpdateCheck.h"
 
 #include "engine/assets/ZipReader.h"
+#include "engine/core/Digest.h"
 #include "engine/core/Files.h"
 #include "engine/core/Guard.h"
 #include "platform/Preferences.h"
@@ -87,6 +88,7 @@ TaskOf<bool> UpdateCheck::Run() {
     if (LocalManifest().MayHaveLostRecords()) Preferences::SetInt(kUnfinishedKey, 1);
     DataFolder::Current().SetOutsideFiles();
     UpdateScreens::ShowTitle(UpdateScreens::Title::Checking);
+    co_await FetchChangedFilesAgain();
     const bool isAudit = AppConst::Current().AuditMode;
     // No update will repair what is amiss, and a set half downloaded and half packaged must not load.
     if ((!AppConst::UpdateMode() || isAudit) && !IsDownloadedSetWhole()) co_await GoBackToThePackage();
@@ -102,6 +104,26 @@ TaskOf<bool> UpdateCheck::Run() {
     if (NeedsUpdate()) co_return co_await Update();
     UpdatePoint::Send(UpdatePoint::UpToDate);
     co_return co_await UnpackIfFlagged(UpdatePoint::UnpackingUpToDate, UpdatePoint::UnpackedUpToDate);
+}
+
+// A downloaded file changed in place keeps its size, and would be taken for the downloaded one at every start.
+Task UpdateCheck::FetchChangedFilesAgain() {
+    auto recorded = std::make_shared<std::vector<LocalResourceData>>();
+    for (const auto& [name, record] : LocalManifest().Records()) {
+        if (record.IsOutside && !record.MD5.empty()) recorded->push_back(record);
+    }
+    auto changed = std::make_shared<std::vector<std::string>>();
+    co_await DataFolder::Current().InBackground([recorded, changed, folder = Util::DataPath()] {
+        for (const LocalResourceData& record : *recorded) {
+            const std::optional<std::string> path = PathInside(folder, record.FileName);
+            if (path && FileSize(*path) == record.Length && Md5::OfFile(*path) != record.MD5)
+                changed->push_back(record.FileName);
+        }
+    });
+    for (const std::string& name : *changed) {
+        Log::Warning("{} is not the file that was downloaded: it counts as missing", name);
+        LocalManifest().Invalidate(name);
+    }
 }
 
 // What has been downloaded is whole when no update was left unfinished, no record may have been lost and every

@@ -28,6 +28,7 @@ public:
     bool LackedManifest() const { return lackedManifest_; }
 
 private:
+    static Task FetchChangedFilesAgain();
     static bool IsDownloadedSetWhole();
     // Makes the data folder as at a first start.
     static Task GoBackToThePackage();

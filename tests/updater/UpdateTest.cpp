@@ -210,7 +210,7 @@ TEST_F(UpdateTest, WithUpdatesOffEitherTheDownloadedOrThePackagedSetLoadsWhole) 
     EXPECT_EQ(log.Take(LogType::Warning, "the packaged content is taken"), 5);
 }
 
-TEST_F(UpdateTest, ADownloadedBundleThatCannotBeReadIsFetchedAtTheNextStart) {
+TEST_F(UpdateTest, ABundleThatCannotBeReadIsFetchedAgainOrEndsTheStartInAPopUp) {
     ContentSet next = ContentSet::Numbered("2", 4);
     next.files["StreamingAssets"] = FreshBundleManifest();
     next.Publish(content / "cdn");
@@ -227,13 +227,20 @@ TEST_F(UpdateTest, ADownloadedBundleThatCannotBeReadIsFetchedAtTheNextStart) {
     bytes[30 + number(26, 2) + number(28, 2) + number(18, 4) / 2] ^= '\xff';
     WriteFile(Data("StreamingAssets"), bytes);
     Start();
-    // The start cannot go on, and says so.
+    EXPECT_EQ(Outcome(), "game 2 is whole");
+    EXPECT_EQ(Md5::OfFile(Data("StreamingAssets")), Md5::Of(next.files["StreamingAssets"]));
+
+    // Published so, it cannot be repaired: the start cannot go on, and says so.
+    ContentSet broken = ContentSet::Numbered("3", 4);
+    broken.files["StreamingAssets"] = bytes;
+    broken.Publish(content / "cdn");
+    Start();
     ASSERT_EQ(Outcome(), "quit?");
     EXPECT_EQ(PopupText(), Translate(LauncherText::kNotInstalled));
     EXPECT_EQ(log.Take(LogType::Error, "cannot be read"), 1);
+    ContentSet::Numbered("4", 4).Publish(content / "cdn");
     Start();
-    EXPECT_EQ(Outcome(), "game 2 is whole");
-    EXPECT_EQ(Md5::OfFile(Data("StreamingAssets")), Md5::Of(next.files["StreamingAssets"]));
+    EXPECT_EQ(Outcome(), "game 4 is whole");
 }
 
 TEST_F(UpdateTest, ANewAppVersionKeepsOnlyTheFilesThatItListsAlike) {

@@ -25,6 +25,7 @@ public:
 
     // Null when there is no such record.
     const LocalResourceData* GetLocalData(const std::string& name) const { return records_.Find(name); }
+    const OrderedMap<std::string, LocalResourceData>& Records() const { return records_; }
     bool IsOutside(const std::string& name) const;
     // In memory only, and only if there is such a record.
     void SetOutside(const std::string& name, bool isOutside);
