@@ -1,6 +1,8 @@
 #include <fmt/ranges.h>
 
 #include <atomic>
+#include <filesystem>
+#include <set>
 
 #include "engine/core/Digest.h"
 #include "engine/core/Files.h"
@@ -535,6 +537,146 @@ TEST_F(UpdateTest, ARestartUpdatesAgainAndTheGameComesBack) {
     ASSERT_TRUE(InGame("LuaHelper.GetGameManager():ClearCache() LuaHelper.GetGameManager():InitStart()"));
     Player::Wait(3);
     EXPECT_EQ(Outcome(), "game 3 is whole");
+}
+
+// A careless player: every file and folder of the data folder damaged in each way, with updates on and off. Each
+// start loads one whole set or ends in a pop-up, and a later start with updates on brings the update back.
+TEST_F(UpdateTest, EveryDamageToTheDataFolderEndsInAWholeGameOrAPopUp) {
+    ContentSet next = ContentSet::Numbered("2", 4);
+    next.files["only/on/the/cdn"] = "downloaded";
+    next.Publish(content / "cdn");
+    Start();
+    ASSERT_EQ(Outcome(), "game 2 is whole");
+    app.reset();
+    const TemporaryFolder kept;
+    std::filesystem::copy(home.Path(), kept.Path(), std::filesystem::copy_options::recursive);
+
+    std::set<std::string> targets{""};
+    for (const std::string& file : ListFiles(Data(""))) {
+        targets.insert(file);
+        for (std::string folder = ParentFolder(file); folder != "." && !folder.empty(); folder = ParentFolder(folder))
+            targets.insert(folder + "/");
+    }
+    using Damage = std::function<void(const std::string& path)>;
+    const std::vector<std::pair<const char*, Damage>> toFiles = {
+        {"removed", [](const std::string& path) { RemoveFile(path); }},
+        {"emptied", [](const std::string& path) { WriteFile(path, ""); }},
+        {"cut", [](const std::string& path) { WriteFile(path, ReadFile(path).substr(0, *FileSize(path) / 2)); }},
+        {"garbled",
+         [](const std::string& path) {
+             std::string bytes = ReadFile(path);
+             for (size_t i = bytes.size() / 3; i < bytes.size() * 2 / 3; ++i)
+                 bytes[i] = static_cast<char>(bytes[i] * 7 + 1);
+             WriteFile(path, bytes);
+         }},
+    };
+    const std::vector<std::pair<const char*, Damage>> toFolders = {
+        {"removed", [](const std::string& path) { RemoveFolder(path); }},
+        {"emptied",
+         [](const std::string& path) {
+             RemoveFolder(path);
+             MakeFolders(path);
+         }},
+    };
+    std::vector<std::string> popUps;
+    for (const bool isUpdating : {true, false}) {
+        for (const std::string& target : targets) {
+            for (const auto& [how, damage] : target.empty() || target.ends_with('/') ? toFolders : toFiles) {
+                const std::string what = fmt::format("{} {}, updates {}", target.empty() ? "the data folder" : target,
+                                                     how, isUpdating ? "on" : "off");
+                app.reset();
+                RemoveFolder(home.Path());
+                std::filesystem::copy(kept.Path(), home.Path(), std::filesystem::copy_options::recursive);
+                damage(Data(target));
+                Start(isUpdating ? "" : R"("UpdateFlag": false)");
+                const std::string outcome = Outcome();
+                if (outcome.ends_with("?")) popUps.push_back(what + ": " + PopupText());
+                EXPECT_THAT(outcome, testing::AnyOf("game 2 is whole", "quit?", "retry?",
+                                                    isUpdating ? "game 2 is whole" : "game 1 is whole"))
+                    << what;
+                Start();
+                EXPECT_EQ(Outcome(), "game 2 is whole") << what << ", and then with updates on";
+                log.Take(LogType::Exception);
+            }
+        }
+    }
+    // Left behind by an older client or a killed run.
+    const std::vector<std::pair<std::string, std::string>> leftovers = {
+        {"files.txt.bak", ""}, {"files.txt.bak", "Headers\nVersion:1"}, {".download/data/1", "begun"}};
+    for (const auto& [name, bytes] : leftovers) {
+        app.reset();
+        RemoveFolder(home.Path());
+        std::filesystem::copy(kept.Path(), home.Path(), std::filesystem::copy_options::recursive);
+        WriteFile(Data(name), bytes);
+        Start(R"("UpdateFlag": false)");
+        const std::string outcome = Outcome();
+        if (outcome.ends_with("?")) popUps.push_back(name + ": " + PopupText());
+        EXPECT_THAT(outcome, testing::AnyOf("game 1 is whole", "game 2 is whole", "quit?", "retry?")) << name;
+        Start();
+        EXPECT_EQ(Outcome(), "game 2 is whole") << name;
+    }
+    for (const std::string& popUp : popUps) Log::Info("pop-up at {}", popUp);
+}
+
+// A careless publisher: the files of a new pack copied onto the web server one by one, in each order, while players
+// start with a fresh home. Each start loads one whole set or ends in a pop-up, and once all is copied the new game
+// comes.
+TEST_F(UpdateTest, PublishingInAnyOrderEndsInAWholeGameOrAPopUp) {
+    // The web server serves "current", a link to the folder of the update.
+    const auto link = [&](const std::string& folder) {
+        std::filesystem::create_symlink(folder, content / "web/next");
+        RenameFile(content / "web/next", content / "web/current");
+    };
+    ContentSet::Numbered("2", 4).Publish(content / "web/2");
+    link("2");
+    ContentSet next = ContentSet::Numbered("3", 5);
+    next.files["only/on/the/cdn"] = "downloaded";
+    next.Publish(content / "cdn");
+    const Nginx web(content / "web");
+    const BackEnd backEnd({.cdnFolder = content / "cdn",
+                           .packageConfigKey = setup.settings.packageConfigKey,
+                           .cdnUrls = {web.Url() + "current/"}});
+    setup.serve = false;
+    setup.settings.centerServerPort = std::to_string(backEnd.MainPort());
+    setup.settings.packageConfigPort = std::to_string(backEnd.ConfigPort());
+    setup.settings.timeService = "http://127.0.0.1:" + setup.settings.centerServerPort;
+    const auto startAfresh = [&] {
+        app.reset();
+        RemoveFolder(home.Path());
+        ChooseLanguageIn(home.Path());
+        Launch();
+        return Outcome();
+    };
+    ASSERT_EQ(startAfresh(), "game 2 is whole");
+
+    // As the README has it: into a folder of its own, and then the link. Every start meanwhile finds one update.
+    for (const std::string& name : ListFiles(content / "cdn")) {
+        WriteFile(content / ("web/3/" + name), ReadFile(content / ("cdn/" + name)));
+        EXPECT_EQ(startAfresh(), "game 2 is whole") << "after " << name;
+    }
+    link("3");
+    EXPECT_EQ(startAfresh(), "game 3 is whole");
+
+    // Into the served folder, file by file: a start meanwhile may have to give up.
+    std::vector<std::string> names = ListFiles(content / "cdn");
+    const auto list = std::ranges::find(names, "files.txt");
+    std::rotate(list, list + 1, names.end());
+    std::vector<std::vector<std::string>> orders = {names, names};
+    std::rotate(orders[1].rbegin(), orders[1].rbegin() + 1, orders[1].rend());  // the list first
+    std::ranges::reverse(orders.emplace_back(names));                           // the list first, the rest reversed
+    for (const std::vector<std::string>& order : orders) {
+        RemoveFolder(content / "web/2");
+        ContentSet::Numbered("2", 4).Publish(content / "web/2");
+        link("2");
+        for (const std::string& name : order) {
+            ReplaceFile(content / ("web/2/" + name), ReadFile(content / ("cdn/" + name)));
+            const std::string outcome = startAfresh();
+            Log::Info("a start after {} was copied: {} {}", name, outcome, outcome.ends_with("?") ? PopupText() : "");
+            EXPECT_THAT(outcome, testing::AnyOf("game 2 is whole", "game 3 is whole", "quit?", "retry?"))
+                << "after " << name << " of " << testing::PrintToString(order);
+        }
+        EXPECT_EQ(startAfresh(), "game 3 is whole") << testing::PrintToString(order);
+    }
 }
 
 TEST_F(UpdateTest, OnlyThePhonesQuitTellsTheGame) {
