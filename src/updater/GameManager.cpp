@@ -1,5 +1,7 @@
 #include "updater/GameManager.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundleManifest.h"
 #include "engine/core/Files.h"
@@ -45,6 +47,17 @@ void FitQualityToDevice() {
 
 Task Unzip(std::string sourchPath, std::string dirPath) {
     co_await UnzipWithPath(std::move(sourchPath), std::move(dirPath));
+}
+
+// Those that the manifest lists and neither the data folder nor the package holds.
+std::vector<std::string> MissingBundles(const BundleManifest& manifest) {
+    std::vector<std::string> missing;
+    for (const std::string& bundle : manifest.GetAllAssetBundles()) {
+        const std::optional<std::string> path =
+            PathInside(Util::GetRelativePath(DataFolder::Current().IsOutside(bundle)), bundle);
+        if (!path || !FileExists(*path)) missing.push_back(bundle);
+    }
+    return missing;
 }
 
 }  // namespace
@@ -123,6 +136,12 @@ Task GameManager::HandOver() {
     if (!read || read->asset.IsNil()) {
         Log::Error("the bundle manifest {} cannot be read", name);
         DataFolder::Current().FetchAgainIfChanged(name);
+        co_return UpdateScreens::OfferOnlyQuit(false);
+    }
+    // Such as one that only downloads bring, with updates off: the game would wait on it for good.
+    if (const std::vector<std::string> missing = MissingBundles(*Unbox<std::shared_ptr<BundleManifest>>(read->asset));
+        !missing.empty()) {
+        Log::Error("the content lacks the bundles {}", fmt::join(missing, ", "));
         co_return UpdateScreens::OfferOnlyQuit(false);
     }
     resources->Initialize(name, [self = Ref(this)] {

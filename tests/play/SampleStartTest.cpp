@@ -1,7 +1,9 @@
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
+#include "shell/launcher/LauncherText.h"
 #include "support/AppTest.h"
 #include "support/ContentSet.h"
+#include "tools/serve/BackEnd.h"
 
 namespace helvon {
 namespace {
@@ -29,6 +31,27 @@ TEST_P(SampleStartTest, DownloadsStartsAndComesBackAfterARestart) {
     Player::Tap("HomePanel/Corner/Restart");
     ASSERT_TRUE(KeeperSays("I hear you"));
     EXPECT_FALSE(first);
+}
+
+// The package lacks the scenery, which only downloads bring, so with updates off it cannot start by itself.
+TEST_P(SampleStartTest, WithUpdatesOffAFolderThatHasLostItsRecordsSaysThatItCannotStart) {
+    setup.settings.luaBundleMode = GetParam();
+    ChooseLanguageIn(home.Path());
+    Launch();
+    ASSERT_TRUE(KeeperSays("Well met, Traveller"));
+
+    RemoveFile(home / "helvon/files.txt");
+    Launch();
+    app->GetBackEnd()->Configure(R"({"UpdateFlag": false})");
+    EXPECT_TRUE(Player::WaitUntil(
+        [] {
+            return Player::IsVisible("Launcher/Popup/Box/Content") &&
+                   Contains(Player::TextOf("Launcher/Popup/Box/Content"), Translate(LauncherText::kNotInstalled));
+        },
+        60));
+    EXPECT_EQ(log.Take(LogType::Error, "the content lacks the bundles atlas/scenery.orrin3d"), 1);
+    Launch();
+    EXPECT_TRUE(KeeperSays("Well met, Traveller"));
 }
 
 }  // namespace

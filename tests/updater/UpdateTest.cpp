@@ -104,12 +104,13 @@ protected:
         };
     }
 
-    // A bundle manifest that lists "ui/fresh.orrin3d", so that it differs from that of the package.
-    static std::string FreshBundleManifest() {
+    // A bundle manifest that lists "ui/fresh.orrin3d", so that it differs from that of the package, and that bundle.
+    static void AddFreshBundle(ContentSet& set) {
         BundleWriter manifest("StreamingAssets");
         manifest.AddDescribed({BundleManifest::kAssetName, "BundleManifest"},
                               Value::Map{{"dependencies", Value::Map{{"ui/fresh.orrin3d", Value::List()}}}});
-        return manifest.Finish();
+        set.files["StreamingAssets"] = manifest.Finish();
+        set.files["ui/fresh.orrin3d"] = BundleWriter("ui/fresh.orrin3d").Finish();
     }
 
     TemporaryFolder content;
@@ -214,7 +215,7 @@ TEST_F(UpdateTest, WithUpdatesOffEitherTheDownloadedOrThePackagedSetLoadsWhole) 
 
 TEST_F(UpdateTest, ABundleThatCannotBeReadIsFetchedAgainOrEndsTheStartInAPopUp) {
     ContentSet next = ContentSet::Numbered("2", 4);
-    next.files["StreamingAssets"] = FreshBundleManifest();
+    AddFreshBundle(next);
     next.Publish(content / "cdn");
     Start();
     ASSERT_EQ(Outcome(), "game 2 is whole");
@@ -520,7 +521,7 @@ TEST_F(UpdateTest, ARestartUpdatesAgainAndTheGameComesBack) {
     ASSERT_EQ(Outcome(), "game 2 is whole");
 
     ContentSet next = ContentSet::Numbered("3", 5);
-    next.files["StreamingAssets"] = FreshBundleManifest();
+    AddFreshBundle(next);
     next.Publish(content / "cdn");
     ASSERT_TRUE(InGame(R"(
         local updater = LuaHelper.GetGameManager()
