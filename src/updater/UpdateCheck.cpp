@@ -142,6 +142,22 @@ Task UpdateCheck::GoBackToThePackage() {
     DataFolder::Current().SetOutsideFiles();
 }
 
+// An archive that is recorded as the packaged one, and is not, is copied from the package again.
+bool UpdateCheck::CopyPackagedArchiveAgain() {
+    const LocalResourceData* record = LocalManifest().GetLocalData(AppConst::ZipLuaName);
+    try {
+        const std::string packaged = ReadFile(Util::AppContentPath() + AppConst::ZipLuaName);
+        if (!record || record->MD5 != Util::md5(packaged)) return false;
+        if (FileExists(ArchivePath()) && Md5::OfFile(ArchivePath()) == record->MD5) return false;
+        Log::Warning("{} cannot be read: the packaged one is copied again", AppConst::ZipLuaName);
+        ReplaceFile(ArchivePath(), packaged);
+        return true;
+    } catch (const Error& error) {
+        Log::Error("拷贝{}错误{}", AppConst::ZipLuaName, error.what());
+        return false;
+    }
+}
+
 Task UpdateCheck::CopyPackagedArchive() {
     UpdatePoint::Send(UpdatePoint::CopyingArchive);
     SetZipFlag(true);
@@ -239,7 +255,9 @@ TaskOf<bool> UpdateCheck::UnpackIfFlagged(int pointBefore, int pointAfter) {
         SetZipFlag(true);
     }
     UpdatePoint::Send(pointBefore);
-    const Unpacking outcome = co_await UnzipWithPath(ArchivePath(), Util::DataPath());
+    Unpacking outcome = co_await UnzipWithPath(ArchivePath(), Util::DataPath());
+    if (outcome == Unpacking::Unreadable && CopyPackagedArchiveAgain())
+        outcome = co_await UnzipWithPath(ArchivePath(), Util::DataPath());
     if (outcome == Unpacking::Unreadable) RemoveFile(ArchivePath());
     if (outcome != Unpacking::Complete) co_return false;
 

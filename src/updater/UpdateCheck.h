@@ -33,6 +33,7 @@ private:
     // Makes the data folder as at a first start.
     static Task GoBackToThePackage();
     static Task CopyPackagedArchive();
+    static bool CopyPackagedArchiveAgain();
     static bool NeedsUpdate();
     TaskOf<bool> Update();
     // Clears the way for the files that have changed, and gives them.

@@ -542,12 +542,17 @@ TEST_F(UpdateTest, ARestartUpdatesAgainAndTheGameComesBack) {
 
 // A careless player: every file and folder of the data folder damaged in each way, with updates on and off. Each
 // start loads one whole set or ends in a pop-up, and a later start with updates on brings the update back.
-TEST_F(UpdateTest, EveryDamageToTheDataFolderEndsInAWholeGameOrAPopUp) {
+class DamageTrial : public UpdateTest, public testing::WithParamInterface<bool> {};
+
+// On a folder that an update has filled, or on one that holds only what a start with updates off put there.
+INSTANTIATE_TEST_SUITE_P(AfterAnUpdate, DamageTrial, testing::Bool());
+
+TEST_P(DamageTrial, EveryDamageToTheDataFolderEndsInAWholeGameOrAPopUp) {
     ContentSet next = ContentSet::Numbered("2", 4);
     next.files["only/on/the/cdn"] = "downloaded";
     next.Publish(content / "cdn");
-    Start();
-    ASSERT_EQ(Outcome(), "game 2 is whole");
+    Start(GetParam() ? "" : R"("UpdateFlag": false)");
+    ASSERT_EQ(Outcome(), GetParam() ? "game 2 is whole" : "game 1 is whole");
     app.reset();
     const TemporaryFolder kept;
     std::filesystem::copy(home.Path(), kept.Path(), std::filesystem::copy_options::recursive);
@@ -616,7 +621,8 @@ TEST_F(UpdateTest, EveryDamageToTheDataFolderEndsInAWholeGameOrAPopUp) {
         Start();
         EXPECT_EQ(Outcome(), "game 2 is whole") << name;
     }
-    for (const std::string& popUp : popUps) Log::Info("pop-up at {}", popUp);
+    // Not one costs the player a start.
+    EXPECT_THAT(popUps, testing::IsEmpty());
 }
 
 // A careless publisher: the files of a new pack copied onto the web server one by one, in each order, while players
