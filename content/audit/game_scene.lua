@@ -327,17 +327,28 @@ local fight = ui.group "CommonFightPopPanel" { active = false, with = { CommonFi
   side("Player", nil, 24, 16638, "primary"),
 }
 
-local result = ui.group "FightResultPopPanel" { active = false, with = { FightResultPopPanel = {} },
+-- A tap anywhere closes it: the windows let taps through to the background below them.
+local result = ui.group "FightResultPopPanel" { active = false,
+  with = { FightResultPopPanel = { WinPanel = ref "Win", WinPanel_DungeonName = ref "Win/AtlasText/DungeonName",
+                                   WinPanel_DungeonDiff = ref "Win/AtlasText/DungeonDiff", LosePanel = ref "Lose",
+                                   BgObj = ref "Bg" } },
   ui.backdrop "Sky" { pattern = "rays" },
-  ui.dimmer "Dimmer" {},
+  ui.dimmer "Bg" { with = { "Button" } },
   -- Low enough that the tip of what was won floats above its title.
-  ui.panel "Box" { w = 600, h = 560, y = -190, radius = 40, frame = "frame",
-    ui.ribbon "Title" { text = "", w = 420, top = -40 },
-    ui.label "Name" { text = "", size = 30, top = 60 },
-    ui.icon "Won" { sprite = "🏆", size = 150, y = 40 },
-    ui.icon "Lost" { sprite = "💪", size = 150, y = 40, active = false },
+  ui.panel "Win" { w = 600, h = 560, y = -190, radius = 40, frame = "frame", raycast = false,
+    ui.ribbon "Title" { text = 16510, w = 420, top = -40 },
+    ui.group "AtlasText" { fill = true,
+      ui.label "DungeonName" { text = "", size = 30, top = 60 },
+      ui.label "DungeonDiff" { text = "", size = 24, top = 100, color = "muted" },
+    },
+    ui.icon "Trophy" { sprite = "🏆", size = 150, y = 40 },
     ui.label "Stars" { text = "", size = 60, y = -80, color = "accent" },
-    ui.button "Ok" { text = 16637, w = 320, bottom = 36 },
+    ui.label "Continue" { text = 16637, size = 30, bottom = 40, color = "primary" },
+  },
+  ui.panel "Lose" { w = 600, h = 560, y = -190, radius = 40, frame = "frame", raycast = false, active = false,
+    ui.ribbon "Title" { text = 16511, w = 420, top = -40 },
+    ui.icon "Strong" { sprite = "💪", size = 150, y = 40 },
+    ui.label "Continue" { text = 16637, size = 30, bottom = 40, color = "primary" },
   },
 }
 

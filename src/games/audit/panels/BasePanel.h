@@ -18,6 +18,9 @@ namespace helvon::DrovicGame {
 class BasePanel : public Component {
 public:
     virtual void Show() { GetObject().SetActive(true); }
+    // What a panel writes each time it opens, and what its way back does; nothing in a plain panel.
+    virtual void OnShow() {}
+    virtual void OnReturnClick() {}
     void Hide() { GetObject().SetActive(false); }
 
 protected:

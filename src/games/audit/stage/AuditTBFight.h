@@ -6,6 +6,7 @@
 // endless chain of fights through the enemy list when "StartGameFight" reaches it.
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Event.h"
 #include "games/audit/fight/TurnFight.h"
@@ -22,6 +23,14 @@ struct FightRoleHPChangedArgs {
 
 struct FightEndArgs {
     bool isPlayerWin = false;
+};
+
+// What the result pop-up tells of a finished fight.
+struct FightResult {
+    bool isPlayerWin = false;
+    std::string DungeonName;
+    std::string DungeonDiff;
+    int stars = 0;  // Those of a won tower round.
 };
 
 class AuditTBFight : public AuditGameFight {

@@ -37,7 +37,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
-    void OnShow();
+    void OnShow() override;
     void OnRoleHPChanged(const FightRoleHPChangedArgs& args);
     void OnEndFight();
     void OnUpdateTime();

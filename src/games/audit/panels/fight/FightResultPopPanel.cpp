@@ -1,39 +1,51 @@
 #include "games/audit/panels/fight/FightResultPopPanel.h"
 
+#include "engine/core/Log.h"
 #include "engine/reflect/Reflect.h"
 #include "games/audit/scene/SingleGamePanelManager.h"
 #include "games/audit/sound/AuditSoundManager.h"
-#include "shell/text/ZuTranslator.h"
 
 namespace helvon::DrovicGame {
-namespace {
 
-constexpr int kVictory = 16510;
-constexpr int kDefeat = 16511;
-
-}  // namespace
-
-void FightResultPopPanel::ShowResult(bool isPlayerWin, const std::string& dungeonName, int stars,
-                                     std::function<void()> onClose) {
-    onClose_ = std::move(onClose);
+void FightResultPopPanel::Show() {
     SingleGamePanelManager::Instance()->ShowPop(PanelEnum::FightResultPopPanel);
-    SetText("Box/Title/Text", Translate(isPlayerWin ? kVictory : kDefeat));
-    SetText("Box/Name", dungeonName);
-    std::string text;
-    for (int k = 1; k <= 3; ++k) text += k <= stars ? "★" : "☆";
-    SetText("Box/Stars", isPlayerWin ? text : "");
-    SetShown("Box/Won", isPlayerWin);
-    SetShown("Box/Lost", !isPlayerWin);
-    if (const Ref<AuditSoundManager> sounds = AuditSoundManager::Instance()) {
-        sounds->PlayOnce(isPlayerWin ? sounds->winAudio : sounds->loseAudio);
-        sounds->PlayHubBGM();
-    }
-    Click("Box/Ok", [this] {
-        Hide();
-        if (onClose_) onClose_();
-    });
+    OnShow();
 }
 
-REFLECT(FightResultPopPanel, BasePanel) {}
+// A lost fight shows its own part only; the won one's texts keep what they held.
+void FightResultPopPanel::OnShow() {
+    if (!mResult) {
+        Log::Error("战斗结果为空");
+        return;
+    }
+    const bool won = mResult->isPlayerWin;
+    if (WinPanel) WinPanel->SetActive(won);
+    if (LosePanel) LosePanel->SetActive(!won);
+    if (won) {
+        SetTextOf(WinPanel_DungeonName, mResult->DungeonName);
+        SetTextOf(WinPanel_DungeonDiff, mResult->DungeonDiff);
+        std::string stars;
+        for (int k = 1; k <= 3; ++k) stars += k <= mResult->stars ? "★" : "☆";
+        SetTextOf(WinPanel ? WinPanel->FindChild("Stars") : nullptr, stars);
+    }
+    if (const Ref<AuditSoundManager> sounds = AuditSoundManager::Instance()) {
+        sounds->PlayOnce(won ? sounds->winAudio : sounds->loseAudio);
+        sounds->PlayHubBGM();
+    }
+    SingleGamePanelManager::AddClick(BgObj, [this] { OnReturnClick(); });
+}
+
+void FightResultPopPanel::OnReturnClick() {
+    Hide();
+    if (mCloseCallback) mCloseCallback();
+}
+
+REFLECT(FightResultPopPanel, BasePanel) {
+    type.field("WinPanel", &FightResultPopPanel::WinPanel, Content)
+        .field("WinPanel_DungeonName", &FightResultPopPanel::WinPanel_DungeonName, Content)
+        .field("WinPanel_DungeonDiff", &FightResultPopPanel::WinPanel_DungeonDiff, Content)
+        .field("LosePanel", &FightResultPopPanel::LosePanel, Content)
+        .field("BgObj", &FightResultPopPanel::BgObj, Content);
+}
 
 }  // namespace helvon::DrovicGame

@@ -1,17 +1,30 @@
 #pragma once
 
-// The end of a tower fight: won or lost, and the stars.
+// The end of a tower fight: won, with the round's name and stars, or lost. A tap anywhere closes it and calls its
+// opener back.
+
+#include <optional>
 
 #include "games/audit/panels/BasePanel.h"
+#include "games/audit/stage/AuditTBFight.h"
 
 namespace helvon::DrovicGame {
 
 class FightResultPopPanel : public BasePanel {
 public:
-    void ShowResult(bool isPlayerWin, const std::string& dungeonName, int stars, std::function<void()> onClose);
+    // Opens for the result set in `mResult`.
+    void Show() override;
+    void OnShow() override;
+    void OnReturnClick() override;
 
-private:
-    std::function<void()> onClose_;
+    Ref<SceneObject> WinPanel;
+    Ref<SceneObject> WinPanel_DungeonName;
+    Ref<SceneObject> WinPanel_DungeonDiff;
+    Ref<SceneObject> LosePanel;
+    Ref<SceneObject> BgObj;
+
+    std::optional<FightResult> mResult;
+    std::function<void()> mCloseCallback;
 };
 
 }  // namespace helvon::DrovicGame

@@ -149,11 +149,14 @@ void FightTowerPanel::OnClickChapterIcon(int round) {
             if (const Ref<CommonFightPanel> shown = PanelOf<CommonFightPanel>(PanelEnum::CommonFightPopPanel)) {
                 shown->Hide();
             }
-            const std::string name = Translate(kResultName, start.chapter + 1, start.round + 1);
             const FightTowerRoundData* booked = Player().GetFightTowerData(start.chapter, start.round);
-            const bool won = end.isPlayerWin;
-            PanelOf<FightResultPopPanel>(PanelEnum::FightResultPopPanel)
-                ->ShowResult(won, name, won && booked ? booked->Stars : 0, [this] { Show(); });
+            const Ref<FightResultPopPanel> result = PanelOf<FightResultPopPanel>(PanelEnum::FightResultPopPanel);
+            if (!result) return;
+            result->mResult = FightResult{.isPlayerWin = end.isPlayerWin,
+                                          .DungeonName = Translate(kResultName, start.chapter + 1, start.round + 1),
+                                          .stars = end.isPlayerWin && booked ? booked->Stars : 0};
+            result->mCloseCallback = [this] { Show(); };
+            result->Show();
         });
 }
 
