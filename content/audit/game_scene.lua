@@ -46,19 +46,30 @@ local login = ui.group "LoginPanel" { with = { AuditLoginPanel = {} },
   ui.button "Enter" { text = 16604, bottom = 160, w = 360 },
 }
 
-local create = ui.group "CreateRolePanel" { active = false, with = { AuditCreateRolePanel = {} },
+local function choice(name, x, tint, text, icon)
+  return ui.button(name) { w = 250, h = 300, x = x, top = 80, color = tint, stacked = true, text = text, icon = icon, size = 30,
+    ui.image "Light" { fill = true, sliced = true, sprite = skin.rounded(64, 8), color = "accent", raycast = false },
+    ui.image "Dark" { fill = true, sliced = true, sprite = skin.rounded(64), color = color.alpha("shade", 0.45), raycast = false, active = false },
+    ui.icon "Mark" { sprite = glyph "check", size = 60, right = 8, top = 8, color = "primary" } }
+end
+
+local create = ui.group "CreateRolePanel" { active = false,
+  with = { AuditCreateRolePanel = { nameText = ref "Card/PanelInput/NameInput", btnQueDing = ref "Card/PanelInput/Confirm",
+                                    ButtonChoseBoy = ref "Card/Boy", ButtonChoseGril = ref "Card/Girl",
+                                    BoyLight = ref "Card/Boy/Light", BoyDark = ref "Card/Boy/Dark", BoyBall = ref "Card/Boy/Mark",
+                                    GirlLight = ref "Card/Girl/Light", GirlDark = ref "Card/Girl/Dark", GirlBall = ref "Card/Girl/Mark",
+                                    PanelInput = ref "Card/PanelInput" } },
   ui.backdrop "Sky" { pattern = "hills" },
   ui.panel "Card" { w = 640, h = 760, radius = 44, frame = "frame",
     ui.ribbon "Title" { text = 16601, w = 460, top = -44 },
-    ui.button "Boy" { w = 250, h = 300, x = -140, top = 80, color = "sky_top", stacked = true, text = 16602, icon = "👦", size = 30,
-      ui.image "Dark" { fill = true, sliced = true, sprite = skin.rounded(64), color = color.alpha("shade", 0.45), raycast = false, active = false },
-      ui.icon "Mark" { sprite = glyph "check", size = 60, right = 8, top = 8, color = "primary" } },
-    ui.button "Girl" { w = 250, h = 300, x = 140, top = 80, color = "secondary", stacked = true, text = 16603, icon = "👧", size = 30,
-      ui.image "Dark" { fill = true, sliced = true, sprite = skin.rounded(64), color = color.alpha("shade", 0.45), raycast = false, active = false },
-      ui.icon "Mark" { sprite = glyph "check", size = 60, right = 8, top = 8, color = "primary" } },
-    ui.label "NameLabel" { text = 16605, size = 30, left = 48, top = 420, align = "left", w = 300 },
-    ui.input "NameInput" { left = 48, right = 48, top = 470, h = 80, limit = 12, hint = "Ann" },
-    ui.button "Confirm" { text = 16604, w = 420, bottom = 48, h = 96, size = 34 },
+    choice("Boy", -140, "sky_top", 16602, "👦"),
+    choice("Girl", 140, "secondary", 16603, "👧"),
+    -- The name and the confirmation, shown from the first choice on.
+    ui.group "PanelInput" { fill = true,
+      ui.label "NameLabel" { text = 16605, size = 30, left = 48, top = 420, align = "left", w = 300 },
+      ui.input "NameInput" { left = 48, right = 48, top = 470, h = 80, limit = 12, hint = "Ann" },
+      ui.button "Confirm" { text = 16604, w = 420, bottom = 48, h = 96, size = 34 },
+    },
   },
 }
 
@@ -66,7 +77,16 @@ local function menu_button(name, icon, text, color)
   return ui.button(name) { icon = icon, text = text, stacked = true, w = 200, h = 170, radius = 30, size = 26, color = color }
 end
 
-local hub = ui.group "AuditMainSecPanel" { active = false, with = { AuditMainPanel = {}, ScreenAdaptation = BELOW_NOTCH },
+local hub = ui.group "AuditMainSecPanel" { active = false,
+  with = { ScreenAdaptation = BELOW_NOTCH,
+    AuditMainPanel = { GoldText = ref "Top/Gold/Text", DiamondText = ref "Top/Diamonds/Text", NameText = ref "Top/Name",
+                       LevelText = ref "Top/Level", ExpText = ref "Top/Exp", HeadICon = ref "Top/Portrait/icon",
+                       FightLevelText = ref "Tower/Stage", PlayerLevelUpEffect = ref "LevelUp",
+                       addDiamondBtn = ref "Top/Diamonds/Add", addGoldBtn = ref "Top/Gold/Add", buttonAct = ref "Cards",
+                       buttonSign = ref "Menu/Sign", buttonShop = ref "Menu/Shop", buttonRecharge = ref "Recharge",
+                       buttonMail = ref "Menu/Mail", buttonLine = ref "Menu/Lineup", buttonTask = ref "Menu/Works",
+                       buttonBackPack = ref "Bag", buttonEquip = ref "Menu/Equip", fightTowerButton = ref "Tower",
+                       buttonArena = ref "Arena" } },
   -- The hub's 3D scene shows through; the sky and meadow of its camera lie behind the buttons.
   ui.panel "Top" { left = 20, right = 20, top = 20, h = 190, radius = 36, frame = "frame",
     ui.image "Portrait" { sprite = skin.circle(), color = "sky_top", size = 140, left = 20,

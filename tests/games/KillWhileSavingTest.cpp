@@ -63,7 +63,7 @@ TEST_P(KillWhileSavingTest, EveryLaterStartReadsAWholeRecord) {
 
 INSTANTIATE_TEST_SUITE_P(Games, KillWhileSavingTest,
                          testing::Values(SavingGame{"audit", "audit_first_day.lua",
-                                                    "AuditMainSecPanel/Tower|CreateRolePanel/Card/Confirm"},
+                                                    "AuditMainSecPanel/Tower|CreateRolePanel/Card/PanelInput/Confirm"},
                                          SavingGame{"brisko", "brisko_play.lua", "Menu/Play"},
                                          SavingGame{"nibbet", "nibbet_game.lua", "LoginPanel/Play"},
                                          SavingGame{"jovara", "jovara_play.lua", "LoginPanel|GuildPanel"}),

@@ -6,8 +6,8 @@ local press = s.press
 local answer, orders = store.answer, store.orders
 
 s.boot()
-enter("CreateRolePanel/Card/NameInput", "Ann")
-press("CreateRolePanel/Card/Confirm")
+enter("CreateRolePanel/Card/PanelInput/NameInput", "Ann")
+press("CreateRolePanel/Card/PanelInput/Confirm")
 wait_until("AuditMainSecPanel/Tower", 5)
 press("AuditGuild1stPopPanel/NormalPanel/buttonTouch")
 press("AuditGuild1stPopPanel/NormalPanel/buttonTouch")

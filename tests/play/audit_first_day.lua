@@ -4,9 +4,9 @@ local press, look = s.press, s.look
 
 s.boot()
 look("create")
-enter("CreateRolePanel/Card/NameInput", "Ann")
+enter("CreateRolePanel/Card/PanelInput/NameInput", "Ann")
 press("CreateRolePanel/Card/Girl")
-press("CreateRolePanel/Card/Confirm")
+press("CreateRolePanel/Card/PanelInput/Confirm")
 wait_until("AuditMainSecPanel/Tower", 5)
 assert(text("AuditMainSecPanel/Top/Name") == "Ann")
 

@@ -12,9 +12,9 @@ end
 
 s.boot()
 if screen == "create" then stay() end
-if visible("CreateRolePanel/Card/Confirm") then
-  enter("CreateRolePanel/Card/NameInput", "Ann")
-  press("CreateRolePanel/Card/Confirm")
+if visible("CreateRolePanel/Card/PanelInput/Confirm") then
+  enter("CreateRolePanel/Card/PanelInput/NameInput", "Ann")
+  press("CreateRolePanel/Card/PanelInput/Confirm")
   wait_until("AuditMainSecPanel/Tower", 5)
 end
 wait(0.5)

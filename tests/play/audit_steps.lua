@@ -26,12 +26,12 @@ end
 
 function steps.boot()
   wait_until(function() return visible("LanguagePanel") or visible("AuditMainSecPanel/Tower")
-    or visible("CreateRolePanel/Card/Confirm") end, 60)
+    or visible("CreateRolePanel/Card/PanelInput/Confirm") end, 60)
   if visible("LanguagePanel") then
     tap("BtnGroup/" .. SDKManager.LoginResult.language)
     tap("ConfirmBtn")
   end
-  wait_until(function() return visible("AuditMainSecPanel/Tower") or visible("CreateRolePanel/Card/Confirm") end, 60)
+  wait_until(function() return visible("AuditMainSecPanel/Tower") or visible("CreateRolePanel/Card/PanelInput/Confirm") end, 60)
 end
 
 function steps.diamonds() return steps.number("AuditMainSecPanel/Top/Diamonds/Text") end

@@ -4,8 +4,8 @@ local s = require "audit_steps"
 local press, look = s.press, s.look
 
 s.boot()
-enter("CreateRolePanel/Card/NameInput", "Ann")
-press("CreateRolePanel/Card/Confirm")
+enter("CreateRolePanel/Card/PanelInput/NameInput", "Ann")
+press("CreateRolePanel/Card/PanelInput/Confirm")
 wait_until("AuditMainSecPanel/Tower", 5)
 -- A quick pair of taps on the guide's last step opens the first work and then starts it; it asks to pay for no level.
 press("AuditGuild1stPopPanel/NormalPanel/buttonTouch")

@@ -9,40 +9,64 @@ namespace {
 
 constexpr int kNameNeeded = 10162;
 
+void SetShownIf(const Ref<SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
 }  // namespace
 
 void AuditCreateRolePanel::OnCreate() {
-    Click("Card/Boy", [this] { Choose(1); });
-    Click("Card/Girl", [this] { Choose(2); });
-    Click("Card/Confirm", [this] { ClickConfirm(); });
-    Choose(1);
+    SetShownIf(suiJiMingZi, false);
+    SingleGamePanelManager::AddClick(btnQueDing, [this] { ClickConfirm(); });
+    SingleGamePanelManager::AddClick(ButtonChoseBoy, [this] { Choose(ButtonChoseBoy); });
+    SingleGamePanelManager::AddClick(ButtonChoseGril, [this] { Choose(ButtonChoseGril); });
+    isFirstClick = true;
+    Choose(ButtonChoseBoy);
 }
 
 void AuditCreateRolePanel::Show() {
     SingleGamePanelManager::Instance()->Show(PanelEnum::CreateRolePanel);
 }
 
-void AuditCreateRolePanel::Choose(int sex) {
-    sex_ = sex;
-    // The one chosen is lit and marked, the other darkened.
-    SetShown("Card/Boy/Mark", sex == 1);
-    SetShown("Card/Boy/Dark", sex != 1);
-    SetShown("Card/Girl/Mark", sex == 2);
-    SetShown("Card/Girl/Dark", sex != 2);
+// The one chosen is lit and marked, the other darkened.
+void AuditCreateRolePanel::Choose(const Ref<SceneObject>& button) {
+    if (isFirstClick) {
+        SetShownIf(PanelInput, true);
+        isFirstClick = false;
+    }
+    const bool boy = button == ButtonChoseBoy;
+    mRoleType = boy ? 1 : 2;
+    SetShownIf(BoyLight, boy);
+    SetShownIf(BoyBall, boy);
+    SetShownIf(BoyDark, !boy);
+    SetShownIf(GirlLight, !boy);
+    SetShownIf(GirlBall, !boy);
+    SetShownIf(GirlDark, boy);
 }
 
 void AuditCreateRolePanel::ClickConfirm() {
-    const Ref<SceneObject> field = Part("Card/NameInput");
-    const Ref<InputField> input = field ? field->GetComponent<InputField>() : nullptr;
-    const std::string name = input ? input->GetText() : "";
+    const std::string name = nameText ? nameText->GetText() : "";
     // Only an empty name is refused: one of spaces is a name.
     if (name.empty()) {
         AuditFeedback::Tell(Store().feedback.tip, kNameNeeded);
         return;
     }
-    Session().ConfirmRole(name, sex_);
+    Session().ConfirmRole(name, mRoleType);
 }
 
-REFLECT(AuditCreateRolePanel, BasePanel) {}
+REFLECT(AuditCreateRolePanel, BasePanel) {
+    type.field("nameText", &AuditCreateRolePanel::nameText, Content)
+        .field("btnQueDing", &AuditCreateRolePanel::btnQueDing, Content)
+        .field("suiJiMingZi", &AuditCreateRolePanel::suiJiMingZi, Content)
+        .field("ButtonChoseBoy", &AuditCreateRolePanel::ButtonChoseBoy, Content)
+        .field("ButtonChoseGril", &AuditCreateRolePanel::ButtonChoseGril, Content)
+        .field("BoyLight", &AuditCreateRolePanel::BoyLight, Content)
+        .field("BoyDark", &AuditCreateRolePanel::BoyDark, Content)
+        .field("BoyBall", &AuditCreateRolePanel::BoyBall, Content)
+        .field("GirlLight", &AuditCreateRolePanel::GirlLight, Content)
+        .field("GirlDark", &AuditCreateRolePanel::GirlDark, Content)
+        .field("GirlBall", &AuditCreateRolePanel::GirlBall, Content)
+        .field("PanelInput", &AuditCreateRolePanel::PanelInput, Content);
+}
 
 }  // namespace helvon::DrovicGame

@@ -46,7 +46,7 @@ PanelEnum PopOf(RoleClickType type) {
 }  // namespace
 
 void AuditMainPanel::OnCreate() {
-    SetShown("LevelUp", false);
+    if (PlayerLevelUpEffect) PlayerLevelUpEffect->SetActive(false);
     const Ref<SingleGamePanelManager> panels = SingleGamePanelManager::Instance();
     const auto opens = [panels](PanelEnum pop) {
         return [panels, pop] {
@@ -68,19 +68,19 @@ void AuditMainPanel::OnCreate() {
             opens(PopOf(type))();
         };
     }
-    Click("Menu/Sign", opens(PanelEnum::AuditLog1stPopPanel));
-    Click("Menu/Mail", opens(PanelEnum::AuditMai1stPopPanel));
-    Click("Menu/Shop", opens(PanelEnum::AuditShopPopPanel));
-    Click("Menu/Lineup", opens(PanelEnum::AuditLin1stPopPanel));
-    Click("Menu/Equip", opens(PanelEnum::AuditEquip1stPopPanel));
-    Click("Menu/Works", opens(PanelEnum::AuditTas1stPopPanel));
-    Click("Top/Gold/Add", opens(PanelEnum::AuditShopPopPanel));
-    Click("Top/Diamonds/Add", [] { ShowRecharge(ShowVIPPanelType::Diamond); });
-    Click("Recharge", [] { ShowRecharge(ShowVIPPanelType::All); });
-    Click("Tower", opens(PanelEnum::FightTowerPanel));
-    Click("Cards", opens(PanelEnum::AuditAct1stPopPanel));
-    Click("Bag", opens(PanelEnum::AuditBP1stPopPanel));
-    Click("Arena", [panels] {
+    SingleGamePanelManager::AddClick(buttonSign, opens(PanelEnum::AuditLog1stPopPanel));
+    SingleGamePanelManager::AddClick(buttonMail, opens(PanelEnum::AuditMai1stPopPanel));
+    SingleGamePanelManager::AddClick(buttonShop, opens(PanelEnum::AuditShopPopPanel));
+    SingleGamePanelManager::AddClick(buttonLine, opens(PanelEnum::AuditLin1stPopPanel));
+    SingleGamePanelManager::AddClick(buttonEquip, opens(PanelEnum::AuditEquip1stPopPanel));
+    SingleGamePanelManager::AddClick(buttonTask, opens(PanelEnum::AuditTas1stPopPanel));
+    SingleGamePanelManager::AddClick(addGoldBtn, opens(PanelEnum::AuditShopPopPanel));
+    SingleGamePanelManager::AddClick(addDiamondBtn, [] { ShowRecharge(ShowVIPPanelType::Diamond); });
+    SingleGamePanelManager::AddClick(buttonRecharge, [] { ShowRecharge(ShowVIPPanelType::All); });
+    SingleGamePanelManager::AddClick(fightTowerButton, opens(PanelEnum::FightTowerPanel));
+    SingleGamePanelManager::AddClick(buttonAct, opens(PanelEnum::AuditAct1stPopPanel));
+    SingleGamePanelManager::AddClick(buttonBackPack, opens(PanelEnum::AuditBP1stPopPanel));
+    SingleGamePanelManager::AddClick(buttonArena, [panels] {
         if (const Ref<SceneObject> arena = panels->Find("AuditArenaPopPanel")) {
             arena->GetComponent<AuditArenaPopPanel>()->Show();
         }
@@ -99,17 +99,17 @@ void AuditMainPanel::Show() {
 
 void AuditMainPanel::UpdatePlayerInfo() {
     const MyPlayer& player = Player();
-    SetText("Top/Name", player.nickName);
-    SetText("Top/Level", "Lv." + std::to_string(player.level));
-    SetText("Top/Gold/Text", std::to_string(player.gold));
-    SetText("Top/Diamonds/Text", std::to_string(player.diamonds));
-    SetImageOf(Part("Top/Portrait"), "icon", TextureTag::Head, player.headIcon);
+    SetTextOf(NameText, player.nickName);
+    SetTextOf(LevelText, "Lv." + std::to_string(player.level));
+    SetTextOf(GoldText, std::to_string(player.gold));
+    SetTextOf(DiamondText, std::to_string(player.diamonds));
+    SetImage(HeadICon, TextureTag::Head, player.headIcon);
     // Experience beyond the level's need shows as full.
     const double share = player.maxExp > 0 ? std::min(1.0, static_cast<double>(player.exp) / player.maxExp) : 0;
-    if (const Ref<SceneObject> bar = Part("Top/Exp/Fill")) {
+    if (const Ref<SceneObject> bar = ExpText ? ExpText->FindChild("Fill") : nullptr) {
         if (const Ref<Image> fill = bar->GetComponent<Image>()) fill->SetFillAmount(static_cast<float>(share));
     }
-    SetText("Top/Exp/Text", "EXP：" + std::to_string(static_cast<int>(share * 100)) + "%");
+    SetTextOf(ExpText, "EXP：" + std::to_string(static_cast<int>(share * 100)) + "%");
     SetLevel(player.PlayerIntAttr_PlateauTop);
     ShowTeam();
 }
@@ -145,21 +145,44 @@ void AuditMainPanel::ShowTeam() {
 }
 
 void AuditMainPanel::SetLevel(int level) {
-    SetText("Tower/Stage", Translate(kStage, level));
+    SetTextOf(FightLevelText, Translate(kStage, level));
 }
 
 // A second level-up within the effect's two seconds asks for a timer that is pending, which is refused: the effect
 // hides two seconds after the first.
 void AuditMainPanel::PlayerLevelUP() {
     Log::Info("Level Up!!!");
-    SetShown("LevelUp", true);
+    if (PlayerLevelUpEffect) PlayerLevelUpEffect->SetActive(true);
     if (const Ref<AuditTimerManager> timers = AuditTimerManager::Instance()) {
         timers->AddTimerEvent("PlayerLevelUp", kLevelUpSeconds, [self = Ref(this)](int) {
-            if (self) self->SetShown("LevelUp", false);
+            if (self && self->PlayerLevelUpEffect) self->PlayerLevelUpEffect->SetActive(false);
         });
     }
 }
 
-REFLECT(AuditMainPanel, BasePanel) {}
+REFLECT(AuditMainPanel, BasePanel) {
+    type.field("GoldText", &AuditMainPanel::GoldText, Content)
+        .field("DiamondText", &AuditMainPanel::DiamondText, Content)
+        .field("NameText", &AuditMainPanel::NameText, Content)
+        .field("LevelText", &AuditMainPanel::LevelText, Content)
+        .field("ExpText", &AuditMainPanel::ExpText, Content)
+        .field("HeadICon", &AuditMainPanel::HeadICon, Content)
+        .field("FightLevelText", &AuditMainPanel::FightLevelText, Content)
+        .field("PlayerLevelUpEffect", &AuditMainPanel::PlayerLevelUpEffect, Content)
+        .field("addDiamondBtn", &AuditMainPanel::addDiamondBtn, Content)
+        .field("addGoldBtn", &AuditMainPanel::addGoldBtn, Content)
+        .field("buttonAct", &AuditMainPanel::buttonAct, Content)
+        .field("buttonSign", &AuditMainPanel::buttonSign, Content)
+        .field("buttonShop", &AuditMainPanel::buttonShop, Content)
+        .field("buttonRecharge", &AuditMainPanel::buttonRecharge, Content)
+        .field("buttonMail", &AuditMainPanel::buttonMail, Content)
+        .field("buttonLine", &AuditMainPanel::buttonLine, Content)
+        .field("buttonTask", &AuditMainPanel::buttonTask, Content)
+        .field("buttonBackPack", &AuditMainPanel::buttonBackPack, Content)
+        .field("buttonEquip", &AuditMainPanel::buttonEquip, Content)
+        .field("fightTowerButton", &AuditMainPanel::fightTowerButton, Content)
+        .field("buttonArena", &AuditMainPanel::buttonArena, Content)
+        .field("Mail_RedPoint", &AuditMainPanel::Mail_RedPoint, Content);
+}
 
 }  // namespace helvon::DrovicGame

@@ -15,6 +15,14 @@ public:
     void SetLevel(int level);
     void PlayerLevelUP();
 
+    Ref<SceneObject> GoldText, DiamondText, NameText, LevelText, ExpText, HeadICon, FightLevelText;
+    Ref<SceneObject> PlayerLevelUpEffect;
+    Ref<SceneObject> addDiamondBtn, addGoldBtn;
+    Ref<SceneObject> buttonAct, buttonSign, buttonShop, buttonRecharge, buttonMail, buttonLine, buttonTask,
+        buttonBackPack, buttonEquip, fightTowerButton;
+    Ref<SceneObject> buttonArena;  // The endless fight's overlay.
+    Ref<SceneObject> Mail_RedPoint;
+
 private:
     void OnCreate() override;
     void ShowTeam();

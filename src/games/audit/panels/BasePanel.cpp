@@ -57,6 +57,21 @@ void BasePanel::SetImageOf(Ref<SceneObject> object, std::string_view path, Textu
     if (auto sprite = sprites->LoadSprite(tag, name)) image->SetSprite(std::move(sprite));
 }
 
+void BasePanel::SetImage(Ref<SceneObject> go, TextureTag tag, const std::string& sTextureName) {
+    if (!go || sTextureName.empty()) return;
+    const Ref<Image> image = go->GetComponent<Image>();
+    if (!image) {
+        Log::Error("{}对象并没有Image组件", go->Name());
+        return;
+    }
+    const Ref<SingleGameSpriteManager> sprites = SingleGameSpriteManager::Instance();
+    if (auto sprite = sprites ? sprites->LoadSprite(tag, sTextureName) : nullptr) {
+        image->SetSprite(std::move(sprite));
+    } else {
+        Log::Error("{} Sprite不存在", sTextureName);
+    }
+}
+
 void BasePanel::ClickOf(Ref<SceneObject> object, std::string_view path, std::function<void()> call) {
     SingleGamePanelManager::AddClick(object ? object->FindChild(path) : nullptr, std::move(call));
 }

@@ -39,6 +39,8 @@ protected:
     static void SetShownOf(Ref<SceneObject> object, std::string_view path, bool shown);
     // A picture of the scene's sprite sets on the image at that path below the object.
     static void SetImageOf(Ref<SceneObject> object, std::string_view path, TextureTag tag, const std::string& name);
+    // The same on the object itself, saying what it lacks.
+    static void SetImage(Ref<SceneObject> go, TextureTag tag, const std::string& sTextureName);
     static void ClickOf(Ref<SceneObject> object, std::string_view path, std::function<void()> call);
     // Rows from a pool of the hidden template, under its parent, named Row1, Row2 ...; those shown before go back.
     std::vector<Ref<SceneObject>> Rows(std::string_view templatePath, int count) const;

@@ -6,6 +6,25 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/controls/Button.h"
+#include "games/audit/panels/AuditCreateRolePanel.h"
+#include "games/audit/panels/AuditGuild1stPopPanel.h"
+#include "games/audit/panels/AuditLoginPanel.h"
+#include "games/audit/panels/AuditMainPanel.h"
+#include "games/audit/panels/AuditToo1stPopPanel.h"
+#include "games/audit/panels/BuyCountPopPanel.h"
+#include "games/audit/panels/HuoDeWuPinTiShiPanel.h"
+#include "games/audit/panels/fight/CommonFightPanel.h"
+#include "games/audit/panels/fight/FightResultPopPanel.h"
+#include "games/audit/panels/fight/FightTowerPanel.h"
+#include "games/audit/panels/shop/AuditAct1stPopPanel.h"
+#include "games/audit/panels/shop/AuditLog1stPopPanel.h"
+#include "games/audit/panels/shop/AuditMai1stPopPanel.h"
+#include "games/audit/panels/shop/AuditShopPopPanel.h"
+#include "games/audit/panels/shop/AuditVip1stPopPanel.h"
+#include "games/audit/panels/team/AuditBP1stPopPanel.h"
+#include "games/audit/panels/team/AuditEquip1stPopPanel.h"
+#include "games/audit/panels/team/AuditLin1stPopPanel.h"
+#include "games/audit/panels/team/AuditTas1stPopPanel.h"
 #include "games/audit/sound/AuditSoundManager.h"
 
 namespace helvon::DrovicGame {
@@ -35,9 +54,39 @@ std::string NameOf(PanelEnum panel) {
     return std::to_string(static_cast<int>(panel));
 }
 
+template <class T>
+Ref<T> SingleGamePanelManager::Take(PanelEnum panel) const {
+    const Ref<SceneObject> object = Find(panel);
+    const Ref<T> component = object ? object->GetComponent<T>() : nullptr;
+    if (!component) Log::Error("{}:FindComponent is nil path = {}", GetObject().Name(), NameOf(panel));
+    return component;
+}
+
 void SingleGamePanelManager::InitPanelManager() {
     panelDic = ChildrenOf("Canvas/GuiCamera/Panel");
     popPanelDic = ChildrenOf("Canvas/GuiCamera/PopPanel");
+    mainPanel = Take<AuditMainPanel>(PanelEnum::AuditMainSecPanel);
+    loginPanel = Take<AuditLoginPanel>(PanelEnum::LoginPanel);
+    activityPopPanel = Take<AuditAct1stPopPanel>(PanelEnum::AuditAct1stPopPanel);
+    lineupPopPanel = Take<AuditLin1stPopPanel>(PanelEnum::AuditLin1stPopPanel);
+    mailPopPanel = Take<AuditMai1stPopPanel>(PanelEnum::AuditMai1stPopPanel);
+    signPopPanel = Take<AuditLog1stPopPanel>(PanelEnum::AuditLog1stPopPanel);
+    createPlayerPanel = Take<AuditCreateRolePanel>(PanelEnum::CreateRolePanel);
+    taskPopPanel = Take<AuditTas1stPopPanel>(PanelEnum::AuditTas1stPopPanel);
+    vipPopPanel = Take<AuditVip1stPopPanel>(PanelEnum::AuditVip1stPopPanel);
+    shopPopPanel = Take<AuditShopPopPanel>(PanelEnum::AuditShopPopPanel);
+    tipPopPanel = Take<AuditToo1stPopPanel>(PanelEnum::AuditToo1stPopPanel);
+    backPackPanel = Take<AuditBP1stPopPanel>(PanelEnum::AuditBP1stPopPanel);
+    equipPanel = Take<AuditEquip1stPopPanel>(PanelEnum::AuditEquip1stPopPanel);
+    guildPanel = Take<AuditGuild1stPopPanel>(PanelEnum::AuditGuild1stPopPanel);
+    fightTowerPanel = Take<DrovicGame::FightTowerPanel>(PanelEnum::FightTowerPanel);
+    fightResultPopPanel_ = Take<DrovicGame::FightResultPopPanel>(PanelEnum::FightResultPopPanel);
+    commonFightPanel = Take<CommonFightPanel>(PanelEnum::CommonFightPopPanel);
+    buyCountPopPanel = Take<DrovicGame::BuyCountPopPanel>(PanelEnum::BuyCountPopPanel);
+    // Below its layer, which always shows: a search from the top finds shown objects only.
+    const Ref<SceneObject> temp = SceneObject::Find("Canvas/GuiCamera/Temp");
+    const Ref<SceneObject> tip = temp ? temp->FindChild("HuoDeWuPinTiShiPanel") : nullptr;
+    if (tip) getRewardPopPanel = tip->GetComponent<HuoDeWuPinTiShiPanel>();
 }
 
 Ref<SceneObject> SingleGamePanelManager::Find(const std::string& name) const {

@@ -12,6 +12,26 @@
 
 namespace helvon::DrovicGame {
 
+class AuditMainPanel;
+class AuditLoginPanel;
+class AuditAct1stPopPanel;
+class AuditLin1stPopPanel;
+class AuditMai1stPopPanel;
+class AuditLog1stPopPanel;
+class AuditCreateRolePanel;
+class HuoDeWuPinTiShiPanel;
+class AuditTas1stPopPanel;
+class AuditVip1stPopPanel;
+class AuditShopPopPanel;
+class AuditToo1stPopPanel;
+class AuditBP1stPopPanel;
+class AuditEquip1stPopPanel;
+class AuditGuild1stPopPanel;
+class FightTowerPanel;
+class FightResultPopPanel;
+class CommonFightPanel;
+class BuyCountPopPanel;
+
 enum class PanelEnum {
     LoginPanel = 1,
     AuditMainSecPanel,
@@ -53,15 +73,39 @@ public:
     // Replaces what the button did.
     static void AddClick(Ref<SceneObject> go, std::function<void()> callback);
 
+    // The panels' components, taken once the registry is built; a panel missing from the scene leaves its empty.
+    Ref<AuditMainPanel> mainPanel;
+    Ref<AuditLoginPanel> loginPanel;
+    Ref<AuditAct1stPopPanel> activityPopPanel;
+    Ref<AuditLin1stPopPanel> lineupPopPanel;
+    Ref<AuditMai1stPopPanel> mailPopPanel;
+    Ref<AuditLog1stPopPanel> signPopPanel;
+    Ref<AuditCreateRolePanel> createPlayerPanel;
+    Ref<HuoDeWuPinTiShiPanel> getRewardPopPanel;
+    Ref<AuditTas1stPopPanel> taskPopPanel;
+    Ref<AuditVip1stPopPanel> vipPopPanel;
+    Ref<AuditShopPopPanel> shopPopPanel;
+    Ref<AuditToo1stPopPanel> tipPopPanel;
+    Ref<AuditBP1stPopPanel> backPackPanel;
+    Ref<AuditEquip1stPopPanel> equipPanel;
+    Ref<AuditGuild1stPopPanel> guildPanel;
+    Ref<DrovicGame::FightTowerPanel> fightTowerPanel;
+    Ref<CommonFightPanel> commonFightPanel;
+    Ref<DrovicGame::BuyCountPopPanel> buyCountPopPanel;
+    Ref<DrovicGame::FightResultPopPanel> FightResultPopPanel() const { return fightResultPopPanel_; }
+
     PanelEnum currentPanelEnum = PanelEnum::LoginPanel;
 
 private:
     void OnCreate() override;
+    template <class T>
+    Ref<T> Take(PanelEnum panel) const;
 
     static inline Ref<SingleGamePanelManager> _instance;
     static inline float mLastClickTime = 0;
     OrderedMap<std::string, Ref<SceneObject>> panelDic;
     OrderedMap<std::string, Ref<SceneObject>> popPanelDic;
+    Ref<DrovicGame::FightResultPopPanel> fightResultPopPanel_;
 };
 
 }  // namespace helvon::DrovicGame
