@@ -136,7 +136,11 @@ template(ui.button "ChapterTab" { text = "", w = 200, h = 80, left = 0, anchor =
   ui.image "Selected" { sprite = skin.rounded(24, 8), color = "accent", fill = true, sliced = true, raycast = false },
   ui.icon "Lock" { sprite = glyph "lock", size = 36, right = 8 } })
 
-local tower = ui.group "FightTowerPanel" { active = false, with = { FightTowerPanel = {}, ScreenAdaptation = BELOW_NOTCH },
+local tower = ui.group "FightTowerPanel" { active = false,
+  with = { ScreenAdaptation = BELOW_NOTCH,
+    FightTowerPanel = { leftBtnPrefab = template "ChapterTab", DiamondCount = ref "Top/Diamonds/Text", reMainChallengCount = ref "Top/Tries",
+                        AddChallengCountBtn = ref "Top/AddTry", DiamondAddBtn = ref "Top/Diamonds/Add", ShopBtn = ref "ShopButton",
+                        ReturnBtn = ref "Top/Back" } },
   ui.backdrop "Sky" { pattern = "clouds" },
   ui.panel "Top" { left = 20, right = 20, top = 20, h = 110, radius = 30,
     ui.icon_button "Back" { icon = glyph "back", size = 76, left = 16 },
@@ -323,7 +327,8 @@ local function side(name, top, bottom, title, tint)
     ui.image "Frame" { sprite = skin.circle(), color = "white", size = 52, top = 6, left = 18,
       ui.image "Icon" { sprite = "🐾", size = 42 } },
     ui.label "Side" { text = title, size = 26, top = 14, left = 80, align = "left", w = 180, color = "white" },
-    ui.label "Name" { text = "", size = 28, top = 14, right = 24, align = "right", w = 380, color = "white" },
+    ui.label "Name" { text = "", size = 28, top = 14, right = 112, align = "right", w = 300, color = "white" },
+    ui.label "Level" { text = "", size = 28, top = 14, right = 24, align = "left", w = 84, color = "white" },
     ui.bar "Hp" { left = 24, right = 24, top = 64, h = 36, value = 1, color = "danger", text = "" },
     ui.row "Pets" { left = 24, right = 24, bottom = 16, h = 90, spacing = 8, share = true,
       ui.card "Pet" { active = false,
@@ -337,7 +342,14 @@ local function side(name, top, bottom, title, tint)
 end
 
 -- The overlay of the tower fight: the models fight on the backdrop behind it, and the bars follow each strike.
-local fight = ui.group "CommonFightPopPanel" { active = false, with = { CommonFightPanel = {}, ScreenAdaptation = BELOW_NOTCH },
+local fight = ui.group "CommonFightPopPanel" { active = false,
+  with = { ScreenAdaptation = BELOW_NOTCH,
+    CommonFightPanel = { playerIcon = ref "Player/Frame/Icon", enemyIcon = ref "Enemy/Frame/Icon",
+                         playerName = ref "Player/Name", enemyName = ref "Enemy/Name",
+                         playerLevel = ref "Player/Level", enemyLevel = ref "Enemy/Level",
+                         playerSliderValue = ref "Player/Hp/Text", enemySliderValue = ref "Enemy/Hp/Text",
+                         timeText = ref "Top/Turn", fightName = ref "Top/Name",
+                         playerSlider = ref "Player/Hp/Fill", enemySlider = ref "Enemy/Hp/Fill" } },
   ui.panel "Top" { left = 20, right = 20, top = 20, h = 140, radius = 30,
     ui.icon_button "Leave" { icon = glyph "back", size = 76, left = 16, top = 14, active = false },
     ui.title "Name" { text = "", size = 38, top = 14 },

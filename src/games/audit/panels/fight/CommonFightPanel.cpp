@@ -75,13 +75,19 @@ void CommonFightPanel::OnDisable() {
 
 void CommonFightPanel::OnShow() {
     SetShown("Top/Leave", endless_);
-    for (const auto& [side, info] : {std::pair{"Player", &FightInfo.playerInfo}, {"Enemy", &FightInfo.enemyInfo}}) {
-        const std::string at = side;
-        SetText(at + "/Name", info->playerName + "  Lv." + std::to_string(info->Level));
-        SetImageOf(Part(at), "Frame/Icon", TextureTag::Head, info->iconName);
-        if (const Ref<SceneObject> fill = Part(at + "/Hp/Fill")) fill->GetComponent<Image>()->SetFillAmount(1);
+    struct Side {
+        const CommonFightRoleInfo& info;
+        Ref<SceneObject> icon, name, level;
+        Ref<Image> slider;
+    };
+    for (const Side& side : {Side{FightInfo.playerInfo, playerIcon, playerName, playerLevel, playerSlider},
+                             Side{FightInfo.enemyInfo, enemyIcon, enemyName, enemyLevel, enemySlider}}) {
+        SetImage(side.icon, TextureTag::Head, side.info.iconName);
+        SetTextOf(side.name, side.info.playerName);
+        SetTextOf(side.level, "Lv." + std::to_string(side.info.Level));
+        if (side.slider) side.slider->SetFillAmount(1);
     }
-    SetText("Top/Name", fmt::format("- {} -", FightInfo.fightName));
+    SetTextOf(fightName, fmt::format("- {} -", FightInfo.fightName));
     if (const Ref<AuditSoundManager> sounds = AuditSoundManager::Instance()) sounds->PlayBattleBGM();
     startTime = Time::RealtimeSinceStartup();
     clockRuns_ = true;
@@ -98,16 +104,15 @@ void CommonFightPanel::OnUpdateTime() {
     const int seconds = static_cast<int>(Time::RealtimeSinceStartup() - startTime) % kSecondsADay;
     if (seconds == shownSecond_) return;
     shownSecond_ = seconds;
-    SetText("Top/Turn", fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60));
+    SetTextOf(timeText, fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60));
 }
 
 void CommonFightPanel::OnRoleHPChanged(const FightRoleHPChangedArgs& args) {
     const std::string side = args.isPlayer ? "Player" : "Enemy";
-    if (const Ref<SceneObject> fill = Part(side + "/Hp/Fill")) {
-        fill->GetComponent<Image>()->SetFillAmount(
-            args.MaxHP > 0 ? static_cast<float>(args.HP) / static_cast<float>(args.MaxHP) : 0);
+    if (const Ref<Image> fill = args.isPlayer ? playerSlider : enemySlider) {
+        fill->SetFillAmount(args.MaxHP > 0 ? static_cast<float>(args.HP) / static_cast<float>(args.MaxHP) : 0);
     }
-    SetText(side + "/Hp/Text", fmt::format("({}/{})", args.HP, args.MaxHP));
+    SetTextOf(args.isPlayer ? playerSliderValue : enemySliderValue, fmt::format("({}/{})", args.HP, args.MaxHP));
     const Ref<AuditTBFight> fight = AuditTBFight::Instance();
     if (!fight) return;
     const TurnFight& rules = fight->Rules();
@@ -141,7 +146,19 @@ void CommonFightPanel::OnEndFight() {
 }
 
 REFLECT(CommonFightPanel, BasePanel) {
-    type.method("StartGameFight", &CommonFightPanel::StartGameFight, Content);
+    type.field("playerIcon", &CommonFightPanel::playerIcon, Content)
+        .field("enemyIcon", &CommonFightPanel::enemyIcon, Content)
+        .field("playerName", &CommonFightPanel::playerName, Content)
+        .field("enemyName", &CommonFightPanel::enemyName, Content)
+        .field("playerLevel", &CommonFightPanel::playerLevel, Content)
+        .field("enemyLevel", &CommonFightPanel::enemyLevel, Content)
+        .field("playerSliderValue", &CommonFightPanel::playerSliderValue, Content)
+        .field("enemySliderValue", &CommonFightPanel::enemySliderValue, Content)
+        .field("timeText", &CommonFightPanel::timeText, Content)
+        .field("fightName", &CommonFightPanel::fightName, Content)
+        .field("playerSlider", &CommonFightPanel::playerSlider, Content)
+        .field("enemySlider", &CommonFightPanel::enemySlider, Content)
+        .method("StartGameFight", &CommonFightPanel::StartGameFight, Content);
 }
 
 }  // namespace helvon::DrovicGame

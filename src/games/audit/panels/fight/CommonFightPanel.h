@@ -8,6 +8,10 @@
 #include "games/audit/panels/BasePanel.h"
 #include "games/audit/stage/AuditTBFight.h"
 
+namespace helvon {
+class Image;
+}
+
 namespace helvon::DrovicGame {
 
 struct CommonFightRoleInfo {
@@ -31,6 +35,13 @@ public:
     static CommonFightInfo InfoOf(int enemyId, int addLevel, std::string fightName);
 
     CommonFightInfo FightInfo;
+
+    Ref<SceneObject> playerIcon, enemyIcon;
+    Ref<SceneObject> playerName, enemyName;
+    Ref<SceneObject> playerLevel, enemyLevel;
+    Ref<SceneObject> playerSliderValue, enemySliderValue;
+    Ref<SceneObject> timeText, fightName;
+    Ref<Image> playerSlider, enemySlider;
 
 private:
     void OnCreate() override;

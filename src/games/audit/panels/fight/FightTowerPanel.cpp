@@ -49,55 +49,86 @@ std::string StarsText(int stars) {
 }  // namespace
 
 void FightTowerPanel::OnCreate() {
-    Click("Top/Back", [] { PanelOf<AuditMainPanel>(PanelEnum::AuditMainSecPanel)->Show(); });
-    Click("Top/AddTry", [this] {
-        PanelOf<BuyCountPopPanel>(PanelEnum::BuyCountPopPanel)
-            ->ShowWithParams(Translate(kBuyTries), 0, {100, 200, 300}, [this](int count, int64_t total) {
-                if (TowerRules(Store()).BuyTries(count, total)) RefreshRightRoundInfo();
-            });
-    });
-    Click("Top/Diamonds/Add",
-          [] { PanelOf<AuditVip1stPopPanel>(PanelEnum::AuditVip1stPopPanel)->Show(ShowVIPPanelType::Diamond); });
-    Click("ShopButton", [] { PanelOf<AuditShopPopPanel>(PanelEnum::AuditShopPopPanel)->Show(); });
+    SingleGamePanelManager::AddClick(ReturnBtn, [this] { OnReturnBtnClick(); });
+    SingleGamePanelManager::AddClick(AddChallengCountBtn, [this] { OnAddChallengCountClick(); });
+    SingleGamePanelManager::AddClick(DiamondAddBtn, [this] { OnAddDiamondClick(); });
+    SingleGamePanelManager::AddClick(ShopBtn, [this] { OnShopBtnClick(); });
     if (const Ref<SceneObject> list = Part("Chapters")) chapterList_ = list->GetComponent<ZuLoopDrag>();
     if (chapterList_) {
-        chapterList_->AddUpdateItemInfo([this](Ref<SceneObject> item, int row) { DrawChapter(item, row - 1); });
+        if (leftBtnPrefab) chapterList_->LoadPrefab(leftBtnPrefab);
+        chapterList_->AddUpdateItemInfo([this](Ref<SceneObject> item, int index) { OnUpdateItems(item, index); });
     }
-    for (int r = 0; r < AuditTables::kRoundsPerChapter; ++r) {
+    for (int r = 0; r < ROUND_COUNT_CHAPTER; ++r) {
         Click("Map/Round" + std::to_string(r + 1), [this, r] { OnClickChapterIcon(r); });
     }
 }
 
 void FightTowerPanel::Show() {
     SingleGamePanelManager::Instance()->Show(PanelEnum::FightTowerPanel);
+    OnShow();
+}
+
+void FightTowerPanel::OnShow() {
+    Config_FightTower = &Store().Tables().FightTowerConfigList;
     topChapter = TowerRules(Store()).TopChapter();
     currentChapter = topChapter;
     if (chapterList_) chapterList_->SetmaxIndex(Store().Tables().ChapterCount());
     RefreshRightRoundInfo();
 }
 
-// A chapter's tab: its name, whether it is shown, and a lock until the chapter before is beaten.
-void FightTowerPanel::DrawChapter(const Ref<SceneObject>& tab, int c) {
+void FightTowerPanel::OnReturnBtnClick() {
+    PanelOf<AuditMainPanel>(PanelEnum::AuditMainSecPanel)->Show();
+}
+
+void FightTowerPanel::OnAddChallengCountClick() {
+    PanelOf<BuyCountPopPanel>(PanelEnum::BuyCountPopPanel)
+        ->ShowWithParams(Translate(kBuyTries), 0, {100, 200, 300}, [this](int count, int64_t total) {
+            if (TowerRules(Store()).BuyTries(count, total)) RefreshRightRoundInfo();
+        });
+}
+
+void FightTowerPanel::OnAddDiamondClick() {
+    PanelOf<AuditVip1stPopPanel>(PanelEnum::AuditVip1stPopPanel)->Show(ShowVIPPanelType::Diamond);
+}
+
+void FightTowerPanel::OnShopBtnClick() {
+    PanelOf<AuditShopPopPanel>(PanelEnum::AuditShopPopPanel)->Show();
+}
+
+void FightTowerPanel::OnLockClick() {
+    AuditFeedback::Tell(Store().feedback.tip, kBeatTheOneBefore);
+}
+
+void FightTowerPanel::OnClickBtnAlreadyCleared() {
+    AuditFeedback::Tell(Store().feedback.tip, kAlreadyCleared);
+}
+
+// A chapter's tab, counted from 1 by the list: its name, whether it is shown, and a lock until the chapter before is
+// beaten.
+void FightTowerPanel::OnUpdateItems(const Ref<SceneObject>& tab, int index) {
+    const int c = index - 1;
     if (!tab || c < 0 || c >= Store().Tables().ChapterCount()) return;
     tab->SetName("Chapter" + std::to_string(c + 1));
-    const SingleGameFightTowerConf* first = Store().Tables().GetTower(c * AuditTables::kRoundsPerChapter);
+    const SingleGameFightTowerConf* first = Store().Tables().GetTower(c * ROUND_COUNT_CHAPTER);
     SetTextOf(tab, first ? Translate(first->ChapterName, c + 1) : "");
     SetShownOf(tab, "Selected", c == currentChapter);
     SetShownOf(tab, "Lock", c > topChapter);
-    SingleGamePanelManager::AddClick(tab, [this, c] {
-        if (c > topChapter) return AuditFeedback::Tell(Store().feedback.tip, kBeatTheOneBefore);
-        currentChapter = c;
-        RefreshRightRoundInfo();
-    });
+    SingleGamePanelManager::AddClick(tab, [this, c] { OnLevelButtonClick(c); });
+}
+
+void FightTowerPanel::OnLevelButtonClick(int c) {
+    if (c > topChapter) return OnLockClick();
+    currentChapter = c;
+    RefreshRightRoundInfo();
 }
 
 void FightTowerPanel::RefreshRightRoundInfo() {
     const TowerRules tower(Store());
     const AuditTables& tables = Store().Tables();
     if (chapterList_) chapterList_->UpdateCurrentPanel(tables.ChapterCount());
-    const SingleGameFightTowerConf* first = tables.GetTower(currentChapter * AuditTables::kRoundsPerChapter);
+    const SingleGameFightTowerConf* first = tables.GetTower(currentChapter * ROUND_COUNT_CHAPTER);
     SetText("Map/Title", first ? Translate(first->ChapterName, currentChapter + 1) : "");
-    for (int i = 0; i < AuditTables::kRoundsPerChapter; ++i) {
+    for (int i = 0; i < ROUND_COUNT_CHAPTER; ++i) {
         const std::string node = "Map/Round" + std::to_string(i + 1);
         const std::optional<RoundLook> look = tower.Look(currentChapter, i);
         const FightTowerRoundData* round = Player().GetFightTowerData(currentChapter, i);
@@ -107,14 +138,14 @@ void FightTowerPanel::RefreshRightRoundInfo() {
         SetShown(node + "/Lock", locked);
         SetShown(node + "/Cleared", look == RoundLook::Cleared);
         SetShown(node + "/Open", look == RoundLook::Open);
-        const SingleGameFightTowerConf* row = tables.GetTower(currentChapter * AuditTables::kRoundsPerChapter + i);
+        const SingleGameFightTowerConf* row = tables.GetTower(currentChapter * ROUND_COUNT_CHAPTER + i);
         SetText(node + "/Lock/Text",
                 look == RoundLook::LockedByLevel && row ? Translate(kUnlocksAt, row->UnLockLevel) : "");
         if (const Ref<SceneObject> fill = Part(node + "/Bar/Fill")) {
             fill->GetComponent<Image>()->SetFillAmount(tower.BarWidth(currentChapter, i) / TowerRules::kBarWidth);
         }
         SetShown(node + "/Bar", look == RoundLook::Open);
-        if (const GamePetConf* boss = BossOf(tables, currentChapter * AuditTables::kRoundsPerChapter + i)) {
+        if (const GamePetConf* boss = BossOf(tables, currentChapter * ROUND_COUNT_CHAPTER + i)) {
             SetImageOf(Part(node), "Boss", TextureTag::FightTower2, boss->iconName);
         }
         if (const Ref<SceneObject> icon = Part(node + "/Boss")) {
@@ -125,8 +156,8 @@ void FightTowerPanel::RefreshRightRoundInfo() {
 }
 
 void FightTowerPanel::UpdateChallengeCount() {
-    SetText("Top/Diamonds/Text", std::to_string(Player().diamonds));
-    SetText("Top/Tries", Translate(kTries, Player().PlayerIntAttr_PlateauChallengeCount));
+    SetTextOf(DiamondCount, std::to_string(Player().diamonds));
+    SetTextOf(reMainChallengCount, Translate(kTries, Player().PlayerIntAttr_PlateauChallengeCount));
 }
 
 void FightTowerPanel::OnClickChapterIcon(int round) {
@@ -136,8 +167,8 @@ void FightTowerPanel::OnClickChapterIcon(int round) {
     if (!fight || !overlay || overlay->GetObject().IsActiveInHierarchy() || fight->IsFighting()) return;
     const std::optional<RoundLook> look = TowerRules(Store()).Look(currentChapter, round);
     if (!look) return;
-    if (*look == RoundLook::Cleared) return AuditFeedback::Tell(Store().feedback.tip, kAlreadyCleared);
-    if (*look != RoundLook::Open) return AuditFeedback::Tell(Store().feedback.tip, kBeatTheOneBefore);
+    if (*look == RoundLook::Cleared) return OnClickBtnAlreadyCleared();
+    if (*look != RoundLook::Open) return OnLockClick();
     const std::optional<TowerFight> start = TowerRules(Store()).Start(currentChapter, round);
     if (!start) return;
     PanelOf<AuditMainPanel>(PanelEnum::AuditMainSecPanel)->SetLevel(Player().lastEnemyId + 1);
@@ -160,6 +191,14 @@ void FightTowerPanel::OnClickChapterIcon(int round) {
         });
 }
 
-REFLECT(FightTowerPanel, BasePanel) {}
+REFLECT(FightTowerPanel, BasePanel) {
+    type.field("leftBtnPrefab", &FightTowerPanel::leftBtnPrefab, Content)
+        .field("DiamondCount", &FightTowerPanel::DiamondCount, Content)
+        .field("reMainChallengCount", &FightTowerPanel::reMainChallengCount, Content)
+        .field("AddChallengCountBtn", &FightTowerPanel::AddChallengCountBtn, Content)
+        .field("DiamondAddBtn", &FightTowerPanel::DiamondAddBtn, Content)
+        .field("ShopBtn", &FightTowerPanel::ShopBtn, Content)
+        .field("ReturnBtn", &FightTowerPanel::ReturnBtn, Content);
+}
 
 }  // namespace helvon::DrovicGame

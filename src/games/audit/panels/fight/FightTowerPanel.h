@@ -10,17 +10,32 @@ namespace helvon::DrovicGame {
 
 class FightTowerPanel : public BasePanel {
 public:
+    static constexpr int ROUND_COUNT_CHAPTER = AuditTables::kRoundsPerChapter;
+
     void Show() override;
+    void OnShow() override;
     // The diamonds and tries in the top row, written again after any grant or payment while the tower shows.
     void UpdateChallengeCount();
+
+    Ref<SceneObject> leftBtnPrefab;  // The chapter list's item.
+    Ref<SceneObject> DiamondCount, reMainChallengCount;
+    Ref<SceneObject> AddChallengCountBtn, DiamondAddBtn, ShopBtn, ReturnBtn;
 
 private:
     void OnCreate() override;
     void RefreshRightRoundInfo();
+    void OnUpdateItems(const Ref<SceneObject>& item, int index);
+    void OnLevelButtonClick(int chapter);
     void OnClickChapterIcon(int round);
-    void DrawChapter(const Ref<SceneObject>& tab, int chapter);
+    void OnAddChallengCountClick();
+    void OnAddDiamondClick();
+    void OnShopBtnClick();
+    void OnReturnBtnClick();
+    void OnLockClick();
+    void OnClickBtnAlreadyCleared();
 
     Ref<ZuLoopDrag> chapterList_;
+    const std::vector<SingleGameFightTowerConf>* Config_FightTower = nullptr;
     int topChapter = 0;
     int currentChapter = 0;
 };
