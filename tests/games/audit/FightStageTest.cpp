@@ -235,6 +235,34 @@ TEST_F(FightsOnTheServiceTest, ATowerFightPlayedByTheModelsEndsAsItsRulesSayAndI
     }
 }
 
+// Each side stands as its fight's turn for it says; by default the two face each other.
+TEST_F(FightsOnTheServiceTest, BothFightsStandEachSideAsItsTurnSays) {
+    Lineup({0, 1}, 1);
+    const Quaternion quarter = Quaternion::Euler({0, 90, 0});
+    const auto standing = [](bool player) {
+        std::vector<Quaternion> turns;
+        for (const Ref<AuditFightRole>& role : SceneObject::FindAllOfType<AuditFightRole>()) {
+            if ((role->GetTransform().Position().z < 0) == player) turns.push_back(role->GetTransform().Rotation());
+        }
+        return turns;
+    };
+    for (AuditGameFight* fight : std::initializer_list<AuditGameFight*>{turns.Get(), realTime.Get()}) {
+        fight->CreateOneFight(*Store().Tables().GetEnemyConf(1), 0);
+        for (const bool player : {true, false}) {
+            for (const Quaternion& turn : standing(player)) {
+                EXPECT_LT(Quaternion::Angle(turn, Quaternion::Euler({0, player ? 180.0F : 0.0F, 0})), 0.1F);
+            }
+        }
+        fight->StopFight();
+        fight->enemyRot = quarter;
+        fight->CreateOneFight(*Store().Tables().GetEnemyConf(1), 0);
+        const std::vector<Quaternion> enemies = standing(false);
+        EXPECT_FALSE(enemies.empty());
+        for (const Quaternion& turn : enemies) EXPECT_LT(Quaternion::Angle(turn, quarter), 0.1F);
+        fight->StopFight();
+    }
+}
+
 TEST_F(FightsOnTheServiceTest, AFightWithNoPetOnEitherSideIsLostAndStartingAnotherGivesTheFirstUp) {
     tables.enemyConfList.push_back({.roleId = 3, .hp = 100});  // The store reads the fixture's tables.
     Player().petList.clear();

@@ -26,7 +26,9 @@ void AuditGameFight::StartGameFight() {
 }
 
 REFLECT(AuditGameFight, Component) {
-    type.method("StartGameFight", &AuditGameFight::StartGameFight, Content);
+    type.field("playerRot", &AuditGameFight::playerRot, Content)
+        .field("enemyRot", &AuditGameFight::enemyRot, Content)
+        .method("StartGameFight", &AuditGameFight::StartGameFight, Content);
 }
 
 }  // namespace helvon::DrovicGame

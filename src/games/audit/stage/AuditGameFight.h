@@ -3,6 +3,7 @@
 // What the two fights on the fight service's object share: the record they book in, and the endless chain's choice
 // of the next enemy, which "StartGameFight" builds a fight against.
 
+#include "engine/math/Quaternion.h"
 #include "engine/scene/Component.h"
 #include "games/audit/config/AuditTables.h"
 
@@ -23,6 +24,9 @@ public:
 
     int curEnemyId = 0;
     int curAddLevel = 0;
+    // How each side stands. The models face -z: the player's side, below, turns half a turn to face the enemy.
+    Quaternion playerRot{0, 1, 0, 0};
+    Quaternion enemyRot;
 
 protected:
     PlayerStore& Store() const;

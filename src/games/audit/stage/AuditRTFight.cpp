@@ -29,7 +29,9 @@ void AuditRTFight::CreateOneFight(const SingleGameEnemyConf& enemy, int addLevel
             fighter.position.x = home.x + (fighter.position.x - home.x) * rowSpread;
             const int model =
                 fighter.boss && team == RealTimeFight::kPlayerTeam ? FightStage::HeroModel(player) : fighter.roleId;
-            const Ref<AuditFightRole> role = stage_.Add(model, fighter.position, team, SingleGameFightType::RTGame);
+            const Ref<AuditFightRole> role =
+                stage_.Add(model, fighter.position, team == RealTimeFight::kPlayerTeam ? playerRot : enemyRot,
+                           SingleGameFightType::RTGame);
             side.push_back(role);
             if (!role) continue;
             if (fighter.boss) {

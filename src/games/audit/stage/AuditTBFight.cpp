@@ -56,7 +56,8 @@ void AuditTBFight::CreateOneFight(const SingleGameEnemyConf& enemy, int addLevel
     Gather(fight_.enemyPetRoles);
     const auto add = [this](const TurnFighter& fighter, int model) {
         const Ref<AuditFightRole> role =
-            stage_.Add(model, fighter.position, fighter.teamId, SingleGameFightType::TBGame);
+            stage_.Add(model, fighter.position, fighter.teamId == TurnFight::kPlayerTeam ? playerRot : enemyRot,
+                       SingleGameFightType::TBGame);
         if (!role) return role;
         if (fighter.boss) {
             role->BossBorn(fighter.teamId, fighter.currentHp);

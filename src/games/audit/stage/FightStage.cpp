@@ -20,11 +20,10 @@ void FightStage::Open() {
     }
 }
 
-Ref<AuditFightRole> FightStage::Add(int roleId, Vector3 position, int team, SingleGameFightType type) {
+Ref<AuditFightRole> FightStage::Add(int roleId, Vector3 position, Quaternion rotation, SingleGameFightType type) {
     const Ref<SingleGameFightManager> service = SingleGameFightManager::Instance();
     if (!service) return nullptr;
-    const bool mine = team == service->playerTeam;
-    const Ref<AuditFightRole> role = service->CreateRole(roleId, position, Facing({0, 0, mine ? 1.0F : -1.0F}));
+    const Ref<AuditFightRole> role = service->CreateRole(roleId, position, rotation);
     if (!role) return nullptr;
     role->fightType = type;
     roles.push_back(role);

@@ -21,9 +21,8 @@ public:
 
     // Gives back what an earlier fight left and shows a backdrop.
     void Open();
-    // A fighter of model `roleId` at that place, facing the other side, still to be born; none for a model that is
-    // missing.
-    Ref<AuditFightRole> Add(int roleId, Vector3 position, int team, SingleGameFightType type);
+    // A fighter of model `roleId` at that place and turn, still to be born; none for a model that is missing.
+    Ref<AuditFightRole> Add(int roleId, Vector3 position, Quaternion rotation, SingleGameFightType type);
     // Gives every fighter back; the backdrop stays.
     void GiveBack();
     void Close();
