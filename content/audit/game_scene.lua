@@ -15,8 +15,9 @@ end
 -- A full screen whose top row keeps below a notch; the hub's scene or the fight shows in the strip beside it.
 local BELOW_NOTCH = { mAdaptationMode = "TopBlack" }
 
-local function pop(name, children)
-  return ui.group(name) { active = false, with = { [name] = {} }, ui.dimmer "Dimmer" {}, children }
+-- A pop-up whose class is named after it; `parts` sets the class's fields.
+local function pop(name, children, parts)
+  return ui.group(name) { active = false, with = { [name] = parts or {} }, ui.dimmer "Dimmer" {}, children }
 end
 
 -- An item icon: a reward's picture and its amount.
@@ -256,7 +257,8 @@ local lineup = pop("AuditLin1stPopPanel", box(1100, 16627, {
       ui.button "ButtonGoFight" { text = 16657, w = 150, h = 64, right = 14, size = 26, color = "primary" },
     }),
   },
-}))
+}), { CloseButton = ref "Box/Close", SoldiderPrefab = ref "Box/List/Viewport/Content/HeroPrefab",
+      AddCardPanel = ref "Box/AddCardPanel", AcpCloseBtn = ref "Box/AddCardPanel/ButtonClose" })
 
 -- The empty lists' texts come after the lists, whose backdrops would cover them.
 local equip = pop("AuditEquip1stPopPanel", box(1100, 16610, {

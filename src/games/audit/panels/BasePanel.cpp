@@ -82,12 +82,17 @@ std::vector<Ref<SceneObject>> BasePanel::Rows(std::string_view templatePath, int
 }
 
 std::vector<Ref<SceneObject>> BasePanel::RowsOf(Ref<SceneObject> object, std::string_view templatePath, int count) {
-    std::vector<Ref<SceneObject>> rows;
     const Ref<SceneObject> original = object ? object->FindChild(templatePath) : nullptr;
     if (!original) {
         Log::Error("FindChild is nil: {}", templatePath);
-        return rows;
+        return {};
     }
+    return RowsOf(original, count);
+}
+
+std::vector<Ref<SceneObject>> BasePanel::RowsOf(Ref<SceneObject> original, int count) {
+    std::vector<Ref<SceneObject>> rows;
+    if (!original) return rows;
     original->SetActive(false);
     Transform& parent = *original->GetTransform().Parent();
     Ref<ZuSpawnPool> pool = parent.GetObject().GetComponent<ZuSpawnPool>();

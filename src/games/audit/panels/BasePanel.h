@@ -45,6 +45,7 @@ protected:
     // Rows from a pool of the hidden template, under its parent, named Row1, Row2 ...; those shown before go back.
     std::vector<Ref<SceneObject>> Rows(std::string_view templatePath, int count) const;
     static std::vector<Ref<SceneObject>> RowsOf(Ref<SceneObject> object, std::string_view templatePath, int count);
+    static std::vector<Ref<SceneObject>> RowsOf(Ref<SceneObject> original, int count);
     // An item icon: the picture of a reward by its type and id in its picture set, and "x" and its amount.
     static void SetDaoJuImage(Ref<SceneObject> icon, ResourceTypeEnum type, int id);
     static void SetDaoJuText(Ref<SceneObject> icon, int count);

@@ -14,25 +14,33 @@ constexpr int kStats = 16521;
 }  // namespace
 
 void AuditLin1stPopPanel::OnCreate() {
-    Click("Box/Close", [this] {
-        Hide();
-        Store().SaveMyPlayer();
-    });
-    SetShown("Box/AddCardPanel", false);
-    Click("Box/AddCardPanel/ButtonClose", [this] {
-        SetShown("Box/AddCardPanel", false);
-        SetPanelInfo();
-        Store().SaveMyPlayer();
-    });
+    SingleGamePanelManager::AddClick(CloseButton, [this] { OnCloseBtnClick(); });
+    if (AddCardPanel) AddCardPanel->SetActive(false);
+    SingleGamePanelManager::AddClick(AcpCloseBtn, [this] { OnAcpCloseBtnClick(); });
+}
+
+void AuditLin1stPopPanel::OnEnable() {
+    if (AuditGameManager::Instance()) curpetList = &Player().petList;
 }
 
 void AuditLin1stPopPanel::OnDisable() {
     if (AuditGameManager::Instance()) Store().SaveMyPlayer();
 }
 
+void AuditLin1stPopPanel::OnCloseBtnClick() {
+    Hide();
+    Store().SaveMyPlayer();
+}
+
+void AuditLin1stPopPanel::OnAcpCloseBtnClick() {
+    if (AddCardPanel) AddCardPanel->SetActive(false);
+    SetPanelInfo();
+    Store().SaveMyPlayer();
+}
+
 void AuditLin1stPopPanel::Show() {
     SingleGamePanelManager::Instance()->ShowPop(PanelEnum::AuditLin1stPopPanel);
-    SetShown("Box/AddCardPanel", false);
+    if (AddCardPanel) AddCardPanel->SetActive(false);
     SetPanelInfo();
 }
 
@@ -50,43 +58,48 @@ void AuditLin1stPopPanel::SetPanelInfo() {
     const LineupRules lineup(Store());
     const auto& pets = Player().petList;
     SetText("Box/Count", std::to_string(lineup.LineupSize()) + "/" + std::to_string(LineupRules::LineUpMaxCapacity));
-    const std::vector<Ref<SceneObject>> slots =
-        Rows("Box/List/Viewport/Content/HeroPrefab", LineupRules::LineUpMaxCapacity);
-    for (int slot = 0; slot < static_cast<int>(slots.size()); ++slot) {
-        SetShownOf(slots[slot], "BgWeapon", false);
-        SetShownOf(slots[slot], "AddCard", true);
-        SetShownOf(slots[slot], "BgWeapon/NotGoFightBtn", false);
-        ClickOf(slots[slot], "AddCard", [this, slot] { OnAddCardClick(slot); });
+    soliderItems = RowsOf(SoldiderPrefab, LineupRules::LineUpMaxCapacity);
+    for (int slot = 0; slot < static_cast<int>(soliderItems.size()); ++slot) {
+        SetShownOf(soliderItems[slot], "BgWeapon", false);
+        SetShownOf(soliderItems[slot], "AddCard", true);
+        SetShownOf(soliderItems[slot], "BgWeapon/NotGoFightBtn", false);
+        ClickOf(soliderItems[slot], "AddCard", [this, slot] { OnAddCardClick(slot); });
     }
     for (int i = 0; i < static_cast<int>(pets.size()); ++i) {
         const AuditPet& pet = pets[i];
-        if (!pet.isGoFight || pet.fightPos < 0 || pet.fightPos >= static_cast<int>(slots.size())) continue;
-        const Ref<SceneObject>& slot = slots[pet.fightPos];
+        if (!pet.isGoFight || pet.fightPos < 0 || pet.fightPos >= static_cast<int>(soliderItems.size())) continue;
+        const Ref<SceneObject>& slot = soliderItems[pet.fightPos];
         SetShownOf(slot, "BgWeapon", true);
         SetShownOf(slot, "AddCard", false);
         const Ref<SceneObject> shown = slot->FindChild("BgWeapon");
         ShowPet(shown, pet);
         SetTextOf(shown->FindChild("Up/Text"), std::to_string(lineup.LevelUpPrice(i)));
-        ClickOf(shown, "Up", [this, i] {
-            if (LineupRules(Store()).AddLevel(i)) SetPanelInfo();
-        });
-        ClickOf(shown, "ClickInfoArea", [shown, i, this] {
-            SetShownOf(shown, "NotGoFightBtn", true);
-            ClickOf(shown, "NotGoFightBtn", [this, i] {
-                LineupRules(Store()).NotFight(i);
-                SetPanelInfo();
-            });
-        });
+        ClickOf(shown, "Up", [this, i] { OnAddLevelClick(i); });
+        ClickOf(shown, "ClickInfoArea", [shown, i, this] { OnPrefabTouchBtnClick(shown, i); });
     }
+}
+
+void AuditLin1stPopPanel::OnAddLevelClick(int index) {
+    if (LineupRules(Store()).AddLevel(index)) SetPanelInfo();
+}
+
+void AuditLin1stPopPanel::OnPrefabTouchBtnClick(const Ref<SceneObject>& father, int index) {
+    SetShownOf(father, "NotGoFightBtn", true);
+    ClickOf(father, "NotGoFightBtn", [this, index] { OnNotFightBtnClick(index); });
+}
+
+void AuditLin1stPopPanel::OnNotFightBtnClick(int index) {
+    LineupRules(Store()).NotFight(index);
+    SetPanelInfo();
 }
 
 void AuditLin1stPopPanel::OnAddCardClick(int slot) {
     lastIndex = slot;
-    SetShown("Box/AddCardPanel", true);
+    if (AddCardPanel) AddCardPanel->SetActive(true);
     const bool allIn = LineupRules(Store()).IsAllGoFight();
     SetShown("Box/AddCardPanel/AllFightText", allIn);
     std::vector<int> resting;
-    const auto& pets = Player().petList;
+    const std::vector<AuditPet>& pets = curpetList ? *curpetList : Player().petList;
     for (int i = 0; i < static_cast<int>(pets.size()); ++i) {
         if (!allIn && !pets[i].isGoFight) resting.push_back(i);
     }
@@ -104,6 +117,11 @@ void AuditLin1stPopPanel::OnGoGightClick(int index) {
     if (free >= 0) OnAddCardClick(free);
 }
 
-REFLECT(AuditLin1stPopPanel, BasePanel) {}
+REFLECT(AuditLin1stPopPanel, BasePanel) {
+    type.field("CloseButton", &AuditLin1stPopPanel::CloseButton, Content)
+        .field("SoldiderPrefab", &AuditLin1stPopPanel::SoldiderPrefab, Content)
+        .field("AddCardPanel", &AuditLin1stPopPanel::AddCardPanel, Content)
+        .field("AcpCloseBtn", &AuditLin1stPopPanel::AcpCloseBtn, Content);
+}
 
 }  // namespace helvon::DrovicGame
