@@ -215,7 +215,8 @@ local shop = pop("AuditShopPopPanel", box(1100, 16608, {
     ui.badge "Bought" { text = 16624, right = 6, top = 2, active = false },
   }),
   ui.button "Refresh" { text = 16623, w = 240, h = 72, bottom = 24, color = "secondary", size = 26 },
-}))
+}), { CloseButton = ref "Box/Close", refreshButton = ref "Box/Refresh", ItemPrefabParent = ref "Box/List/Viewport/Content",
+      ItemPrefab = ref "Box/List/Viewport/Content/Item" })
 
 local vip = pop("AuditVip1stPopPanel", {
   box(1000, 16625, {
@@ -230,7 +231,7 @@ local vip = pop("AuditVip1stPopPanel", {
   ui.group "Waiting" { active = false,
     ui.panel "Card" { w = 460, h = 110, radius = 30, bottom = 170, raycast = false,
       ui.label "Text" { text = 16626, size = 30 } } },
-})
+}, { closeBtn = ref "Box/Close", czPreFather = ref "Box/List/Viewport/Content", czPrefabs = ref "Box/List/Viewport/Content/Offer" })
 
 -- Six slots: a pet in each, or a button that opens the list of the pets still resting.
 local lineup = pop("AuditLin1stPopPanel", box(1100, 16627, {

@@ -12,23 +12,23 @@ constexpr int kFullPetsTip = 10235;
 
 ShopRules::ShopRules(PlayerStore& store) : store_(store) {
     const auto currency = ResourceTypeEnum::Currency;
-    shopConfs_.push_back({Translate(kGoldRowTitle), currency, static_cast<int>(ResourceIDEnum::Gold), 5000, 500,
-                          currency, static_cast<int>(ResourceIDEnum::Diamond)});
+    shopConfs.push_back({Translate(kGoldRowTitle), currency, static_cast<int>(ResourceIDEnum::Gold), 5000, 500,
+                         currency, static_cast<int>(ResourceIDEnum::Diamond)});
     const AuditTables& tables = store.Tables();
     for (int i = 0; i < static_cast<int>(tables.petConfList.size()); ++i) {
         const GamePetConf& pet = tables.petConfList[i];
-        shopConfs_.push_back(
+        shopConfs.push_back(
             {pet.ShownName(), ResourceTypeEnum::Card, i, 1, pet.cost, currency, static_cast<int>(pet.costType)});
     }
     for (const SingleGameEquipConf& equip : tables.EquipConfList) {
-        shopConfs_.push_back({Translate(equip.nameID), ResourceTypeEnum::Equip, equip.zbId, 1, equip.cost, currency,
-                              static_cast<int>(equip.costType)});
+        shopConfs.push_back({Translate(equip.nameID), ResourceTypeEnum::Equip, equip.zbId, 1, equip.cost, currency,
+                             static_cast<int>(equip.costType)});
     }
 }
 
 bool ShopRules::Buy(int row) {
-    if (row < 0 || row >= static_cast<int>(shopConfs_.size())) return false;
-    const ShopConf& goods = shopConfs_[row];
+    if (row < 0 || row >= static_cast<int>(shopConfs.size())) return false;
+    const ShopConf& goods = shopConfs[row];
     MyPlayer& player = store_.GetPlayer();
     if (goods.getType == ResourceTypeEnum::Card && player.petList.size() >= kMostPets) {
         AuditFeedback::Tell(store_.feedback.tip, kFullPetsTip);

@@ -25,13 +25,13 @@ public:
 
     explicit ShopRules(PlayerStore& store);
 
-    const std::vector<ShopConf>& Rows() const { return shopConfs_; }
+    const std::vector<ShopConf>& Rows() const { return shopConfs; }
     // Pays and grants in one change. False when refused: a full pet list, or too little money.
     bool Buy(int row);
 
 private:
     PlayerStore& store_;
-    std::vector<ShopConf> shopConfs_;
+    std::vector<ShopConf> shopConfs;
 };
 
 }  // namespace helvon::DrovicGame

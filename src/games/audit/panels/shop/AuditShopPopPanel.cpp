@@ -9,8 +9,8 @@ namespace helvon::DrovicGame {
 
 void AuditShopPopPanel::OnCreate() {
     rules_ = std::make_unique<ShopRules>(Store());
-    Click("Box/Close", [this] { Hide(); });
-    Click("Box/Refresh", [this] {
+    SingleGamePanelManager::AddClick(CloseButton, [this] { Hide(); });
+    SingleGamePanelManager::AddClick(refreshButton, [this] {
         isBuy.assign(rules_->Rows().size(), false);
         Draw();
     });
@@ -45,7 +45,7 @@ std::string Detail(const AuditTables& tables, const ShopConf& row) {
 
 void AuditShopPopPanel::Draw() {
     const auto& goods = rules_->Rows();
-    const std::vector<Ref<SceneObject>> rows = Rows("Box/List/Viewport/Content/Item", static_cast<int>(goods.size()));
+    const std::vector<Ref<SceneObject>> rows = RowsOf(ItemPrefab, static_cast<int>(goods.size()));
     for (int k = 0; k < static_cast<int>(rows.size()); ++k) {
         const ShopConf& row = goods[k];
         SetTextOf(rows[k]->FindChild("Name"), row.title);
@@ -66,6 +66,11 @@ void AuditShopPopPanel::Draw() {
     }
 }
 
-REFLECT(AuditShopPopPanel, BasePanel) {}
+REFLECT(AuditShopPopPanel, BasePanel) {
+    type.field("CloseButton", &AuditShopPopPanel::CloseButton, Content)
+        .field("refreshButton", &AuditShopPopPanel::refreshButton, Content)
+        .field("ItemPrefabParent", &AuditShopPopPanel::ItemPrefabParent, Content)
+        .field("ItemPrefab", &AuditShopPopPanel::ItemPrefab, Content);
+}
 
 }  // namespace helvon::DrovicGame

@@ -13,6 +13,9 @@ class AuditShopPopPanel : public BasePanel {
 public:
     void Show() override;
 
+    Ref<SceneObject> CloseButton, refreshButton;
+    Ref<SceneObject> ItemPrefabParent, ItemPrefab;  // The rows' container and their hidden template.
+
 private:
     void OnCreate() override;
     void Draw();

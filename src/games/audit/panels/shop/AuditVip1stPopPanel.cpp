@@ -14,14 +14,15 @@ constexpr double kLongestWait = 10;
 }  // namespace
 
 void AuditVip1stPopPanel::OnCreate() {
-    Click("Box/Close", [this] { Hide(); });
+    SingleGamePanelManager::AddClick(closeBtn, [this] { Hide(); });
     SetShown("Waiting", false);
 }
 
 void AuditVip1stPopPanel::Show(ShowVIPPanelType type) {
+    mShowType = type;
     SingleGamePanelManager::Instance()->ShowPop(PanelEnum::AuditVip1stPopPanel);
-    const std::vector<const SingleGameRechargeConf*> offers = RechargeList::Listed(Store().Tables(), type);
-    const std::vector<Ref<SceneObject>> rows = Rows("Box/List/Viewport/Content/Offer", static_cast<int>(offers.size()));
+    const std::vector<const SingleGameRechargeConf*> offers = RechargeList::Listed(Store().Tables(), mShowType);
+    const std::vector<Ref<SceneObject>> rows = RowsOf(czPrefabs, static_cast<int>(offers.size()));
     for (size_t i = 0; i < rows.size(); ++i) {
         const SingleGameRechargeConf& offer = *offers[i];
         SetTextOf(rows[i]->FindChild("Name"), RechargeList::Title(offer));
@@ -45,6 +46,10 @@ void AuditVip1stPopPanel::OnChongZhiResult(bool isSuccess, const std::string& er
     if (!isSuccess) Log::Error("OnChongZhiResult Fail:{}", errorMsg);
 }
 
-REFLECT(AuditVip1stPopPanel, BasePanel) {}
+REFLECT(AuditVip1stPopPanel, BasePanel) {
+    type.field("closeBtn", &AuditVip1stPopPanel::closeBtn, Content)
+        .field("czPreFather", &AuditVip1stPopPanel::czPreFather, Content)
+        .field("czPrefabs", &AuditVip1stPopPanel::czPrefabs, Content);
+}
 
 }  // namespace helvon::DrovicGame

@@ -14,11 +14,15 @@ public:
     void Show(ShowVIPPanelType type);
     void OnChongZhiResult(bool isSuccess, const std::string& errorMsg);
 
+    Ref<SceneObject> closeBtn;
+    Ref<SceneObject> czPreFather, czPrefabs;  // The rows' container and their hidden template.
+
 private:
     void OnCreate() override;
     void Buy(int orderNo);
 
     CallHandle hideWaiting_;
+    ShowVIPPanelType mShowType = ShowVIPPanelType::Diamond;
 };
 
 }  // namespace helvon::DrovicGame
