@@ -181,10 +181,26 @@ local sign = pop("AuditLog1stPopPanel", box(900, 16614, {
           ui.icon "Check" { sprite = glyph "check", size = 80, color = "white" } },
       }
     end),
+    -- In the place after the seventh day, once every day is claimed.
+    ui.card "DangBan8" { active = false, color = color.alpha("accent", 0.35),
+      ui.icon "Check" { sprite = glyph "check", size = 70, top = 16, color = "primary" },
+      ui.label "Text" { text = 16680, size = 22, left = 8, right = 8, bottom = 12, h = 80, color = "primary" } },
   },
   ui.button "Sign" { text = 16615, w = 420, bottom = 40, h = 90 },
   ui.label "Signed" { text = 16616, size = 28, bottom = 60, active = false, color = "muted" },
-}))
+}), (function()
+  local parts = { CloseButton = ref "Box/Close", btnQianDao = ref "Box/Sign", textQDLQName = ref "Box/Sign/Text",
+                  textTiShi = ref "Box/Signed", imageEw = ref "Box/Days/DangBan8",
+                  btnDangBan = {}, daoJuPosFather = {}, daoJuPos = {}, daoJuObj = {} }
+  for k = 1, 7 do
+    local day = "Box/Days/Day" .. k
+    parts.btnDangBan[k] = ref(day .. "/Done")
+    parts.daoJuPosFather[k] = ref(day .. "/GridContent")
+    parts.daoJuPos[k] = ref(day .. "/GridContent/WuPinArea")
+    parts.daoJuObj[k] = ref(day .. "/GridContent/WuPinArea/DaoJuPrefab")
+  end
+  return parts
+end)())
 
 local mail = pop("AuditMai1stPopPanel", box(1100, 16607, {
   list(70, 520, ui.button "Bar" { active = false, h = 84, flat = true, color = "card", label = false,
@@ -202,7 +218,9 @@ local mail = pop("AuditMai1stPopPanel", box(1100, 16607, {
   ui.button "Del" { text = 16620, w = 190, h = 72, x = 110, bottom = 100, size = 26, color = "neutral" },
   ui.button "GetAll" { text = 16619, w = 250, h = 72, x = -150, bottom = 20, size = 26, color = "secondary" },
   ui.button "DelAll" { text = 16621, w = 250, h = 72, x = 150, bottom = 20, size = 26, color = "danger" },
-}))
+}), { closeBtn = ref "Box/Close", OneKeyDelBtn = ref "Box/DelAll", OneKeyGetBtn = ref "Box/GetAll", DelBtn = ref "Box/Del",
+      GetBtn = ref "Box/Get", GetGrayText = ref "Box/HasGet", MailContainer = ref "Box/List/Viewport/Content",
+      MailBarPrefab = ref "Box/List/Viewport/Content/Bar", MailDetailText = ref "Box/Detail/Text", DaoJuPrefab = ref "Box/Detail/Reward" })
 
 local shop = pop("AuditShopPopPanel", box(1100, 16608, {
   list(70, 110, ui.card "Item" { active = false, h = 120,

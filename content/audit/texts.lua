@@ -77,6 +77,7 @@ texts {
   [16614] = { "Daily sign-in", "每日签到" },
   [16615] = { "Claim today's gift", "领取今日奖励" },
   [16616] = { "Signed in today. See you tomorrow!", "今日已签到，明天见！" },
+  [16680] = { "All seven days claimed", "七天全部领取" },
   [16617] = { "Day {0}", "第{0}天" },
   [16618] = { "Collect", "领取" },
   [16619] = { "Collect all", "全部领取" },

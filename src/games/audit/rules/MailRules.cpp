@@ -4,7 +4,7 @@ namespace helvon::DrovicGame {
 
 void MailRules::Select(int index) {
     const int count = static_cast<int>(store_.GetPlayer().mailList.size());
-    currentChose_ = index >= 0 && index < count ? index : -1;
+    currentChose = index >= 0 && index < count ? index : -1;
 }
 
 void MailRules::Grant(const std::vector<RewardData>& rewards) {
@@ -13,10 +13,10 @@ void MailRules::Grant(const std::vector<RewardData>& rewards) {
 }
 
 void MailRules::Collect() {
-    Select(currentChose_);
-    if (currentChose_ < 0) return;
+    Select(currentChose);
+    if (currentChose < 0) return;
     const RecordSaver::WholeChange change(store_.Saver());
-    AuditMail& mail = store_.GetPlayer().mailList[currentChose_];
+    AuditMail& mail = store_.GetPlayer().mailList[currentChose];
     const std::vector<RewardData> rewards = std::move(mail.rewards);
     mail.rewards.clear();
     mail.isGet = true;
@@ -36,16 +36,16 @@ void MailRules::CollectAll() {
 }
 
 void MailRules::Delete() {
-    Select(currentChose_);
-    if (currentChose_ < 0) return;
+    Select(currentChose);
+    if (currentChose < 0) return;
     auto& mails = store_.GetPlayer().mailList;
-    mails.erase(mails.begin() + currentChose_);
+    mails.erase(mails.begin() + currentChose);
     Select(0);
 }
 
 void MailRules::DeleteAll() {
     store_.GetPlayer().mailList.clear();
-    currentChose_ = -1;
+    currentChose = -1;
 }
 
 }  // namespace helvon::DrovicGame

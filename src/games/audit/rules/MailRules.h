@@ -11,7 +11,7 @@ public:
     explicit MailRules(PlayerStore& store) : store_(store) {}
 
     // −1 for none.
-    int Selected() const { return currentChose_; }
+    int Selected() const { return currentChose; }
     void Select(int index);
     // Grants the selected mail's rewards and marks it collected, in one change.
     void Collect();
@@ -23,7 +23,7 @@ private:
     void Grant(const std::vector<RewardData>& rewards);
 
     PlayerStore& store_;
-    int currentChose_ = 0;
+    int currentChose = 0;
 };
 
 }  // namespace helvon::DrovicGame

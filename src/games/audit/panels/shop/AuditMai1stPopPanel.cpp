@@ -16,7 +16,7 @@ constexpr int kNoMail = 10014;
 
 void AuditMai1stPopPanel::OnCreate() {
     rules_ = std::make_unique<MailRules>(Store());
-    Click("Box/Close", [this] {
+    SingleGamePanelManager::AddClick(closeBtn, [this] {
         Hide();
         if (const Ref<SceneObject> hub = SingleGamePanelManager::Instance()->Find(PanelEnum::AuditMainSecPanel)) {
             hub->GetComponent<AuditMainPanel>()->UpdatePlayerInfo();
@@ -28,10 +28,10 @@ void AuditMai1stPopPanel::OnCreate() {
             UpdateMails();
         };
     };
-    Click("Box/Get", then(&MailRules::Collect));
-    Click("Box/GetAll", then(&MailRules::CollectAll));
-    Click("Box/Del", then(&MailRules::Delete));
-    Click("Box/DelAll", then(&MailRules::DeleteAll));
+    SingleGamePanelManager::AddClick(GetBtn, then(&MailRules::Collect));
+    SingleGamePanelManager::AddClick(OneKeyGetBtn, then(&MailRules::CollectAll));
+    SingleGamePanelManager::AddClick(DelBtn, then(&MailRules::Delete));
+    SingleGamePanelManager::AddClick(OneKeyDelBtn, then(&MailRules::DeleteAll));
 }
 
 // Also when the scene closes, after the game's manager has gone with the record.
@@ -55,12 +55,12 @@ void AuditMai1stPopPanel::Show() {
 void AuditMai1stPopPanel::UpdateMails() {
     if (!GetObject().IsActiveInHierarchy()) return;
     const auto& mails = Player().mailList;
-    const std::vector<Ref<SceneObject>> bars = Rows("Box/List/Viewport/Content/Bar", static_cast<int>(mails.size()));
-    for (int i = 0; i < static_cast<int>(bars.size()); ++i) {
-        SetTextOf(bars[i]->FindChild("Title"), mails[i].mailTitle);
-        SetShownOf(bars[i], "RedPoint", !mails[i].isGet);
-        SetShownOf(bars[i], "SelectImage", i == rules_->Selected());
-        SingleGamePanelManager::AddClick(bars[i], [this, i] {
+    mailobj = RowsOf(MailBarPrefab, static_cast<int>(mails.size()));
+    for (int i = 0; i < static_cast<int>(mailobj.size()); ++i) {
+        SetTextOf(mailobj[i]->FindChild("Title"), mails[i].mailTitle);
+        SetShownOf(mailobj[i], "RedPoint", !mails[i].isGet);
+        SetShownOf(mailobj[i], "SelectImage", i == rules_->Selected());
+        SingleGamePanelManager::AddClick(mailobj[i], [this, i] {
             rules_->Select(i);
             UpdateMails();
         });
@@ -73,15 +73,26 @@ void AuditMai1stPopPanel::UpdateDetail() {
     const int chosen = rules_->Selected();
     const bool hasMail = chosen >= 0 && chosen < static_cast<int>(mails.size());
     const AuditMail* mail = hasMail ? &mails[chosen] : nullptr;
-    SetText("Box/Detail/Text", mail ? mail->mailContent : Translate(kNoMail));
+    SetTextOf(MailDetailText, mail ? mail->mailContent : Translate(kNoMail));
     const bool hasReward = mail && !mail->rewards.empty();
-    SetShown("Box/Detail/Reward", hasReward);
-    if (hasReward) SetText("Box/Detail/Reward/Text", HuoDeWuPinTiShiPanel::Describe(mail->rewards.front()));
-    SetShown("Box/Get", mail && !mail->isGet);
-    SetShown("Box/HasGet", mail && mail->isGet);
-    SetShown("Box/Del", mail != nullptr);
+    if (DaoJuPrefab) DaoJuPrefab->SetActive(hasReward);
+    if (hasReward) SetTextOf(DaoJuPrefab, HuoDeWuPinTiShiPanel::Describe(mail->rewards.front()));
+    if (GetBtn) GetBtn->SetActive(mail && !mail->isGet);
+    if (GetGrayText) GetGrayText->SetActive(mail && mail->isGet);
+    if (DelBtn) DelBtn->SetActive(mail != nullptr);
 }
 
-REFLECT(AuditMai1stPopPanel, BasePanel) {}
+REFLECT(AuditMai1stPopPanel, BasePanel) {
+    type.field("closeBtn", &AuditMai1stPopPanel::closeBtn, Content)
+        .field("OneKeyDelBtn", &AuditMai1stPopPanel::OneKeyDelBtn, Content)
+        .field("OneKeyGetBtn", &AuditMai1stPopPanel::OneKeyGetBtn, Content)
+        .field("DelBtn", &AuditMai1stPopPanel::DelBtn, Content)
+        .field("GetBtn", &AuditMai1stPopPanel::GetBtn, Content)
+        .field("GetGrayText", &AuditMai1stPopPanel::GetGrayText, Content)
+        .field("MailContainer", &AuditMai1stPopPanel::MailContainer, Content)
+        .field("MailBarPrefab", &AuditMai1stPopPanel::MailBarPrefab, Content)
+        .field("MailDetailText", &AuditMai1stPopPanel::MailDetailText, Content)
+        .field("DaoJuPrefab", &AuditMai1stPopPanel::DaoJuPrefab, Content);
+}
 
 }  // namespace helvon::DrovicGame

@@ -14,12 +14,20 @@ public:
     void Show() override;
     void UpdateMails();
 
+    Ref<SceneObject> closeBtn;
+    Ref<SceneObject> OneKeyDelBtn, OneKeyGetBtn, DelBtn, GetBtn;
+    Ref<SceneObject> GetGrayText;  // Stands where the collect button stood once the mail is collected.
+    Ref<SceneObject> MailContainer, MailBarPrefab;
+    Ref<SceneObject> MailDetailText;
+    Ref<SceneObject> DaoJuPrefab;  // The selected mail's first reward.
+
 private:
     void OnCreate() override;
     void OnDisable() override;
     void UpdateDetail();
 
     std::unique_ptr<MailRules> rules_;
+    std::vector<Ref<SceneObject>> mailobj;
 };
 
 }  // namespace helvon::DrovicGame
