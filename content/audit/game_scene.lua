@@ -406,7 +406,9 @@ local result = ui.group "FightResultPopPanel" { active = false,
 }
 
 local guide = ui.group "AuditGuild1stPopPanel" { active = false,
-  with = { AuditGuild1stPopPanel = { guildLevel = 3, TaskBtn = ref "Menu/Works" } },
+  with = { AuditGuild1stPopPanel = { guildLevel = 3, TaskBtn = ref "Menu/Works", TaskListUIParentObj = ref "AuditTas1stPopPanel/Box/List/Viewport/Content",
+                                     finger = ref "NormalPanel/XinShouYinDao_ShouZhi", buttonTouch = ref "NormalPanel/buttonTouch",
+                                     parentObj = ref "NormalPanel" } },
   ui.group "NormalPanel" { active = false,
     ui.dimmer "Dimmer" { color = "#00000066" },
     ui.hit "buttonTouch" { w = 210, h = 180, with = { "Button" } },
@@ -455,7 +457,9 @@ local buy_count = pop("BuyCountPopPanel", ui.panel "Box" { w = 600, h = 520, rad
   ui.chip "total" { icon = "💎", text = "0", w = 240, y = -70, label = { name = "count" } },
   ui.button "QueXiaoBtn" { text = 16649, w = 220, x = -130, bottom = 36, color = "neutral" },
   ui.button "ConfirmBtn" { text = 16650, w = 220, x = 130, bottom = 36 },
-})
+}, { systemTitleText = ref "Box/Title/Text", curNumText = ref "Box/Count/CurNumText", totalCostCountText = ref "Box/total/count",
+     confirmBtn = ref "Box/ConfirmBtn", cancelBtn = ref "Box/QueXiaoBtn", closeBtn = ref "Box/Close",
+     subTenBtn = ref "Box/JianShiBtn", subOneBtn = ref "Box/JianOnBtn", addOneBtn = ref "Box/JiaOneBtn", addTenBtn = ref "Box/JiaTenBtn" })
 
 -- The short tip takes no press: a tap goes through it to what lies below.
 local tip = ui.group "AuditToo1stPopPanel" { active = false, with = { AuditToo1stPopPanel = {} },
@@ -464,7 +468,9 @@ local tip = ui.group "AuditToo1stPopPanel" { active = false, with = { AuditToo1s
 }
 
 -- Each showing is a group of its own, taken from a pool with the tip as its root and stacked over the older ones.
-local gained = ui.group "HuoDeWuPinTiShiPanel" { active = false, w = 600, h = 240, y = 260, with = { HuoDeWuPinTiShiPanel = {} },
+local gained = ui.group "HuoDeWuPinTiShiPanel" { active = false, w = 600, h = 240, y = 260,
+  with = { HuoDeWuPinTiShiPanel = { wuPinFatherPrefabs = ref "WuPinXiangItem", gridFather = ref "WuPinXiangItem/ScrollRect/GridContent/JiangLiItem",
+                                    daoJuPreObj = ref "WuPinXiangItem/ScrollRect/GridContent/JiangLiItem/DaoJuPrefab" } },
   ui.panel "WuPinXiangItem" { fill = true, radius = 40, color = color.alpha("primary", 0.94), active = false, raycast = false,
     ui.icon "Gift" { sprite = "🎁", size = 70, top = -34 },
     ui.group "ScrollRect" { left = 24, right = 24, top = 46, bottom = 18,

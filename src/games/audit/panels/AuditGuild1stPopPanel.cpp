@@ -19,11 +19,16 @@ Ref<AuditTas1stPopPanel> Works() {
 }  // namespace
 
 void AuditGuild1stPopPanel::OnCreate() {
-    Click("NormalPanel/buttonTouch", [this] { Touch(); });
+    SingleGamePanelManager::AddClick(buttonTouch, [this] { Touch(); });
+    const Ref<Transform> layer = GetTransform().Parent();
+    for (int i = 0; layer && i < layer->ChildCount(); ++i) {
+        SceneObject& other = layer->GetChild(i).GetObject();
+        if (&other != &GetObject()) OtherPanel.emplace_back(&other);
+    }
 }
 
 int AuditGuild1stPopPanel::FirstClosedWork() const {
-    const auto& works = Player().workList;
+    const auto& works = workData ? *workData : Player().workList;
     for (int k = 0; k < static_cast<int>(works.size()); ++k) {
         if (works[k].level == 0) return k;
     }
@@ -42,17 +47,20 @@ void AuditGuild1stPopPanel::Show() {
 void AuditGuild1stPopPanel::Step1() {
     isUnderway = true;
     stepid = StepEnum::Step1;
+    for (const Ref<SceneObject>& other : OtherPanel) {
+        if (other) other->SetActive(false);
+    }
     StartTask(PointAt(TaskBtn));
 }
 
 Task AuditGuild1stPopPanel::PointAt(Ref<SceneObject> target) {
-    SetShown("NormalPanel", false);
+    if (parentObj) parentObj->SetActive(false);
     co_await NextFrame();
-    if (!target) co_return;
-    SetShown("NormalPanel", true);
+    if (!target || !parentObj) co_return;
+    parentObj->SetActive(true);
     const Vector3 at = target->GetTransform().Position();
-    for (const char* part : {"NormalPanel/buttonTouch", "NormalPanel/XinShouYinDao_ShouZhi"}) {
-        if (const Ref<SceneObject> object = Part(part)) object->GetTransform().SetPosition({at.x, at.y, 0});
+    for (const Ref<SceneObject>& part : {buttonTouch, finger}) {
+        if (part) part->GetTransform().SetPosition({at.x, at.y, 0});
     }
 }
 
@@ -61,14 +69,16 @@ void AuditGuild1stPopPanel::Touch() {
         if (const Ref<AuditTas1stPopPanel> works = Works()) works->Show();
         GetObject().GetTransform().SetAsLastSibling();
         stepid = StepEnum::Step2;
+        workData = &Player().workList;
+        workConf = &Store().Tables().workConfList;
         const int work = FirstClosedWork();
-        const Ref<SceneObject> row = work >= 0 ? SceneObject::Find("AuditTas1stPopPanel/Box/List/Viewport/Content/Row" +
-                                                                   std::to_string(work + 1) + "/Open")
-                                               : nullptr;
+        const Ref<SceneObject> row = work >= 0 && TaskListUIParentObj
+                                         ? TaskListUIParentObj->FindChild("Row" + std::to_string(work + 1) + "/Open")
+                                         : nullptr;
         StartTask(PointAt(row));
         return;
     }
-    SetShown("NormalPanel", false);
+    if (parentObj) parentObj->SetActive(false);
     if (const int work = FirstClosedWork(); work >= 0 && WorkRules(Store()).Open(work)) {
         if (const Ref<AuditTas1stPopPanel> works = Works()) works->SetPanelInfo();
     }
@@ -79,7 +89,11 @@ void AuditGuild1stPopPanel::Touch() {
 
 REFLECT(AuditGuild1stPopPanel, BasePanel) {
     type.field("guildLevel", &AuditGuild1stPopPanel::guildLevel, Content)
-        .field("TaskBtn", &AuditGuild1stPopPanel::TaskBtn, Content);
+        .field("TaskBtn", &AuditGuild1stPopPanel::TaskBtn, Content)
+        .field("TaskListUIParentObj", &AuditGuild1stPopPanel::TaskListUIParentObj, Content)
+        .field("finger", &AuditGuild1stPopPanel::finger, Content)
+        .field("buttonTouch", &AuditGuild1stPopPanel::buttonTouch, Content)
+        .field("parentObj", &AuditGuild1stPopPanel::parentObj, Content);
 }
 
 }  // namespace helvon::DrovicGame

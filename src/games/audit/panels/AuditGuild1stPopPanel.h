@@ -18,6 +18,9 @@ public:
 
     int guildLevel = 3;
     Ref<SceneObject> TaskBtn;
+    Ref<SceneObject> TaskListUIParentObj;  // The works' rows, row k + 1 for work k.
+    Ref<SceneObject> finger, buttonTouch;
+    Ref<SceneObject> parentObj;  // What of the guide shows.
 
 private:
     void OnCreate() override;
@@ -28,6 +31,9 @@ private:
 
     StepEnum stepid = StepEnum::Step1;
     bool isUnderway = false;
+    std::vector<Ref<SceneObject>> OtherPanel;  // The other pop-ups, which the guide's first step closes.
+    const std::vector<AuditWork>* workData = nullptr;
+    const std::vector<GameWorkConf>* workConf = nullptr;
 };
 
 }  // namespace helvon::DrovicGame

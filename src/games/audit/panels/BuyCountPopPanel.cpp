@@ -13,13 +13,13 @@ void BuyCountPopPanel::OnCreate() {
             Rewrite();
         };
     };
-    Click("Box/JianShiBtn", change(-10));
-    Click("Box/JianOnBtn", change(-1));
-    Click("Box/JiaOneBtn", change(1));
-    Click("Box/JiaTenBtn", change(10));
-    Click("Box/QueXiaoBtn", [this] { Hide(); });
-    Click("Box/Close", [this] { Hide(); });
-    Click("Box/ConfirmBtn", [this] {
+    SingleGamePanelManager::AddClick(subTenBtn, change(-10));
+    SingleGamePanelManager::AddClick(subOneBtn, change(-1));
+    SingleGamePanelManager::AddClick(addOneBtn, change(1));
+    SingleGamePanelManager::AddClick(addTenBtn, change(10));
+    SingleGamePanelManager::AddClick(cancelBtn, [this] { Hide(); });
+    SingleGamePanelManager::AddClick(closeBtn, [this] { Hide(); });
+    SingleGamePanelManager::AddClick(confirmBtn, [this] {
         Hide();
         if (OnConfirmCallback) OnConfirmCallback(counter_.curNumber, counter_.totalCount);
     });
@@ -30,15 +30,26 @@ void BuyCountPopPanel::ShowWithParams(const std::string& title, int remainCount,
     SingleGamePanelManager::Instance()->ShowPop(PanelEnum::BuyCountPopPanel);
     counter_ = QuantityCounter(remainCount, std::move(price));
     OnConfirmCallback = std::move(onConfirm);
-    SetText("Box/Title/Text", title);
+    SetTextOf(systemTitleText, title);
     Rewrite();
 }
 
 void BuyCountPopPanel::Rewrite() {
-    SetText("Box/Count/CurNumText", std::to_string(counter_.curNumber));
-    SetText("Box/total/count", std::to_string(counter_.totalCount));
+    SetTextOf(curNumText, std::to_string(counter_.curNumber));
+    SetTextOf(totalCostCountText, std::to_string(counter_.totalCount));
 }
 
-REFLECT(BuyCountPopPanel, BasePanel) {}
+REFLECT(BuyCountPopPanel, BasePanel) {
+    type.field("systemTitleText", &BuyCountPopPanel::systemTitleText, Content)
+        .field("curNumText", &BuyCountPopPanel::curNumText, Content)
+        .field("totalCostCountText", &BuyCountPopPanel::totalCostCountText, Content)
+        .field("confirmBtn", &BuyCountPopPanel::confirmBtn, Content)
+        .field("cancelBtn", &BuyCountPopPanel::cancelBtn, Content)
+        .field("closeBtn", &BuyCountPopPanel::closeBtn, Content)
+        .field("subTenBtn", &BuyCountPopPanel::subTenBtn, Content)
+        .field("subOneBtn", &BuyCountPopPanel::subOneBtn, Content)
+        .field("addOneBtn", &BuyCountPopPanel::addOneBtn, Content)
+        .field("addTenBtn", &BuyCountPopPanel::addTenBtn, Content);
+}
 
 }  // namespace helvon::DrovicGame

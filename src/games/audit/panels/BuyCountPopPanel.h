@@ -16,6 +16,10 @@ public:
     void ShowWithParams(const std::string& title, int remainCount, std::vector<int> price,
                         std::function<void(int count, int64_t total)> onConfirm);
 
+    Ref<SceneObject> systemTitleText, curNumText, totalCostCountText;
+    Ref<SceneObject> confirmBtn, cancelBtn, closeBtn;
+    Ref<SceneObject> subTenBtn, subOneBtn, addOneBtn, addTenBtn;
+
 private:
     void OnCreate() override;
     void Rewrite();

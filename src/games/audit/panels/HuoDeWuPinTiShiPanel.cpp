@@ -7,6 +7,19 @@
 #include "uitoolkit/lists/ZuSpawnPool.h"
 
 namespace helvon::DrovicGame {
+namespace {
+
+// The path of `part` below `root`; empty when it is not below it.
+std::string PathBelow(const Transform& root, const Transform& part) {
+    std::string path;
+    for (const Transform* at = &part; at; at = at->Parent().Get()) {
+        if (at == &root) return path;
+        path = path.empty() ? at->Name() : at->Name() + "/" + path;
+    }
+    return "";
+}
+
+}  // namespace
 
 std::string HuoDeWuPinTiShiPanel::Describe(const RewardData& item) {
     const AuditTables& tables = Store().Tables();
@@ -25,11 +38,11 @@ std::string HuoDeWuPinTiShiPanel::Describe(const RewardData& item) {
 }
 
 void HuoDeWuPinTiShiPanel::OnCreate() {
-    const Ref<SceneObject> group = Part("WuPinXiangItem");
-    if (!group) return;
-    group->SetActive(false);
+    if (gridFather) gridFather->SetActive(false);
+    if (!wuPinFatherPrefabs) return;
+    wuPinFatherPrefabs->SetActive(false);
     wuPinSpawnPool = GetObject().AddComponent<ZuSpawnPool>();
-    wuPinSpawnPool->Init(group->GetTransform(), GetTransform());
+    wuPinSpawnPool->Init(wuPinFatherPrefabs->GetTransform(), GetTransform());
 }
 
 void HuoDeWuPinTiShiPanel::ShowItems(const std::vector<RewardData>& items) {
@@ -44,10 +57,14 @@ void HuoDeWuPinTiShiPanel::ShowItems(const std::vector<RewardData>& items) {
     group->SetAsLastSibling();
     recycleTransform[shown] = group;
     const Ref<SceneObject> box(&group->GetObject());
-    const std::vector<Ref<SceneObject>> entries =
-        RowsOf(box, "ScrollRect/GridContent/JiangLiItem", static_cast<int>(items.size()));
+    // The group's own copy of the item, at the template's place in it.
+    const std::string item = gridFather && wuPinFatherPrefabs
+                                 ? PathBelow(wuPinFatherPrefabs->GetTransform(), gridFather->GetTransform())
+                                 : "";
+    const std::vector<Ref<SceneObject>> entries = RowsOf(box, item, static_cast<int>(items.size()));
+    const std::string iconName = daoJuPreObj ? daoJuPreObj->Name() : "DaoJuPrefab";
     for (size_t i = 0; i < entries.size(); ++i) {
-        const Ref<SceneObject> icon = entries[i]->FindChild("DaoJuPrefab");
+        const Ref<SceneObject> icon = entries[i]->FindChild(iconName);
         SetDaoJuImage(icon, items[i].resType, items[i].resID);
         SetDaoJuText(icon, items[i].Num);
         SetTextOf(entries[i]->FindChild("Name"), Describe(items[i]));
@@ -68,6 +85,10 @@ void HuoDeWuPinTiShiPanel::Close(int group) {
     if (recycleTransform.empty()) Hide();
 }
 
-REFLECT(HuoDeWuPinTiShiPanel, BasePanel) {}
+REFLECT(HuoDeWuPinTiShiPanel, BasePanel) {
+    type.field("wuPinFatherPrefabs", &HuoDeWuPinTiShiPanel::wuPinFatherPrefabs, Content)
+        .field("gridFather", &HuoDeWuPinTiShiPanel::gridFather, Content)
+        .field("daoJuPreObj", &HuoDeWuPinTiShiPanel::daoJuPreObj, Content);
+}
 
 }  // namespace helvon::DrovicGame

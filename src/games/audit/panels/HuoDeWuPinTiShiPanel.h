@@ -23,6 +23,10 @@ public:
     // The groups on screen.
     int Shown() const { return static_cast<int>(recycleTransform.size()); }
 
+    Ref<SceneObject> wuPinFatherPrefabs;  // A group of items, kept hidden.
+    Ref<SceneObject> gridFather;          // An item of a group, kept hidden in it.
+    Ref<SceneObject> daoJuPreObj;         // The item's icon.
+
 private:
     void OnCreate() override;
     void Close(int group);

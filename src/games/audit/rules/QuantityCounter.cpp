@@ -7,23 +7,23 @@
 namespace helvon::DrovicGame {
 
 int64_t QuantityCounter::PriceAt(int index) const {
-    if (prices_.empty()) return 0;
-    return prices_[std::min(index, static_cast<int>(prices_.size()) - 1)];
+    if (pricesArray.empty()) return 0;
+    return pricesArray[std::min(index, static_cast<int>(pricesArray.size()) - 1)];
 }
 
 void QuantityCounter::Add(int times) {
     for (int i = 0; i < times; ++i) {
-        totalCount = BoundedSum(totalCount, PriceAt(priceIndex_));
+        totalCount = BoundedSum(totalCount, PriceAt(priceIndex));
         curNumber = BoundedSum(curNumber, 1);
-        ++priceIndex_;
+        ++priceIndex;
     }
 }
 
 void QuantityCounter::Sub(int times) {
-    for (int i = 0; i < times && curNumber > 0 && priceIndex_ > 0; ++i) {
+    for (int i = 0; i < times && curNumber > 0 && priceIndex > 0; ++i) {
         --curNumber;
-        --priceIndex_;
-        totalCount -= PriceAt(priceIndex_);
+        --priceIndex;
+        totalCount -= PriceAt(priceIndex);
     }
 }
 

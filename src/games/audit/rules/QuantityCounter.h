@@ -11,7 +11,8 @@ namespace helvon::DrovicGame {
 class QuantityCounter {
 public:
     QuantityCounter() = default;
-    QuantityCounter(int remainCount, std::vector<int> prices) : curNumber(remainCount), prices_(std::move(prices)) {}
+    QuantityCounter(int remainCount, std::vector<int> prices)
+        : curNumber(remainCount), pricesArray(std::move(prices)) {}
 
     void Add(int times = 1);
     void Sub(int times = 1);
@@ -22,8 +23,8 @@ public:
 private:
     int64_t PriceAt(int index) const;
 
-    std::vector<int> prices_;
-    int priceIndex_ = 0;
+    std::vector<int> pricesArray;
+    int priceIndex = 0;
 };
 
 }  // namespace helvon::DrovicGame
