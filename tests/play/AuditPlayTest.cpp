@@ -73,6 +73,22 @@ TEST_P(AuditPlay, KilledOnAnyScreenItStartsAgainWithItsRecord) {
     Play("audit_killed.lua");
 }
 
+// Killed while a fight's result shows, the app starts again with the fight booked; the result then closes on a tap
+// anywhere, and shows the lost part alone.
+TEST_P(AuditPlay, AFightsResultClosesOnATapAnywhereAndAKillOnItKeepsTheFightBooked) {
+    const std::string language = std::string(GetParam()) == "cn" ? "2" : "1";
+    WriteFile(home / "prefs.json", R"({"HAS_CHOOSE_LANGUAGE": "true", "ChooseLanguage": ")" + language + R"("})");
+    const TemporaryFolder folder;
+    WriteSettings(folder / "settings.json", settings);
+    Process drive({BuildFolder() + "/helvon-drive", SourceFolder() + "/tests/play/audit_result.lua", "--settings",
+                   folder / "settings.json", "--serve", "--headless", "--game", "audit", "--language", GetParam()},
+                  {"AUDIT_STEP=kill"});
+    ASSERT_TRUE(drive.AwaitOutput("on the result")) << drive.Output();
+    drive.Signal(SIGKILL);
+    EXPECT_EQ(drive.Wait(), 128 + SIGKILL);
+    Play("audit_result.lua");
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, AuditPlay, testing::Values("en", "cn"),
                          [](const auto& info) { return info.param; });
 

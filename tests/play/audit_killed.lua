@@ -12,14 +12,7 @@ end
 
 s.boot()
 if screen == "create" then stay() end
-if visible("CreateRolePanel/Card/PanelInput/Confirm") then
-  enter("CreateRolePanel/Card/PanelInput/NameInput", "Ann")
-  press("CreateRolePanel/Card/PanelInput/Confirm")
-  wait_until("AuditMainSecPanel/Tower", 5)
-end
-wait(0.5)
-while visible("AuditGuild1stPopPanel/NormalPanel/buttonTouch") do press("AuditGuild1stPopPanel/NormalPanel/buttonTouch") end
-if visible("AuditTas1stPopPanel/Box/Close") then press("AuditTas1stPopPanel/Box/Close") end
+s.to_hub()
 
 local opens = {
   hub = function() end,

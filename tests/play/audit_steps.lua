@@ -34,6 +34,18 @@ function steps.boot()
   wait_until(function() return visible("AuditMainSecPanel/Tower") or visible("CreateRolePanel/Card/PanelInput/Confirm") end, 60)
 end
 
+-- On to the hub: a role named Ann made if there is none yet, and the guide followed to its end.
+function steps.to_hub()
+  if visible("CreateRolePanel/Card/PanelInput/Confirm") then
+    enter("CreateRolePanel/Card/PanelInput/NameInput", "Ann")
+    steps.press("CreateRolePanel/Card/PanelInput/Confirm")
+    wait_until("AuditMainSecPanel/Tower", 5)
+  end
+  wait(0.5)
+  while visible("AuditGuild1stPopPanel/NormalPanel/buttonTouch") do steps.press("AuditGuild1stPopPanel/NormalPanel/buttonTouch") end
+  if visible("AuditTas1stPopPanel/Box/Close") then steps.press("AuditTas1stPopPanel/Box/Close") end
+end
+
 function steps.diamonds() return steps.number("AuditMainSecPanel/Top/Diamonds/Text") end
 function steps.gold() return steps.number("AuditMainSecPanel/Top/Gold/Text") end
 
