@@ -55,6 +55,12 @@ TEST_P(AuditPlay, EveryRowTappedIsSentAndASuccessCreditsTheLastOnce) {
     Play("audit_answers.lua");
 }
 
+TEST_P(AuditPlay, EachDoorOfTheHubOpensAPopUpThatDimmerTapsAndDoubledTapsLeaveSound) {
+    const std::string language = std::string(GetParam()) == "cn" ? "2" : "1";
+    WriteFile(home / "prefs.json", R"({"HAS_CHOOSE_LANGUAGE": "true", "ChooseLanguage": ")" + language + R"("})");
+    Play("audit_panels.lua");
+}
+
 // Killed on each screen, on the first start before a role and on later ones, the app starts again with the record
 // as it was last saved whole.
 TEST_P(AuditPlay, KilledOnAnyScreenItStartsAgainWithItsRecord) {
