@@ -296,7 +296,8 @@ local equip = pop("AuditEquip1stPopPanel", box(1100, 16610, {
     ui.image "Rays" { sprite = skin.rays(), color = "accent", size = 200 },
     ui.icon "Star" { sprite = "✨", size = 90 },
   },
-}))
+}), { CloseButton = ref "Box/Close", content = ref "Box/List/Viewport/Content", equipPrefab = ref "Box/List/Viewport/Content/Equip",
+      effect = ref "Box/AtlasEffect", NoEquipTextObj = ref "Box/NoEquipText" })
 
 local function slot(name, picture)
   return ui.card(name) { active = false,
@@ -318,7 +319,9 @@ local bag = pop("AuditBP1stPopPanel", box(1000, 16651, {
   ui.scroll "EquipPanel" { left = 28, right = 28, top = 170, bottom = 40, cell = { 140, 150 }, columns = 4, spacing = 12,
     slot("ZBFrame1", "🛡️") },
   ui.label "NoEquipText" { text = 16652, size = 28, color = "muted", active = false },
-}))
+}), { CloseButton = ref "Box/Close", elfBtn = ref "Box/Tabs/Pets", equipBtn = ref "Box/Tabs/Gear",
+      elfSelect = ref "Box/Tabs/Pets/Selected", equipSelect = ref "Box/Tabs/Gear/Selected",
+      ElfPanel = ref "Box/PetsPanel", EquipPanel = ref "Box/EquipPanel", NoEquipTextObj = ref "Box/NoEquipText" })
 
 -- A row of the works' recycling list, as wide as the list.
 template(ui.card "WorkRow" { left = 12, right = 12, top = 0, h = 160,
@@ -341,7 +344,7 @@ local works = pop("AuditTas1stPopPanel", box(1100, 16632, {
     with = { ZuLoopDrag = { arrangeType = "Vertical", spacing = 12, deltaMove = 172, itemTemplate = template "WorkRow",
                             mask = ref "Viewport", container = ref "Viewport/Content" },
              ZuScrollRect = { movementType = "Elastic", decelerationRate = 0.2 } } },
-}))
+}), { CloseButton = ref "Box/Close", TaskPrefab = template "WorkRow" })
 
 local function side(name, top, bottom, title, tint)
   return ui.panel(name) { left = 30, right = 30, h = 220, top = top, bottom = bottom, radius = 36, color = color.alpha(tint, 0.85),

@@ -7,9 +7,21 @@
 namespace helvon::DrovicGame {
 
 void AuditBP1stPopPanel::OnCreate() {
-    Click("Box/Close", [this] { Hide(); });
-    Click("Box/Tabs/Pets", [this] { Select(BtnSelectEnum::EelfBtn); });
-    Click("Box/Tabs/Gear", [this] { Select(BtnSelectEnum::EequipBtn); });
+    SingleGamePanelManager::AddClick(CloseButton, [this] { OnCloseBtnClick(); });
+    SingleGamePanelManager::AddClick(elfBtn, [this] { OnElfClick(); });
+    SingleGamePanelManager::AddClick(equipBtn, [this] { OnEquipClick(); });
+}
+
+void AuditBP1stPopPanel::OnElfClick() {
+    Select(BtnSelectEnum::EelfBtn);
+}
+
+void AuditBP1stPopPanel::OnEquipClick() {
+    Select(BtnSelectEnum::EequipBtn);
+}
+
+void AuditBP1stPopPanel::OnCloseBtnClick() {
+    Hide();
 }
 
 void AuditBP1stPopPanel::Show() {
@@ -20,10 +32,10 @@ void AuditBP1stPopPanel::Show() {
 void AuditBP1stPopPanel::Select(BtnSelectEnum bs) {
     mSelectEnum = bs;
     const bool pets = bs == BtnSelectEnum::EelfBtn;
-    SetShown("Box/Tabs/Pets/Selected", pets);
-    SetShown("Box/Tabs/Gear/Selected", !pets);
-    SetShown("Box/PetsPanel", pets);
-    SetShown("Box/EquipPanel", !pets);
+    for (const auto& [part, shown] :
+         {std::pair{elfSelect, pets}, {equipSelect, !pets}, {ElfPanel, pets}, {EquipPanel, !pets}}) {
+        if (part) part->SetActive(shown);
+    }
     if (pets) return UpdateElfState();
     UpdateButtonState();
 }
@@ -33,7 +45,7 @@ void AuditBP1stPopPanel::UpdateElfState() {
     for (const AuditPet& pet : Player().petList) {
         if (!pet.isGoFight) resting.push_back(&pet);
     }
-    SetShown("Box/NoEquipText", resting.empty());
+    if (NoEquipTextObj) NoEquipTextObj->SetActive(resting.empty());
     const std::vector<Ref<SceneObject>> rows =
         Rows("Box/PetsPanel/Viewport/Content/Pet", static_cast<int>(resting.size()));
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -49,7 +61,7 @@ void AuditBP1stPopPanel::UpdateButtonState() {
     for (const AuditEquip& equip : Player().EquipList) {
         if (EquipRules::FreeCopies(equip) > 0 && Store().Tables().GetEquip(equip.zbId)) free.push_back(&equip);
     }
-    SetShown("Box/NoEquipText", free.empty());
+    if (NoEquipTextObj) NoEquipTextObj->SetActive(free.empty());
     const std::vector<Ref<SceneObject>> rows =
         Rows("Box/EquipPanel/Viewport/Content/ZBFrame1", static_cast<int>(free.size()));
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -62,6 +74,15 @@ REFLECT(BtnSelectEnum) {
     type.values({"EelfBtn", "EequipBtn"}, 1);
 }
 
-REFLECT(AuditBP1stPopPanel, BasePanel) {}
+REFLECT(AuditBP1stPopPanel, BasePanel) {
+    type.field("CloseButton", &AuditBP1stPopPanel::CloseButton, Content)
+        .field("elfBtn", &AuditBP1stPopPanel::elfBtn, Content)
+        .field("equipBtn", &AuditBP1stPopPanel::equipBtn, Content)
+        .field("elfSelect", &AuditBP1stPopPanel::elfSelect, Content)
+        .field("equipSelect", &AuditBP1stPopPanel::equipSelect, Content)
+        .field("ElfPanel", &AuditBP1stPopPanel::ElfPanel, Content)
+        .field("EquipPanel", &AuditBP1stPopPanel::EquipPanel, Content)
+        .field("NoEquipTextObj", &AuditBP1stPopPanel::NoEquipTextObj, Content);
+}
 
 }  // namespace helvon::DrovicGame

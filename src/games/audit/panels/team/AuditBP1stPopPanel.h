@@ -13,8 +13,17 @@ public:
     void Show() override;
     void Select(BtnSelectEnum bs);
 
+    Ref<SceneObject> CloseButton;
+    Ref<SceneObject> elfBtn, equipBtn;        // The tabs,
+    Ref<SceneObject> elfSelect, equipSelect;  // their marks of the chosen one,
+    Ref<SceneObject> ElfPanel, EquipPanel;    // and their pages.
+    Ref<SceneObject> NoEquipTextObj;
+
 private:
     void OnCreate() override;
+    void OnElfClick();
+    void OnEquipClick();
+    void OnCloseBtnClick();
     void UpdateElfState();
     void UpdateButtonState();
 

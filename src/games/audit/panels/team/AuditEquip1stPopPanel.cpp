@@ -14,7 +14,15 @@ constexpr double kEffectSeconds = 0.8;
 }  // namespace
 
 void AuditEquip1stPopPanel::OnCreate() {
-    Click("Box/Close", [this] { Hide(); });
+    SingleGamePanelManager::AddClick(CloseButton, [this] { OnCloseBtnClick(); });
+}
+
+void AuditEquip1stPopPanel::OnEnable() {
+    if (effect) effect->SetActive(false);
+}
+
+void AuditEquip1stPopPanel::OnStart() {
+    curEquipList = &Player().EquipList;
 }
 
 void AuditEquip1stPopPanel::Show() {
@@ -22,10 +30,14 @@ void AuditEquip1stPopPanel::Show() {
     UpdateButtonState();
 }
 
+void AuditEquip1stPopPanel::OnCloseBtnClick() {
+    Hide();
+}
+
 void AuditEquip1stPopPanel::UpdateButtonState() {
-    const auto& owned = Player().EquipList;
-    SetShown("Box/NoEquipText", owned.empty());
-    const std::vector<Ref<SceneObject>> rows = Rows("Box/List/Viewport/Content/Equip", static_cast<int>(owned.size()));
+    const auto& owned = curEquipList ? *curEquipList : Player().EquipList;
+    if (NoEquipTextObj) NoEquipTextObj->SetActive(owned.empty());
+    const std::vector<Ref<SceneObject>> rows = RowsOf(equipPrefab, static_cast<int>(owned.size()));
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const AuditEquip& equip = owned[i];
         const SingleGameEquipConf* row = Store().Tables().GetEquip(equip.zbId);
@@ -34,32 +46,42 @@ void AuditEquip1stPopPanel::UpdateButtonState() {
             continue;
         }
         SetImageOf(rows[i], "Face", TextureTag::ZhuangBei, row->iconName);
-        SetTextOf(rows[i]->FindChild("Name"), Translate(row->nameID) + "  LV." + std::to_string(equip.zbLV));
-        SetTextOf(rows[i]->FindChild("Desc"), Translate(row->zbdisID));
-        SetTextOf(rows[i]->FindChild("InUse"), Translate(kInUse, equip.gofightCount, equip.zbCount));
-        SetTextOf(rows[i]->FindChild("Up/Text"), std::to_string(row->lvUpCost));
+        AssignText(rows[i], *row, equip);
         // A piece is raised, and taken out of use, only while a copy of it is in use.
         const bool inUse = equip.gofightCount > 0;
         SetShownOf(rows[i], "InUse", inUse);
         SetShownOf(rows[i], "Up", inUse);
         SetShownOf(rows[i], "Unload", inUse);
         const int zbId = equip.zbId;
-        ClickOf(rows[i], "Up", [this, zbId, shown = rows[i]] {
-            if (!EquipRules(Store()).UpLevel(zbId)) return;
-            UpdateButtonState();
-            StartTask(playUpZbEffect(shown));
-        });
-        ClickOf(rows[i], "Use", [this, zbId] {
-            if (EquipRules(Store()).GoFight(zbId)) UpdateButtonState();
-        });
-        ClickOf(rows[i], "Unload", [this, zbId] {
-            if (EquipRules(Store()).UnLoad(zbId)) UpdateButtonState();
-        });
+        ClickOf(rows[i], "Up", [this, zbId, shown = rows[i]] { OnUpZbButtonClick(shown, zbId); });
+        ClickOf(rows[i], "Use", [this, zbId] { OnGoFtButtonClick(zbId); });
+        ClickOf(rows[i], "Unload", [this, zbId] { OnUnLoadButtonClick(zbId); });
     }
 }
 
+void AuditEquip1stPopPanel::AssignText(const Ref<SceneObject>& obj, const SingleGameEquipConf& curEquip,
+                                       const AuditEquip& localEquip) {
+    SetTextOf(obj->FindChild("Name"), Translate(curEquip.nameID) + "  LV." + std::to_string(localEquip.zbLV));
+    SetTextOf(obj->FindChild("Desc"), Translate(curEquip.zbdisID));
+    SetTextOf(obj->FindChild("InUse"), Translate(kInUse, localEquip.gofightCount, localEquip.zbCount));
+    SetTextOf(obj->FindChild("Up/Text"), std::to_string(curEquip.lvUpCost));
+}
+
+void AuditEquip1stPopPanel::OnUpZbButtonClick(const Ref<SceneObject>& row, int zbid) {
+    if (!EquipRules(Store()).UpLevel(zbid)) return;
+    UpdateButtonState();
+    StartTask(playUpZbEffect(row));
+}
+
+void AuditEquip1stPopPanel::OnGoFtButtonClick(int zbid) {
+    if (EquipRules(Store()).GoFight(zbid)) UpdateButtonState();
+}
+
+void AuditEquip1stPopPanel::OnUnLoadButtonClick(int zbid) {
+    if (EquipRules(Store()).UnLoad(zbid)) UpdateButtonState();
+}
+
 Task AuditEquip1stPopPanel::playUpZbEffect(Ref<SceneObject> row) {
-    const Ref<SceneObject> effect = Part("Box/AtlasEffect");
     if (effect) effect->SetActive(false);
     co_await NextFrame();
     const Ref<SceneObject> face = row ? row->FindChild("Face") : nullptr;
@@ -69,11 +91,17 @@ Task AuditEquip1stPopPanel::playUpZbEffect(Ref<SceneObject> row) {
     effect->SetActive(true);
     effect->GetTransform().SetAsLastSibling();
     hideEffect_.Cancel();
-    hideEffect_ = Invoke(kEffectSeconds, [effect] {
-        if (effect) effect->SetActive(false);
+    hideEffect_ = Invoke(kEffectSeconds, [shown = effect] {
+        if (shown) shown->SetActive(false);
     });
 }
 
-REFLECT(AuditEquip1stPopPanel, BasePanel) {}
+REFLECT(AuditEquip1stPopPanel, BasePanel) {
+    type.field("CloseButton", &AuditEquip1stPopPanel::CloseButton, Content)
+        .field("content", &AuditEquip1stPopPanel::content, Content)
+        .field("equipPrefab", &AuditEquip1stPopPanel::equipPrefab, Content)
+        .field("effect", &AuditEquip1stPopPanel::effect, Content)
+        .field("NoEquipTextObj", &AuditEquip1stPopPanel::NoEquipTextObj, Content);
+}
 
 }  // namespace helvon::DrovicGame

@@ -12,12 +12,24 @@ public:
     void Show() override;
     void UpdateButtonState();
 
+    Ref<SceneObject> CloseButton;
+    Ref<SceneObject> content, equipPrefab;  // The rows' container and their hidden template.
+    Ref<SceneObject> effect;                // The level-up's.
+    Ref<SceneObject> NoEquipTextObj;
+
 private:
     void OnCreate() override;
-    void OnEnable() override { SetShown("Box/AtlasEffect", false); }
+    void OnEnable() override;
+    void OnStart() override;
+    void OnUpZbButtonClick(const Ref<SceneObject>& row, int zbid);
+    void OnGoFtButtonClick(int zbid);
+    void OnUnLoadButtonClick(int zbid);
+    void OnCloseBtnClick();
+    void AssignText(const Ref<SceneObject>& obj, const SingleGameEquipConf& curEquip, const AuditEquip& localEquip);
     // Over the picture of the row whose level went up, once the rebuilt list has placed it, on the next frame.
     Task playUpZbEffect(Ref<SceneObject> row);
 
+    const std::vector<AuditEquip>* curEquipList = nullptr;
     CallHandle hideEffect_;
 };
 

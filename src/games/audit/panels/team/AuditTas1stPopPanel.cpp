@@ -23,30 +23,37 @@ void SetBar(const Ref<SceneObject>& row, float amount) {
 }  // namespace
 
 void AuditTas1stPopPanel::OnCreate() {
-    Click("Box/Close", [this] { Hide(); });
+    SingleGamePanelManager::AddClick(CloseButton, [this] { OnCloseBtnClick(); });
     if (const Ref<SceneObject> list = Part("Box/List")) loopDrag_ = list->GetComponent<ZuLoopDrag>();
     if (loopDrag_) {
-        loopDrag_->AddUpdateItemInfo([this](Ref<SceneObject> item, int row) {
-            const int work = row - 1;
-            if (!item || work < 0 || work >= static_cast<int>(Store().Tables().workConfList.size())) return;
-            item->SetName("Row" + std::to_string(row));
-            DrawRow(item, work);
-        });
+        if (TaskPrefab) loopDrag_->LoadPrefab(TaskPrefab);
+        loopDrag_->AddUpdateItemInfo([this](Ref<SceneObject> item, int row) { UpdateItemInfo_Task(item, row); });
     }
-    const size_t works = Store().Tables().workConfList.size();
-    isCountDown.assign(works, false);
-    secondsLeft_.assign(works, 0);
+    MAXTASKCOUNT = static_cast<int>(Store().Tables().workConfList.size());
+    isCountDown.assign(MAXTASKCOUNT, false);
+    secondsLeft_.assign(MAXTASKCOUNT, 0);
 }
 
 void AuditTas1stPopPanel::Show() {
     SingleGamePanelManager::Instance()->ShowPop(PanelEnum::AuditTas1stPopPanel);
-    if (loopDrag_) loopDrag_->SetmaxIndex(static_cast<int>(Store().Tables().workConfList.size()));
+    if (loopDrag_) loopDrag_->SetmaxIndex(MAXTASKCOUNT);
+}
+
+void AuditTas1stPopPanel::OnCloseBtnClick() {
+    Hide();
+}
+
+void AuditTas1stPopPanel::UpdateItemInfo_Task(const Ref<SceneObject>& obj, int index) {
+    const int work = index - 1;
+    if (!obj || work < 0 || work >= MAXTASKCOUNT) return;
+    obj->SetName("Row" + std::to_string(index));
+    DrawRow(obj, work);
 }
 
 // The rows in sight are filled again where they stand.
 void AuditTas1stPopPanel::SetPanelInfo() {
     if (!GetObject().IsActiveInHierarchy() || !loopDrag_) return;
-    loopDrag_->UpdateCurrentPanel(static_cast<int>(Store().Tables().workConfList.size()));
+    loopDrag_->UpdateCurrentPanel(MAXTASKCOUNT);
 }
 
 void AuditTas1stPopPanel::DrawRow(const Ref<SceneObject>& row, int work) {
@@ -61,40 +68,54 @@ void AuditTas1stPopPanel::DrawRow(const Ref<SceneObject>& row, int work) {
     SetBar(row, isCountDown[work] && conf.addTime > 0 ? secondsLeft_[work] / conf.addTime : 1);
     SetShownOf(row, "Open", !opened);
     SetTextOf(row->FindChild("Open/Text"), Translate(works.CanOpen(work) ? kOpen : kLocked, conf.openCost));
-    ClickOf(row, "Open", [this, work] {
-        if (WorkRules(Store()).Open(work)) SetPanelInfo();
-    });
+    ClickOf(row, "Open", [this, work] { OnTaskClick(work); });
     SetShownOf(row, "Up", opened && !works.IsMax(work));
     SetShownOf(row, "Max", opened && works.IsMax(work));
     SetTextOf(row->FindChild("Up/Text"), std::to_string(conf.GetCostGoldByLevel(level)));
-    ClickOf(row, "Up", [this, work] {
-        if (WorkRules(Store()).LevelUp(work)) SetPanelInfo();
-    });
+    ClickOf(row, "Up", [this, work] { OnLevelUpClick(work); });
     SetShownOf(row, "Start", opened && !isCountDown[work]);
-    ClickOf(row, "Start", [this, work] { StartWork(work); });
+    ClickOf(row, "Start", [this, work] { OnStartWorkClick(work); });
 }
 
-void AuditTas1stPopPanel::StartWork(int work) {
-    if (isCountDown[work]) return;
-    isCountDown[work] = true;
-    secondsLeft_[work] = WorkRules(Store()).CycleSeconds(work);
+void AuditTas1stPopPanel::OnTaskClick(int id) {
+    if (WorkRules(Store()).Open(id)) SetPanelInfo();
+}
+
+void AuditTas1stPopPanel::OnLevelUpClick(int id) {
+    if (WorkRules(Store()).LevelUp(id)) SetPanelInfo();
+}
+
+void AuditTas1stPopPanel::OnStartWorkClick(int id) {
+    if (isCountDown[id]) return;
+    isCountDown[id] = true;
+    secondsLeft_[id] = WorkRules(Store()).CycleSeconds(id);
     const Ref<AuditTas1stPopPanel> self = this;
     std::make_shared<CDTimer>()->StartCDTimer(
-        "AuditTas1stPopPanel" + std::to_string(work), secondsLeft_[work], Ref<SceneObject>(&GetObject()), work,
+        "AuditTas1stPopPanel" + std::to_string(id), secondsLeft_[id], Ref<SceneObject>(&GetObject()), id,
         [self](int left, const Ref<SceneObject>&, int index) {
-            if (!self) return;
-            self->secondsLeft_[index] = left;
-            self->SetPanelInfo();
+            if (self) self->RefreshFunc(left, index);
         },
         [self](int index) {
-            if (!self) return;
-            WorkRules(self->Store()).PayCycle(index);
-            self->isCountDown[index] = false;
-            self->SetPanelInfo();
+            if (self) self->EndFunc(index);
         });
     SetPanelInfo();
 }
 
-REFLECT(AuditTas1stPopPanel, BasePanel) {}
+void AuditTas1stPopPanel::RefreshFunc(int sec, int id) {
+    secondsLeft_[id] = sec;
+    SetPanelInfo();
+}
+
+// Paid also while the pop-up is closed.
+void AuditTas1stPopPanel::EndFunc(int index) {
+    WorkRules(Store()).PayCycle(index);
+    isCountDown[index] = false;
+    SetPanelInfo();
+}
+
+REFLECT(AuditTas1stPopPanel, BasePanel) {
+    type.field("CloseButton", &AuditTas1stPopPanel::CloseButton, Content)
+        .field("TaskPrefab", &AuditTas1stPopPanel::TaskPrefab, Content);
+}
 
 }  // namespace helvon::DrovicGame
