@@ -92,26 +92,44 @@ void AuditMainPanel::Show() {
     UpdatePlayerInfo();
     if (guideOffered_) return;
     guideOffered_ = true;  // Once a session is enough.
-    if (const Ref<SceneObject> guide = SingleGamePanelManager::Instance()->Find(PanelEnum::AuditGuild1stPopPanel)) {
-        guide->GetComponent<AuditGuild1stPopPanel>()->Show();
-    }
+    ShowGuildPanel(0);
 }
 
 void AuditMainPanel::UpdatePlayerInfo() {
     const MyPlayer& player = Player();
     SetTextOf(NameText, player.nickName);
-    SetTextOf(LevelText, "Lv." + std::to_string(player.level));
-    SetTextOf(GoldText, std::to_string(player.gold));
-    SetTextOf(DiamondText, std::to_string(player.diamonds));
     SetImage(HeadICon, TextureTag::Head, player.headIcon);
-    // Experience beyond the level's need shows as full.
+    RefreshGold();
+    RefreshDiamond();
+    RefreshExp();
+    SetLevel(player.PlayerIntAttr_PlateauTop);
+    ShowTeam();
+}
+
+void AuditMainPanel::RefreshGold() {
+    SetTextOf(GoldText, std::to_string(Player().gold));
+}
+
+void AuditMainPanel::RefreshDiamond() {
+    SetTextOf(DiamondText, std::to_string(Player().diamonds));
+}
+
+// Experience beyond the level's need shows as full.
+void AuditMainPanel::RefreshExp() {
+    const MyPlayer& player = Player();
+    SetTextOf(LevelText, "Lv." + std::to_string(player.level));
     const double share = player.maxExp > 0 ? std::min(1.0, static_cast<double>(player.exp) / player.maxExp) : 0;
     if (const Ref<SceneObject> bar = ExpText ? ExpText->FindChild("Fill") : nullptr) {
         if (const Ref<Image> fill = bar->GetComponent<Image>()) fill->SetFillAmount(static_cast<float>(share));
     }
     SetTextOf(ExpText, "EXP：" + std::to_string(static_cast<int>(share * 100)) + "%");
-    SetLevel(player.PlayerIntAttr_PlateauTop);
-    ShowTeam();
+}
+
+// The guide has one course, to the works, whatever the index.
+void AuditMainPanel::ShowGuildPanel(int /*index*/) {
+    if (const Ref<SceneObject> guide = SingleGamePanelManager::Instance()->Find(PanelEnum::AuditGuild1stPopPanel)) {
+        guide->GetComponent<AuditGuild1stPopPanel>()->Show();
+    }
 }
 
 // The first three pets of the lineup stand on the hub's meadow, before the tower.

@@ -12,7 +12,12 @@ class AuditMainPanel : public BasePanel {
 public:
     void Show() override;
     void UpdatePlayerInfo();
+    void RefreshGold();
+    void RefreshDiamond();
+    // The level and the share of its experience.
+    void RefreshExp();
     void SetLevel(int level);
+    void ShowGuildPanel(int index);
     void PlayerLevelUP();
 
     Ref<SceneObject> GoldText, DiamondText, NameText, LevelText, ExpText, HeadICon, FightLevelText;

@@ -32,7 +32,7 @@ void FightResultPopPanel::OnShow() {
         sounds->PlayOnce(won ? sounds->winAudio : sounds->loseAudio);
         sounds->PlayHubBGM();
     }
-    SingleGamePanelManager::AddClick(BgObj, [this] { OnReturnClick(); });
+    SingleGamePanelManager::AddClick(BgObj, [this] { OnClickAnyButton2Close(); });
 }
 
 void FightResultPopPanel::OnReturnClick() {

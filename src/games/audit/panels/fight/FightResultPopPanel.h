@@ -25,6 +25,9 @@ public:
 
     std::optional<FightResult> mResult;
     std::function<void()> mCloseCallback;
+
+private:
+    void OnClickAnyButton2Close() { OnReturnClick(); }
 };
 
 }  // namespace helvon::DrovicGame

@@ -1,5 +1,6 @@
 #include "games/audit/panels/fight/FightTowerPanel.h"
 
+#include "engine/core/Log.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/graphics/Image.h"
 #include "games/audit/panels/AuditMainPanel.h"
@@ -134,7 +135,13 @@ void FightTowerPanel::RefreshRightRoundInfo() {
         const FightTowerRoundData* round = Player().GetFightTowerData(currentChapter, i);
         const bool locked = !look || *look == RoundLook::LockedByLevel || *look == RoundLook::LockedByProgress;
         SetText(node + "/Label", std::to_string(currentChapter + 1) + "-" + std::to_string(i + 1));
-        SetText(node + "/Stars", round ? StarsText(round->Stars) : "");
+        if (look == RoundLook::Cleared && round) {
+            SetChapterPassStar(i, round->Stars);
+        } else if (round) {
+            SetChapterOpenStar(i, round->Stars);
+        } else {
+            SetText(node + "/Stars", "");
+        }
         SetShown(node + "/Lock", locked);
         SetShown(node + "/Cleared", look == RoundLook::Cleared);
         SetShown(node + "/Open", look == RoundLook::Open);
@@ -153,6 +160,26 @@ void FightTowerPanel::RefreshRightRoundInfo() {
         }
     }
     UpdateChallengeCount();
+}
+
+void FightTowerPanel::UpdatePanel() {
+    RefreshRightRoundInfo();
+}
+
+void FightTowerPanel::SetChapterOpenStar(int objIndex, int star) {
+    SetStars(objIndex, star);
+}
+
+void FightTowerPanel::SetChapterPassStar(int objIndex, int star) {
+    SetStars(objIndex, star);
+}
+
+void FightTowerPanel::SetStars(int objIndex, int star) {
+    if (star < 0 || star > 3) {
+        Log::Error("星数错误:{}", star);
+        return;
+    }
+    SetText("Map/Round" + std::to_string(objIndex + 1) + "/Stars", StarsText(star));
 }
 
 void FightTowerPanel::UpdateChallengeCount() {

@@ -16,6 +16,11 @@ public:
     void OnShow() override;
     // The diamonds and tries in the top row, written again after any grant or payment while the tower shows.
     void UpdateChallengeCount();
+    // The map and the tries again, for a control of the scene.
+    void UpdatePanel();
+    // The stars of node `objIndex` (0 to 9) in its open and its cleared look, which share one row of stars.
+    void SetChapterOpenStar(int objIndex, int star);
+    void SetChapterPassStar(int objIndex, int star);
 
     Ref<SceneObject> leftBtnPrefab;  // The chapter list's item.
     Ref<SceneObject> DiamondCount, reMainChallengCount;
@@ -33,6 +38,7 @@ private:
     void OnReturnBtnClick();
     void OnLockClick();
     void OnClickBtnAlreadyCleared();
+    void SetStars(int objIndex, int star);
 
     Ref<ZuLoopDrag> chapterList_;
     const std::vector<SingleGameFightTowerConf>* Config_FightTower = nullptr;

@@ -22,16 +22,16 @@ void AuditMai1stPopPanel::OnCreate() {
             hub->GetComponent<AuditMainPanel>()->UpdatePlayerInfo();
         }
     });
-    const auto then = [this](void (MailRules::*act)()) {
-        return [this, act] {
+    const auto then = [this](void (MailRules::*act)(), void (AuditMai1stPopPanel::*redraw)()) {
+        return [this, act, redraw] {
             ((*rules_).*act)();
-            UpdateMails();
+            (this->*redraw)();
         };
     };
-    SingleGamePanelManager::AddClick(GetBtn, then(&MailRules::Collect));
-    SingleGamePanelManager::AddClick(OneKeyGetBtn, then(&MailRules::CollectAll));
-    SingleGamePanelManager::AddClick(DelBtn, then(&MailRules::Delete));
-    SingleGamePanelManager::AddClick(OneKeyDelBtn, then(&MailRules::DeleteAll));
+    SingleGamePanelManager::AddClick(GetBtn, then(&MailRules::Collect, &AuditMai1stPopPanel::UpdateMails));
+    SingleGamePanelManager::AddClick(OneKeyGetBtn, then(&MailRules::CollectAll, &AuditMai1stPopPanel::UpdateMails));
+    SingleGamePanelManager::AddClick(DelBtn, then(&MailRules::Delete, &AuditMai1stPopPanel::UpdateAllPanel));
+    SingleGamePanelManager::AddClick(OneKeyDelBtn, then(&MailRules::DeleteAll, &AuditMai1stPopPanel::UpdateAllPanel));
 }
 
 // Also when the scene closes, after the game's manager has gone with the record.

@@ -13,6 +13,8 @@ class AuditMai1stPopPanel : public BasePanel {
 public:
     void Show() override;
     void UpdateMails();
+    // Every bar hidden, and the list drawn again.
+    void UpdateAllPanel() { UpdateMails(); }
 
     Ref<SceneObject> closeBtn;
     Ref<SceneObject> OneKeyDelBtn, OneKeyGetBtn, DelBtn, GetBtn;
