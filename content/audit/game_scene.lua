@@ -385,7 +385,7 @@ local fight = ui.group "CommonFightPopPanel" { active = false,
 
 -- A tap anywhere closes it: the windows let taps through to the background below them.
 local result = ui.group "FightResultPopPanel" { active = false,
-  with = { FightResultPopPanel = { WinPanel = ref "Win", WinPanel_DungeonName = ref "Win/AtlasText/DungeonName",
+  with = { ScreenAdaptation = BELOW_NOTCH, FightResultPopPanel = { WinPanel = ref "Win", WinPanel_DungeonName = ref "Win/AtlasText/DungeonName",
                                    WinPanel_DungeonDiff = ref "Win/AtlasText/DungeonDiff", LosePanel = ref "Lose",
                                    BgObj = ref "Bg" } },
   ui.backdrop "Sky" { pattern = "rays" },
