@@ -61,6 +61,12 @@ TEST_P(AuditPlay, EachDoorOfTheHubOpensAPopUpThatDimmerTapsAndDoubledTapsLeaveSo
     Play("audit_panels.lua");
 }
 
+TEST_P(AuditPlay, AWeekOfSigningInMarksEveryDayClaimedAndALaterDayStartsAgain) {
+    const std::string language = std::string(GetParam()) == "cn" ? "2" : "1";
+    WriteFile(home / "prefs.json", R"({"HAS_CHOOSE_LANGUAGE": "true", "ChooseLanguage": ")" + language + R"("})");
+    Play("audit_sign_week.lua");
+}
+
 // Killed on each screen, on the first start before a role and on later ones, the app starts again with the record
 // as it was last saved whole.
 TEST_P(AuditPlay, KilledOnAnyScreenItStartsAgainWithItsRecord) {
