@@ -74,7 +74,8 @@ TEST_P(AuditPlay, KilledOnAnyScreenItStartsAgainWithItsRecord) {
     WriteFile(home / "prefs.json", R"({"HAS_CHOOSE_LANGUAGE": "true", "ChooseLanguage": ")" + language + R"("})");
     const TemporaryFolder folder;
     WriteSettings(folder / "settings.json", settings);
-    for (const char* screen : {"create", "hub", "shop", "purchase", "mail", "tower", "arena", "works", "endless"}) {
+    for (const char* screen : {"create", "hub", "shop", "purchase", "mail", "sign", "lineup", "bag", "cards", "tries",
+                               "tower", "arena", "works", "endless"}) {
         Process drive({BuildFolder() + "/helvon-drive", SourceFolder() + "/tests/play/audit_killed.lua", "--settings",
                        folder / "settings.json", "--serve", "--headless", "--game", "audit", "--language", GetParam()},
                       {std::string("AUDIT_SCREEN=") + screen});

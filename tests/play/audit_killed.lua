@@ -24,6 +24,18 @@ local opens = {
     wait_until("PurchaseSheet/Box/Confirm", 5)
   end,
   mail = function() press("AuditMainSecPanel/Menu/Mail") end,
+  sign = function() press("AuditMainSecPanel/Menu/Sign") end,
+  lineup = function()
+    press("AuditMainSecPanel/Menu/Lineup")
+    press("AuditLin1stPopPanel/Box/List/Viewport/Content/Row4/AddCard")
+  end,
+  bag = function() press("AuditMainSecPanel/Bag") end,
+  cards = function() press("AuditMainSecPanel/Cards") end,
+  tries = function()
+    press("AuditMainSecPanel/Tower")
+    press("FightTowerPanel/Top/AddTry")
+    press("BuyCountPopPanel/Box/JiaOneBtn")
+  end,
   tower = function()
     press("AuditMainSecPanel/Tower")
     press("FightTowerPanel/Map/Round1")
