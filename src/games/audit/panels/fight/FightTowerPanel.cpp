@@ -26,10 +26,8 @@ constexpr int kFightName = 10224;
 constexpr int kTries = 16512;
 constexpr int kBuyTries = 10226;
 
-template <class T>
-Ref<T> PanelOf(PanelEnum panel) {
-    const Ref<SceneObject> object = SingleGamePanelManager::Instance()->Find(panel);
-    return object ? object->GetComponent<T>() : nullptr;
+SingleGamePanelManager& Panels() {
+    return *SingleGamePanelManager::Instance();
 }
 
 constexpr Color kLockedIcon{0.27058825F, 0.27058825F, 0.27058825F, 1};
@@ -78,22 +76,23 @@ void FightTowerPanel::OnShow() {
 }
 
 void FightTowerPanel::OnReturnBtnClick() {
-    PanelOf<AuditMainPanel>(PanelEnum::AuditMainSecPanel)->Show();
+    Panels().mainPanel->Show();
 }
 
 void FightTowerPanel::OnAddChallengCountClick() {
-    PanelOf<BuyCountPopPanel>(PanelEnum::BuyCountPopPanel)
-        ->ShowWithParams(Translate(kBuyTries), 0, {100, 200, 300}, [this](int count, int64_t total) {
-            if (TowerRules(Store()).BuyTries(count, total)) RefreshRightRoundInfo();
-        });
+    Panels().buyCountPopPanel->ShowWithParams(Translate(kBuyTries), 0, {100, 200, 300},
+                                              [this](int count, int64_t total) {
+                                                  if (TowerRules(Store()).BuyTries(count, total))
+                                                      RefreshRightRoundInfo();
+                                              });
 }
 
 void FightTowerPanel::OnAddDiamondClick() {
-    PanelOf<AuditVip1stPopPanel>(PanelEnum::AuditVip1stPopPanel)->Show(ShowVIPPanelType::Diamond);
+    Panels().vipPopPanel->Show(ShowVIPPanelType::Diamond);
 }
 
 void FightTowerPanel::OnShopBtnClick() {
-    PanelOf<AuditShopPopPanel>(PanelEnum::AuditShopPopPanel)->Show();
+    Panels().shopPopPanel->Show();
 }
 
 void FightTowerPanel::OnLockClick() {
@@ -190,7 +189,7 @@ void FightTowerPanel::UpdateChallengeCount() {
 void FightTowerPanel::OnClickChapterIcon(int round) {
     // A tap that reaches the tower while a fight is showing starts no other.
     const Ref<AuditTBFight> fight = AuditTBFight::Instance();
-    const Ref<CommonFightPanel> overlay = PanelOf<CommonFightPanel>(PanelEnum::CommonFightPopPanel);
+    const Ref<CommonFightPanel> overlay = Panels().commonFightPanel;
     if (!fight || !overlay || overlay->GetObject().IsActiveInHierarchy() || fight->IsFighting()) return;
     const std::optional<RoundLook> look = TowerRules(Store()).Look(currentChapter, round);
     if (!look) return;
@@ -198,17 +197,17 @@ void FightTowerPanel::OnClickChapterIcon(int round) {
     if (*look != RoundLook::Open) return OnLockClick();
     const std::optional<TowerFight> start = TowerRules(Store()).Start(currentChapter, round);
     if (!start) return;
-    PanelOf<AuditMainPanel>(PanelEnum::AuditMainSecPanel)->SetLevel(Player().lastEnemyId + 1);
+    Panels().mainPanel->SetLevel(Player().lastEnemyId + 1);
     Hide();
     overlay->ShowWithInfo(CommonFightPanel::InfoOf(start->enemyId, start->level,
                                                    Translate(kFightName, start->chapter + 1, start->round + 1)));
     fight->StartOneFightTowerWar(
         start->enemyId, start->level, start->chapter, start->round, [this, start = *start](const FightEndArgs& end) {
-            if (const Ref<CommonFightPanel> shown = PanelOf<CommonFightPanel>(PanelEnum::CommonFightPopPanel)) {
+            if (const Ref<CommonFightPanel> shown = Panels().commonFightPanel) {
                 shown->Hide();
             }
             const FightTowerRoundData* booked = Player().GetFightTowerData(start.chapter, start.round);
-            const Ref<FightResultPopPanel> result = PanelOf<FightResultPopPanel>(PanelEnum::FightResultPopPanel);
+            const Ref<FightResultPopPanel> result = Panels().FightResultPopPanel();
             if (!result) return;
             result->mResult = FightResult{.isPlayerWin = end.isPlayerWin,
                                           .DungeonName = Translate(kResultName, start.chapter + 1, start.round + 1),
