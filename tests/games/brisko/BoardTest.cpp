@@ -113,11 +113,6 @@ TEST_F(BoardTest, TwoTouchingPiecesMergeAndTheGrownPieceChainsWithOne) {
     EXPECT_EQ(game.currentScore, 15);
     EXPECT_THAT(events.floats, ElementsAre(5, 5, 5));
     EXPECT_TRUE(board.IsBusy());
-    // A save meanwhile keeps the merge whole: the 3s that go in are gone and the centre has grown.
-    const BoardSnapshot during = board.Snapshot();
-    ASSERT_EQ(during.pieces.size(), 2U);
-    EXPECT_EQ(during.pieces[0].number, 4);  // The 4 waiting at (0,1).
-    EXPECT_EQ(during.pieces[1].number, 4);
     board.Advance(0.6);
     EXPECT_EQ(NumberAt(1, 0), std::nullopt);
     EXPECT_EQ(NumberAt(0, 0), 4);
@@ -129,6 +124,31 @@ TEST_F(BoardTest, TwoTouchingPiecesMergeAndTheGrownPieceChainsWithOne) {
     EXPECT_THAT(events.chains, ElementsAre(2));
     EXPECT_EQ(events.saves, 1);
     EXPECT_FALSE(board.IsBusy());
+}
+
+TEST_F(BoardTest, ASaveAskedForInAChainComesAtItsEndOrPlaysItToTheEnd) {
+    // The new 2 at (1,0) takes the 2s beside it, then the 3, the 4 and the 5 in turn: four merges, one 6.
+    const std::vector<std::array<int, 3>> issue{{0, 0, 5}, {2, 0, 2}, {2, -1, 2}, {1, 1, 3}, {0, 1, 4}};
+    Lay(issue, {0, 0}, {2, 1, 1});
+    Place(1, 0);
+    board.Advance(0.9);
+    board.SaveSoon();  // A prop or a reward in the second merge.
+    EXPECT_EQ(events.saves, 0);
+    board.Advance(1.8);
+    EXPECT_EQ(events.saves, 1);
+    EXPECT_EQ(NumberAt(1, 0), 6);
+
+    Lay(issue, {0, 0}, {2, 1, 1});
+    game.currentScore = 0;
+    Place(1, 0);
+    board.Advance(0.9);
+    board.FinishChain();  // A way off the board.
+    EXPECT_FALSE(board.IsBusy());
+    EXPECT_EQ(events.saves, 2);
+    EXPECT_EQ(board.Snapshot().pieces.size(), 1U);
+    EXPECT_EQ(NumberAt(1, 0), 6);
+    EXPECT_EQ(game.currentScore, 15 + 20 + 30 + 40);
+    EXPECT_THAT(events.chains, ElementsAre(4, 4));
 }
 
 TEST_F(BoardTest, AClusterReachesThroughTouchingPiecesOfItsNumberEachOnce) {

@@ -168,6 +168,15 @@ TEST_F(BriskoPlayTest, APropWonMidChainAndAClosePersistWithTheMergeThatWonIt) {
     Drive("brisko_reward_closed.lua", {"--game", "brisko"});
 }
 
+TEST_F(BriskoPlayTest, AGameLeftInTheMiddleOfAChainComesBackAtTheChainsEnd) {
+    // A 2 placed right of the 5 joins the 2s beside that cell; the grown piece takes the 3, the 4 and the 5 in turn.
+    const std::vector<std::array<int, 3>> board{{0, 0, 5}, {2, 0, 2}, {2, -1, 2}, {1, 1, 3}, {0, 1, 4}};
+    for (const char* script : {"brisko_chain_home.lua", "brisko_chain_closed.lua"}) {
+        Resume(board, {2, 1, 1});
+        Drive(script, {"--game", "brisko"});
+    }
+}
+
 TEST_F(BriskoPlayTest, PlayAgainstTheBoardWithClosesInBetweenKeepsWhatItShows) {
     SaveStockedPlayer(30);
     for (const char* seed : {"1", "2", "3", "4"}) Drive("brisko_restarts.lua", {"--game", "brisko", "--seed", seed});

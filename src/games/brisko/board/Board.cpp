@@ -45,13 +45,8 @@ void Board::Restore(const BoardSnapshot& snapshot) {
 BoardSnapshot Board::Snapshot() const {
     // The frame is kept where it is going: a save during its move would bring it back between two cells.
     BoardSnapshot snapshot{{}, frameTo_, queue_.Numbers()};
-    for (BoardPiece piece : pieces_) {
-        if (std::ranges::find(claimed_, piece.id) != claimed_.end()) continue;
-        // A grown 8 blasts at once; until then it is kept as the 7 that it was.
-        if (const auto grown = growing_.find(piece.id); grown != growing_.end() && grown->second < 8)
-            piece.number = grown->second;
-        snapshot.pieces.push_back(piece);
-    }
+    for (const BoardPiece& piece : pieces_)
+        if (std::ranges::find(claimed_, piece.id) == claimed_.end()) snapshot.pieces.push_back(piece);
     return snapshot;
 }
 
@@ -98,7 +93,6 @@ void Board::RemovePiece(int piece) {
     std::erase_if(pieces_, [piece](const BoardPiece& p) { return p.id == piece; });
     if (newPiece_ == piece) newPiece_.reset();
     std::erase(claimed_, piece);
-    growing_.erase(piece);
     events_.PieceRemoved(piece);
 }
 
@@ -206,7 +200,7 @@ void Board::Release() {
         CheckSameNumberAround(piece, number);
         if (queue_.MoveRandomFiveCorner(now_, [this] { return DrawNumber(); })) events_.QueueAdvanced();
         placing_ = false;
-        if (std::exchange(savePending_, false)) events_.SavePoint();
+        if (idle_ && std::exchange(savePending_, false)) events_.SavePoint();
     }
     previewCell_.reset();
     pressed_ = false;
@@ -265,7 +259,6 @@ void Board::Merge(int centre, const char* sound) {
 
     const int newNumber = centrePiece->number + 1;
     if (newNumber <= 7) ++currentSeriesHitTimes_;
-    growing_[centre] = newNumber;
     After(kMergeTime, [this, centre, newNumber] { GrowCentre(centre, newNumber); });
 
     events_.Scored(scores_.MergePoints(size, currentSeriesHitTimes_));
@@ -275,7 +268,6 @@ void Board::Merge(int centre, const char* sound) {
 }
 
 void Board::GrowCentre(int centre, int newNumber) {
-    growing_.erase(centre);
     if (!Find(centre)) {
         // A prop took the centre during its merge: the chain ends there.
         return EndOfEffects();
@@ -286,8 +278,8 @@ void Board::GrowCentre(int centre, int newNumber) {
         Blast(Find(centre)->position, kNeighbourDistance);
         syncSeriesHitTimes_ = currentSeriesHitTimes_ = 0;
         idle_ = true;
-        // A bomb's blast is no save point, unless it ends the game, which is kept lost at once.
-        if (IsGameOver()) events_.SavePoint();
+        // A bomb's blast is no save point, unless it ends the game, which is kept lost at once, or a save waits.
+        if (IsGameOver() || savePending_) SaveSoon();
         return;
     }
     syncSeriesHitTimes_ = currentSeriesHitTimes_;
@@ -316,10 +308,16 @@ void Board::EndOfEffects() {
 }
 
 void Board::SaveSoon() {
-    if (placing_)
-        savePending_ = true;
-    else
-        events_.SavePoint();
+    savePending_ = placing_ || !idle_;
+    if (!savePending_) events_.SavePoint();
+}
+
+void Board::FinishChain() {
+    while (!idle_) {
+        const auto next = std::ranges::min_element(steps_, {}, &Step::when);
+        if (next == steps_.end()) break;
+        Advance(std::max(0.0, next->when - now_));
+    }
 }
 
 bool Board::IsGameOver() {

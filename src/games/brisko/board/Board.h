@@ -53,8 +53,9 @@ public:
     // A new game: one drawn piece on the centre cell and a full queue. The frame stands where the layout puts it.
     void StartNew();
     void Restore(const BoardSnapshot& snapshot);
-    // The board as its running steps will leave it: pieces that a merge or a blast has claimed are left out, and a
-    // merge's centre has its grown number, so that a save in the middle of them keeps the change whole.
+    // The board as its running steps will leave it: pieces that a blast has claimed are left out. Between chains
+    // only: a chain's middle is no game that the rules allow, so a save asked for then waits for its end (SaveSoon) or
+    // finishes it first (FinishChain).
     BoardSnapshot Snapshot() const;
 
     void Advance(double seconds);
@@ -80,9 +81,11 @@ public:
     bool DropFirstNumber();
     // Revive: clears every piece within two rings of the frame.
     void ClearAroundFrame();
-    // A save point asked for from outside, such as a prop won mid-chain: at once, or within a placement once the
-    // queue has moved on.
+    // A save point asked for from outside, such as a prop won mid-chain: at once between chains, at the end of the
+    // chain that runs, or within a placement once the queue has moved on.
     void SaveSoon();
+    // Plays the running chain to its end at once, with all that it does, for a save that cannot wait for it.
+    void FinishChain();
 
     // What the view and the tests read.
     const TGridsManager& Layout() const { return layout_; }
@@ -151,11 +154,10 @@ private:
     std::optional<int> newPiece_;
     Vector3 newPiecePosition_;
 
-    std::vector<int> claimed_;    // Pieces that a timed step removes.
-    std::map<int, int> growing_;  // Merge centres and the number that a timed step gives them.
+    std::vector<int> claimed_;  // Pieces that a timed step removes.
 
     bool placing_ = false;      // Within a release's placement.
-    bool savePending_ = false;  // Its effects ended at once; the save waits for the queue.
+    bool savePending_ = false;  // Asked for within a placement or a chain; it comes at their end.
 
     int syncSeriesHitTimes_ = 0;
     int currentSeriesHitTimes_ = 0;

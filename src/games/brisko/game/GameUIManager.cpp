@@ -95,8 +95,8 @@ bool GameUIManager::Reward(const std::vector<Grant>& grants) {
     if (props.empty()) return false;
     GlobalManager* hub = GlobalManager::Instance();
     const std::vector<int> capped = PropertyBuyModel::GrantProps(Record(), props, hub->Tables());
-    // The reward is kept at once, not at the end of the chain, and with the running game that won it: a close before
-    // the chain ends would otherwise bring back the board before the placement, to win the reward again.
+    // The reward is kept with the running game that won it, at the end of its chain: a close before then plays the
+    // chain to its end and keeps both; a kill loses both, and the placement may win it again.
     if (TGameManager* board = TGameManager::Instance())
         board->GetBoard().SaveSoon();
     else
@@ -203,7 +203,7 @@ void GameUIManager::LeaveFor(const char* scene, bool finished) {
         KeepFileManager::SaveIsValidKeepForGamingData(false);
         hub->InitGameDataForNewStart();
     } else if (board) {
-        board->SaveGameDataInGaming();
+        board->SaveBeforeLeaving();
     }
     if (board) board->ClearCacheList();
     hub->LoadScene(scene);

@@ -88,6 +88,17 @@ void TGameManager::ClearCacheList() {
     leaving_ = true;
 }
 
+void TGameManager::SaveBeforeLeaving() {
+    if (!board_ || leaving_) return;
+    board_->FinishChain();
+    SaveGameDataInGaming();
+}
+
+void TGameManager::OnApplicationQuit() {
+    // A close in a chain's middle keeps the chain's end, with the props and rewards won or spent within it.
+    if (board_ && !leaving_ && board_->IsBusy()) SaveBeforeLeaving();
+}
+
 void TGameManager::OnEnterGrid(int cell) {
     if (board_ && !leaving_) board_->PreviewCell(cell);  // Only while a press is held.
 }
@@ -280,6 +291,9 @@ void TGameManager::SavePoint() {
 void TGameManager::SaveGameDataInGaming() {
     GlobalManager* hub = GlobalManager::Instance();
     if (!hub || !board_ || leaving_) return;
+    // The record and the board are kept together, and never from a chain's middle: a prop or a reward within a chain
+    // is kept with the chain's end. A kill before then brings back both as they were before the placement.
+    if (board_->IsBusy()) return board_->SaveSoon();
     hub->SaveRecord();
     // A lost game that may still revive is kept as lost, to come back at its revive window; one without revives has
     // ended and is not resumed.

@@ -38,6 +38,8 @@ public:
     // Throws before the board has started.
     Board& GetBoard();
     void SaveGameDataInGaming();
+    // For a way off the board: a chain that runs is played to its end first, then the game is saved.
+    void SaveBeforeLeaving();
     // Stops the board's timed steps; the screens call it before they leave the scene.
     void ClearCacheList();
     // The pointer entered that cell.
@@ -68,6 +70,7 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     void OnUpdate() override;
+    void OnApplicationQuit() override;
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
