@@ -12,10 +12,10 @@ end
 
 local function mode_banner(name, icon, text, cancel)
   return ui.group(name) { active = false,
-    ui.panel "Banner" { h = 110, left = 30, right = 30, bottom = 40, radius = 40, color = "#120d33f0",
-      ui.icon "Icon" { sprite = icon, size = 70, left = 24 },
-      ui.label "Text" { text = text, size = 30, color = "white", left = 110, right = 200, h = 80 },
-      ui.button "Cancel" { text = "Cancel", w = 170, h = 76, right = 20, color = "danger",
+    ui.panel "Banner" { h = 84, left = 30, right = 30, bottom = 190, radius = 32, color = "#120d33f0",
+      ui.icon "Icon" { sprite = icon, size = 58, left = 22 },
+      ui.label "Text" { text = text, size = 26, color = "white", left = 94, right = 186, h = 76 },
+      ui.button "Cancel" { text = "Cancel", w = 160, h = 62, right = 14, color = "danger",
         on_click = { play "ui_positive", call("Game", cancel) } },
     },
   }
@@ -157,7 +157,7 @@ scene "BKGame" {
     look.shop("GameUIShopPanel", "GameUIShoppingBuyWindowPanel", "GameUIShoppingItem"),
     look.got("GameUIPropertyWindowPanel", "GameUIGetItem"),
     ui.group "Tips" { with = { "GameUITipsPanel" },
-      ui.group "PropertyTips" { h = 0, bottom = 226,
+      ui.group "PropertyTips" { h = 0, top = 196,
         with = { GameUIPropertyTipsPanel = { propertyNumberText = ref "Box/Number", box = ref "Box" } },
         ui.panel "Box" { w = 470, h = 76, radius = 38, color = "#120d33e6", active = false, raycast = false,
           ui.icon "Spark" { sprite = "spark", size = 48, left = 22 },

@@ -150,6 +150,11 @@ TEST_F(BriskoPlayTest, APressOffTheFrameWithAPropArmedStillStartsTheGesture) {
     Drive("brisko_armed_swipe.lua", {"--game", "brisko"});
 }
 
+TEST_F(BriskoPlayTest, APressBesideThePiecesWithTheBombArmedBringsBackThePropBarBesideItsMode) {
+    Resume({{0, 0, 1}, {-1, 0, 2}}, {3, 1, 1});
+    Drive("brisko_bomb_bar.lua", {"--game", "brisko"});
+}
+
 TEST_F(BriskoPlayTest, AQueueThatMovedOnComesBackMovedOn) {
     Resume({{0, 0, 1}}, {2, 3, 4});
     Drive("brisko_queue_closed.lua", {"--game", "brisko"});

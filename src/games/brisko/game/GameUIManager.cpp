@@ -157,22 +157,37 @@ void GameUIManager::OnRefreshButtonClick() {
 }
 
 void GameUIManager::ShowModes() {
+    // Only a mode that comes or goes moves the prop bar; the one that goes first, so that one that comes hides it.
     const PropertyManager* props = PropertyManager::Instance();
-    SetShown(hammerEffect, props && props->IsHammerClick);
-    SetShown(bombEffect, props && props->IsBombClick);
-    StartTask(ShowPropBarAfterFrame());
+    const bool hammer = props && props->IsHammerClick;
+    const bool bomb = props && props->IsBombClick;
+    const auto changes = [](const Ref<SceneObject>& mode, bool shown) { return mode && mode->IsActiveSelf() != shown; };
+    if (changes(hammerEffect, hammer) && !hammer) ShowOrHideHammerEffect(false);
+    if (changes(bombEffect, bomb) && !bomb) ShowOrHideBombEffect(false);
+    if (changes(hammerEffect, hammer)) ShowOrHideHammerEffect(true);
+    if (changes(bombEffect, bomb)) ShowOrHideBombEffect(true);
 }
 
-Task GameUIManager::ShowPropBarAfterFrame() {
-    // A mode stands in the place of the prop bar, which comes back with the end of the mode.
+void GameUIManager::ShowOrHideHammerEffect(bool show) {
+    SetShown(hammerEffect, show);
+    StartTask(ShowPropBarAfterFrame(!show));
+}
+
+void GameUIManager::ShowOrHideBombEffect(bool show) {
+    SetShown(bombEffect, show);
+    StartTask(ShowPropBarAfterFrame(!show));
+}
+
+Task GameUIManager::ShowPropBarAfterFrame(bool shown) {
+    // A mode stands above the prop bar, which it hides while it shows and brings back when it goes.
     co_await EndOfFrame();
-    const PropertyManager* props = PropertyManager::Instance();
-    if (gameUIPropertyPanel) gameUIPropertyPanel->GetObject().SetActive(!props || !props->IsArmed());
+    if (gameUIPropertyPanel) gameUIPropertyPanel->GetObject().SetActive(shown);
 }
 
 void GameUIManager::OnCancelHammerButtonClick() {
+    // Also from a press beside the pieces, armed or not: the prop bar comes back, beside a bomb mode that stays.
     if (PropertyManager* props = PropertyManager::Instance()) props->CancelHammerProperty();
-    ShowModes();
+    ShowOrHideHammerEffect(false);
 }
 
 void GameUIManager::OnCancelBombButtonClick() {

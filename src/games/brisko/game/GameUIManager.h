@@ -41,8 +41,11 @@ public:
     bool ChainReached(int merges);
     void ShowGameOver();
     void UpdatePropertyNumberUI();
-    // The hammer and bomb modes, and the prop bar in their place, as the props stand.
+    // The hammer and bomb modes as the props stand.
     void ShowModes();
+    // One mode shown or hidden; the prop bar hides or comes back at the end of the frame.
+    void ShowOrHideHammerEffect(bool show);
+    void ShowOrHideBombEffect(bool show);
     // Leaves the board for a scene; a finished game is not resumable, a running one is saved to come back.
     void LeaveFor(const char* scene, bool finished);
     // The revive window, after a lost game that may still revive.
@@ -81,7 +84,7 @@ private:
     void OnDestroy() override;
 
     bool ArmProp(int itemId);
-    Task ShowPropBarAfterFrame();
+    Task ShowPropBarAfterFrame(bool shown);
     void ShowPropertyUses() const;
     bool Reward(const std::vector<Grant>& grants);
 };
