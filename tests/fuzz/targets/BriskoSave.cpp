@@ -50,9 +50,9 @@ HELVON_FUZZ_TARGET(BriskoSave) {
     Board board(TGridsManager::Hexagon(3), scores, [](int) { return Random::Range(1, 8); }, game, events);
     board.Restore(saved);
     for (int direction = 1; direction <= 6; ++direction) {
-        board.Press();
+        board.OnPlacedFrameClick();
         board.Swipe(direction);
-        board.Release();
+        board.OnPlacedFrameUp();
         board.Advance(10);
     }
 

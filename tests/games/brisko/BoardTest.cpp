@@ -46,13 +46,13 @@ protected:
     // Axial coordinates: (1, 0) is to the right of the centre, (0, 1) up and to the right.
     int Cell(int q, int r) const {
         const Vector3 at{static_cast<float>(q) + static_cast<float>(r) / 2, static_cast<float>(r) * 0.8660254F, 0};
-        const auto& cells = board.Layout().cells;
+        const auto& cells = board.Layout().allGrids;
         for (size_t cell = 0; cell < cells.size(); ++cell)
             if (Distance(cells[cell], at) < 0.01F) return static_cast<int>(cell);
         ADD_FAILURE() << "no cell " << q << "," << r;
         return 0;
     }
-    Vector3 At(int q, int r) const { return board.Layout().cells[static_cast<size_t>(Cell(q, r))]; }
+    Vector3 At(int q, int r) const { return board.Layout().allGrids[static_cast<size_t>(Cell(q, r))]; }
 
     // Pieces given as {q, r, number}; the frame stands on (fq, fr).
     void Lay(std::vector<std::array<int, 3>> pieces, std::array<int, 2> frame, std::array<int, 3> queue) {
@@ -62,9 +62,9 @@ protected:
     }
 
     void Place(int q, int r) {
-        board.Press();
-        board.PreviewCell(Cell(q, r));
-        board.Release();
+        board.OnPlacedFrameClick();
+        board.OnEnterGrid(Cell(q, r));
+        board.OnPlacedFrameUp();
     }
 
     std::optional<int> NumberAt(int q, int r) const {
@@ -88,11 +88,11 @@ protected:
 
 TEST_F(BoardTest, TheLayoutHasCornersEdgesAndRings) {
     const TGridsManager& layout = board.Layout();
-    EXPECT_EQ(layout.cells.size(), 37U);
-    EXPECT_EQ(layout.corners.size(), 6U);
-    EXPECT_EQ(layout.edges.size(), 12U);
+    EXPECT_EQ(layout.allGrids.size(), 37U);
+    EXPECT_EQ(layout.gridsFor3Neighbors.size(), 6U);
+    EXPECT_EQ(layout.gridsFor4Neighbors.size(), 12U);
     int twoRings = 0;
-    for (const Vector3 cell : layout.cells) twoRings += Distance(cell, layout.cells[layout.centre]) < 2.2F;
+    for (const Vector3 cell : layout.allGrids) twoRings += Distance(cell, layout.allGrids[layout.gridInCenter]) < 2.2F;
     EXPECT_EQ(twoRings, 19);
 }
 
@@ -198,9 +198,9 @@ TEST_F(BoardTest, ReleasesWhileTheQueueMovesOrAMergeRunsPlaceNothing) {
     EXPECT_EQ(board.Pieces().size(), 1U);
     Place(0, 1);
     board.Advance(0.2);
-    board.Press();
-    board.PreviewCell(Cell(-1, 1));
-    board.Release();  // The queue still moves.
+    board.OnPlacedFrameClick();
+    board.OnEnterGrid(Cell(-1, 1));
+    board.OnPlacedFrameUp();  // The queue still moves.
     EXPECT_EQ(board.Pieces().size(), 2U);
     EXPECT_EQ(board.PreviewedCell(), std::nullopt);
 }
@@ -219,14 +219,14 @@ TEST_F(BoardTest, TheGameEndsWhenTheLastCellHasNoFreeNeighbour) {
 
 TEST_F(BoardTest, SwipingPreviewsOnlyFreeNeighboursOfTheFrame) {
     Lay({{0, 1, 2}}, {0, 0}, {1, 1, 1});
-    board.Press();
+    board.OnPlacedFrameClick();
     board.Swipe(SwipeDirectionOf({41, 0}, -1));
     EXPECT_EQ(board.PreviewedCell(), Cell(1, 0));
     board.Swipe(DirectionOf({1, 1.7F}).value());  // Towards the piece: the preview stays.
     EXPECT_EQ(board.PreviewedCell(), Cell(1, 0));
     board.Swipe(SwipeDirectionOf({40, 0}, 1));
     EXPECT_EQ(board.PreviewedCell(), std::nullopt);
-    board.Release();
+    board.OnPlacedFrameUp();
     EXPECT_EQ(board.Pieces().size(), 1U);
 }
 
@@ -243,23 +243,23 @@ TEST(SwipeDirection, SixSectorsWithStrictBounds) {
 TEST_F(BoardTest, TheHammerOnTheFrameWaitsForTheFrameToArrive) {
     Lay({}, {0, 0}, {2, 2, 2});
     Place(1, 0);
-    EXPECT_FALSE(board.HammerOnFrame());
+    EXPECT_FALSE(board.DestroyFiveCornersByPlacedFramePostion());
     board.Advance(1.2);
-    EXPECT_TRUE(board.HammerOnFrame());
+    EXPECT_TRUE(board.DestroyFiveCornersByPlacedFramePostion());
     EXPECT_THAT(board.Pieces(), IsEmpty());
 }
 
 TEST_F(BoardTest, AnEmptiedFrameCellAmongFullNeighboursLeavesNoMove) {
     Lay({{1, 0, 1}, {-1, 0, 2}, {0, 1, 3}, {0, -1, 4}, {1, -1, 5}, {-1, 1, 6}}, {0, 0}, {1, 1, 1});
     EXPECT_FALSE(board.HasFreeNeighbour());  // The frame's own cell takes no piece.
-    board.Hammer(*board.PieceAt(At(1, 0)));
+    board.DestroyFiveCornersByList({*board.PieceAt(At(1, 0))});
     EXPECT_TRUE(board.HasFreeNeighbour());
 }
 
 TEST_F(BoardTest, TheBombPropTakesACornerAndItsNeighboursAfterItsHalfSecond) {
     Lay({{3, 0, 1}, {2, 0, 2}, {2, 1, 3}, {3, -1, 4}, {1, 0, 5}}, {0, 0}, {1, 1, 1});
     int spent = 0;
-    board.BombProp(*board.PieceAt(At(3, 0)), [&](bool blasted) { spent += blasted ? 1 : 0; });
+    board.OnUseBomb(*board.PieceAt(At(3, 0)), [&](bool blasted) { spent += blasted ? 1 : 0; });
     board.Advance(0.49);
     EXPECT_EQ(spent, 0);
     board.Advance(0.01);
@@ -276,7 +276,7 @@ TEST_F(BoardTest, TheReviveClearsTwoRingsAroundTheFrame) {
         for (int r = -3; r <= 3; ++r)
             if (std::abs(q + r) <= 3) everywhere.push_back({q, r, 1 + (q + 3 * r + 30) % 6});
     Lay(everywhere, {0, 0}, {1, 1, 1});
-    board.ClearAroundFrame();
+    board.UseBackLife();
     EXPECT_EQ(game.currentScore, 19 * 20);
     board.Advance(1);
     EXPECT_EQ(board.Pieces().size(), 37U - 19U);
@@ -311,18 +311,19 @@ TEST_F(BoardTest, SeededWholeGamesKeepTheRegistrySound) {
             const int what = Random::Range(0, 20);
             const auto& pieces = board.Pieces();
             if (what == 0 && !pieces.empty()) {
-                board.Hammer(pieces[static_cast<size_t>(Random::Range(0, static_cast<int>(pieces.size())))].id);
+                board.DestroyFiveCornersByList(
+                    {pieces[static_cast<size_t>(Random::Range(0, static_cast<int>(pieces.size())))].id});
             } else if (what == 1 && !pieces.empty()) {
-                board.BombProp(pieces[static_cast<size_t>(Random::Range(0, static_cast<int>(pieces.size())))].id, {});
+                board.OnUseBomb(pieces[static_cast<size_t>(Random::Range(0, static_cast<int>(pieces.size())))].id, {});
             } else if (what == 2) {
                 board.DropFirstNumber();
             } else if (what == 3) {
-                board.HammerOnFrame();
+                board.DestroyFiveCornersByPlacedFramePostion();
             } else {
-                board.Press();
+                board.OnPlacedFrameClick();
                 board.Swipe(Random::Range(0, 7));
                 board.Swipe(Random::Range(0, 7));
-                board.Release();
+                board.OnPlacedFrameUp();
             }
             draws.push_back(Random::Range(1, 7));
             board.Advance(Random::Range(0.0F, 1.5F));

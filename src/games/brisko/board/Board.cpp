@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kSamePlace = 1e-5F;
 // The revive clears the frame's cell and the two rings around it.
-constexpr float kReviveRadius = 2 * Board::kNeighbourDistance;
+constexpr float kReviveRadius = 2 * Board::neighborDistance;
 
 // The default easing of the moves: quick at first, gentle at the end.
 float EaseOut(float t) {
@@ -24,20 +24,20 @@ float EaseOut(float t) {
 
 Board::Board(TGridsManager layout, const ScoreTable& scores, Draw draw, CurrentGamingData& game, BoardEvents& events)
     : layout_(std::move(layout)), scores_(scores), draw_(std::move(draw)), game_(game), events_(events) {
-    if (!layout_.cells.empty()) frameFrom_ = frameTo_ = layout_.cells[static_cast<size_t>(layout_.centre)];
+    if (!layout_.allGrids.empty()) frameFrom_ = frameTo_ = layout_.allGrids[static_cast<size_t>(layout_.gridInCenter)];
 }
 
 Board::~Board() = default;
 
 void Board::StartNew() {
-    AddPiece(layout_.cells.at(static_cast<size_t>(layout_.centre)), DrawNumber());
+    InstantiateFiveCornerPrefab(layout_.allGrids.at(static_cast<size_t>(layout_.gridInCenter)), DrawNumber());
     queue_.RandomCreateAllNumber([this] { return DrawNumber(); });
 }
 
 void Board::Restore(const BoardSnapshot& snapshot) {
-    pieces_.clear();
-    byNumber_.clear();
-    for (const BoardPiece& piece : snapshot.pieces) AddPiece(piece.position, piece.number);
+    allFiveCorners.clear();
+    numberToFiveCornerList.clear();
+    for (const BoardPiece& piece : snapshot.pieces) InstantiateFiveCornerPrefab(piece.position, piece.number);
     frameFrom_ = frameTo_ = snapshot.frame;
     queue_.Set(snapshot.queue);
 }
@@ -45,7 +45,7 @@ void Board::Restore(const BoardSnapshot& snapshot) {
 BoardSnapshot Board::Snapshot() const {
     // The frame is kept where it is going: a save during its move would bring it back between two cells.
     BoardSnapshot snapshot{{}, frameTo_, queue_.Numbers()};
-    for (const BoardPiece& piece : pieces_)
+    for (const BoardPiece& piece : allFiveCorners)
         if (std::ranges::find(claimed_, piece.id) == claimed_.end()) snapshot.pieces.push_back(piece);
     return snapshot;
 }
@@ -70,38 +70,42 @@ void Board::After(double seconds, std::function<void()> run) {
 }
 
 const BoardPiece* Board::Find(int piece) const {
-    const auto found = std::ranges::find(pieces_, piece, &BoardPiece::id);
-    return found == pieces_.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(allFiveCorners, piece, &BoardPiece::id);
+    return found == allFiveCorners.end() ? nullptr : &*found;
 }
 
 BoardPiece* Board::Get(int piece) {
     return const_cast<BoardPiece*>(std::as_const(*this).Find(piece));
 }
 
-int Board::AddPiece(Vector3 position, int number) {
+int Board::InstantiateFiveCornerPrefab(Vector3 position, int number) {
     const int id = nextId_++;
-    pieces_.push_back({id, number, position});
-    byNumber_[number].push_back(id);
+    allFiveCorners.push_back({id, number, position});
+    numberToFiveCornerList[number].push_back(id);
     events_.PieceAdded(id, number, position);
     return id;
 }
 
-void Board::RemovePiece(int piece) {
-    const BoardPiece* found = Find(piece);
-    if (!found) return;  // Another removal came first.
-    if (auto list = byNumber_.find(found->number); list != byNumber_.end()) std::erase(list->second, piece);
-    std::erase_if(pieces_, [piece](const BoardPiece& p) { return p.id == piece; });
-    if (newPiece_ == piece) newPiece_.reset();
-    std::erase(claimed_, piece);
-    events_.PieceRemoved(piece);
+void Board::DestroyFiveCornersByList(const std::vector<int>& fiveCorners) {
+    for (const int piece : fiveCorners) {
+        const BoardPiece* found = Find(piece);
+        if (!found) continue;  // Another removal came first.
+        if (auto list = numberToFiveCornerList.find(found->number); list != numberToFiveCornerList.end())
+            std::erase(list->second, piece);
+        std::erase_if(allFiveCorners, [piece](const BoardPiece& p) { return p.id == piece; });
+        if (newFiveCorner == piece) newFiveCorner.reset();
+        std::erase(claimed_, piece);
+        events_.PieceRemoved(piece);
+    }
 }
 
 void Board::SetNumber(int piece, int number) {
     BoardPiece* found = Get(piece);
     if (!found || number < 1 || number > 8) return;
-    if (auto list = byNumber_.find(found->number); list != byNumber_.end()) std::erase(list->second, piece);
+    if (auto list = numberToFiveCornerList.find(found->number); list != numberToFiveCornerList.end())
+        std::erase(list->second, piece);
     found->number = number;
-    byNumber_[number].push_back(piece);
+    numberToFiveCornerList[number].push_back(piece);
     events_.PieceChanged(piece, number);
 }
 
@@ -115,55 +119,64 @@ Vector3 Board::FramePosition() const {
     return frameFrom_ + (frameTo_ - frameFrom_) * EaseOut(static_cast<float>(std::max(t, 0.0)));
 }
 
-void Board::MoveFrame(Vector3 to) {
+void Board::ShowOrHidePlacedFrame(Vector3 position) {
     events_.Sound("select");
     frameFrom_ = FramePosition();
-    frameTo_ = to;
+    frameTo_ = position;
     frameMoveStart_ = now_;
-    events_.FrameMoving(to, kFrameMoveTime);
+    events_.FrameMoving(position, kFrameMoveTime);
 }
 
 std::optional<int> Board::PieceAt(Vector3 position) const {
-    for (const BoardPiece& piece : pieces_)
+    for (const BoardPiece& piece : allFiveCorners)
         if (Distance(piece.position, position) < 0.01F) return piece.id;
     return std::nullopt;
 }
 
 bool Board::HasFreeNeighbour() const {
-    for (const Vector3 cell : layout_.cells) {
+    for (const Vector3 cell : layout_.allGrids) {
         const float distance = Distance(cell, frameTo_);
-        if (distance > kSamePlace && distance <= kNeighbourDistance && !PieceAt(cell)) return true;
+        if (distance > kSamePlace && distance <= neighborDistance && !PieceAt(cell)) return true;
     }
     return false;
 }
 
-void Board::Press() {
-    pressed_ = true;
+void Board::OnPlacedFrameClick() {
+    clickedPlacedFrame = true;
 }
 
-void Board::PreviewCell(int cell) {
-    if (!pressed_ || cell < 0 || cell >= static_cast<int>(layout_.cells.size())) return;
-    const Vector3 position = layout_.cells[static_cast<size_t>(cell)];
-    if (Distance(position, FramePosition()) > kNeighbourDistance) return;
+bool Board::JudgeIsValidToPlaceCurrentDragToCreateFiveCorner(int cell) const {
+    return clickedPlacedFrame && cell >= 0 && cell < static_cast<int>(layout_.allGrids.size()) &&
+           Distance(layout_.allGrids[static_cast<size_t>(cell)], FramePosition()) <= neighborDistance;
+}
+
+bool Board::JudgeIsValidToPlaceFiveCorner() const {
+    return clickedPlacedFrame && previewCell_.has_value();
+}
+
+void Board::OnEnterGrid(int cell) {
+    if (!JudgeIsValidToPlaceCurrentDragToCreateFiveCorner(cell)) return;
     // A piece covers its cell, so the pointer never previews there; the board keeps that promise itself.
-    if (PieceAt(position)) return;
-    previewCell_ = cell;
-    lastCell_ = cell;
-    events_.PreviewChanged();
+    if (PieceAt(layout_.allGrids[static_cast<size_t>(cell)])) return;
+    OnOrLeaveCurrentDragToCreateFiveCorner(cell);
 }
 
-void Board::HidePreview() {
-    if (!previewCell_) return;
-    previewCell_.reset();
+void Board::OnEnterPlacedFrame() {
+    if (previewCell_) OnOrLeaveCurrentDragToCreateFiveCorner(std::nullopt);
+}
+
+void Board::OnOrLeaveCurrentDragToCreateFiveCorner(std::optional<int> cell) {
+    previewCell_ = cell;
+    if (cell) currentBackGrid = cell;
     events_.PreviewChanged();
 }
 
 std::optional<int> Board::PieceInDirection(int direction) const {
     const Vector3 frame = FramePosition();
     std::optional<int> found;
-    for (const BoardPiece& piece : pieces_) {
+    for (const BoardPiece& piece : allFiveCorners) {
         const Vector3 offset = piece.position - frame;
-        if (offset.Magnitude() <= kNeighbourDistance && DirectionOf(offset.XY()) == direction) found = piece.id;
+        if (offset.Magnitude() <= neighborDistance && DirectionOf(offset.XY()) == direction) found = piece.id;
     }
     return found;
 }
@@ -171,100 +184,99 @@ std::optional<int> Board::PieceInDirection(int direction) const {
 std::optional<int> Board::CellInDirection(int direction) const {
     const Vector3 frame = FramePosition();
     std::optional<int> found;
-    for (size_t cell = 0; cell < layout_.cells.size(); ++cell) {
-        const Vector3 offset = layout_.cells[cell] - frame;
-        if (offset.Magnitude() <= kNeighbourDistance && DirectionOf(offset.XY()) == direction)
+    for (size_t cell = 0; cell < layout_.allGrids.size(); ++cell) {
+        const Vector3 offset = layout_.allGrids[cell] - frame;
+        if (offset.Magnitude() <= neighborDistance && DirectionOf(offset.XY()) == direction)
             found = static_cast<int>(cell);
     }
     return found;
 }
 
 void Board::Swipe(int direction) {
-    if (!pressed_) return;
-    if (direction == 0) return HidePreview();
+    if (!clickedPlacedFrame) return;
+    if (direction == 0) return OnEnterPlacedFrame();
     if (direction < 1 || direction > 6 || PieceInDirection(direction)) return;
-    if (const auto cell = CellInDirection(direction)) PreviewCell(*cell);
+    if (const auto cell = CellInDirection(direction)) OnEnterGrid(*cell);
 }
 
-void Board::Release() {
-    if (pressed_ && previewCell_ && !queue_.IsMoving(now_) && idle_) {
-        const Vector3 position = layout_.cells[static_cast<size_t>(*previewCell_)];
-        const int number = queue_.First();
-        const int piece = AddPiece(position, number);
-        newPiece_ = piece;
-        newPiecePosition_ = position;
-        MoveFrame(position);
+void Board::OnPlacedFrameUp() {
+    if (JudgeIsValidToPlaceFiveCorner() && queue_.isCanRandomGoMove && isCanNextClickBySeriesHit) {
+        const Vector3 position = layout_.allGrids[static_cast<size_t>(*previewCell_)];
+        const int piece = InstantiateFiveCornerPrefab(position, queue_.currentFirstNumber);
+        newFiveCorner = piece;
+        newFiveCornerPosition = position;
+        currentGameNumber = queue_.currentFirstNumber;
+        ShowOrHidePlacedFrame(position);
         // A placement whose effects end at once saves once the queue has moved on, never with the number just
         // placed still first in it.
         placing_ = true;
-        CheckSameNumberAround(piece, number);
-        if (queue_.MoveRandomFiveCorner(now_, [this] { return DrawNumber(); })) events_.QueueAdvanced();
+        CheckSameNumberAround(piece, currentGameNumber);
+        AdvanceQueue();
         placing_ = false;
-        if (idle_ && std::exchange(savePending_, false)) events_.SavePoint();
+        if (isCanNextClickBySeriesHit && std::exchange(savePending_, false)) events_.SavePoint();
     }
     previewCell_.reset();
-    pressed_ = false;
+    clickedPlacedFrame = false;
     events_.PreviewChanged();
 }
 
-void Board::SearchCluster(int from, int number) {
-    const BoardPiece* origin = Find(from);
-    const auto list = byNumber_.find(number);
-    if (!origin || list == byNumber_.end()) return;
+void Board::DepthCheckDistanceLoop(int fiveCornerCenter, int number) {
+    const BoardPiece* origin = Find(fiveCornerCenter);
+    const auto list = numberToFiveCornerList.find(number);
+    if (!origin || list == numberToFiveCornerList.end()) return;
     const Vector3 at = origin->position;
     std::vector<int> candidates;
     for (const int id : list->second) {
         const BoardPiece* piece = Find(id);
-        if (piece && id != clusterCentre_ && Distance(piece->position, at) <= kNeighbourDistance &&
-            std::ranges::find(cluster_, id) == cluster_.end())
+        if (piece && id != depthCheckCenter && Distance(piece->position, at) <= neighborDistance &&
+            std::ranges::find(depthCheckNeighbors, id) == depthCheckNeighbors.end())
             candidates.push_back(id);
     }
     for (const int id : candidates) {
-        if (std::ranges::find(cluster_, id) != cluster_.end()) continue;
-        cluster_.push_back(id);
-        SearchCluster(id, number);
+        if (std::ranges::find(depthCheckNeighbors, id) != depthCheckNeighbors.end()) continue;
+        depthCheckNeighbors.push_back(id);
+        DepthCheckDistanceLoop(id, number);
     }
 }
 
-void Board::CheckSameNumberAround(int centre, int number) {
-    idle_ = false;
-    cluster_.clear();
-    clusterCentre_ = centre;
-    SearchCluster(centre, number);
-    const size_t needed = syncSeriesHitTimes_ == 0 ? 2 : 1;
-    if (cluster_.size() >= needed) return Merge(centre, syncSeriesHitTimes_ == 0 ? "hebing" : "lianxu");
-    if (syncSeriesHitTimes_ > 0) {
-        if (currentSeriesHitTimes_ == 3) events_.Sound("great");
-        if (currentSeriesHitTimes_ == 4) events_.Sound("perfect");
-        if (currentSeriesHitTimes_ >= 5) events_.Sound("unbelievable");
-        events_.ChainEnded(syncSeriesHitTimes_);
+void Board::CheckSameNumberAround(int fiveCornerCenter, int number) {
+    isCanNextClickBySeriesHit = false;
+    depthCheckNeighbors.clear();
+    depthCheckCenter = fiveCornerCenter;
+    DepthCheckDistanceLoop(fiveCornerCenter, number);
+    const size_t needed = syncSeriesHitTimes == 0 ? 2 : 1;
+    if (depthCheckNeighbors.size() >= needed)
+        return Merge(fiveCornerCenter, syncSeriesHitTimes == 0 ? "hebing" : "lianxu");
+    if (syncSeriesHitTimes > 0) {
+        if (currentSeriesHitTimes == 3) events_.Sound("great");
+        if (currentSeriesHitTimes == 4) events_.Sound("perfect");
+        if (currentSeriesHitTimes >= 5) events_.Sound("unbelievable");
+        events_.ChainEnded(syncSeriesHitTimes);
     }
     EndOfEffects();
 }
 
 void Board::Merge(int centre, const char* sound) {
-    const BoardPiece* centrePiece = Find(centre);
-    const Vector3 target = centrePiece->position;
-    const int size = static_cast<int>(cluster_.size());
-    std::vector<Vector3> positions;
-    for (const int id : cluster_) {
-        const BoardPiece* piece = Find(id);
-        positions.push_back(piece->position);
-        events_.PieceMerging(id, target, kMergeTime);
-        claimed_.push_back(id);
-        After(kMergeTime, [this, id] { RemovePiece(id); });
-    }
-    positions.push_back(target);
+    const int size = static_cast<int>(depthCheckNeighbors.size());
+    std::vector<Vector3> positions = PositionsOf(depthCheckNeighbors);
+    positions.push_back(Find(centre)->position);
+    for (const int id : depthCheckNeighbors) MoveFiveCornerAndDestroy(id, centre);
     events_.Sound(sound);
+    ChangeCenterFiveCornerThenCheckNewNumber(centre);
+    ComputeTotalScoreByFiveCornerNeighborsLists(size, currentSeriesHitTimes);
+    ShowScoreEffectByFiveCornerNeighborsLists(positions, currentSeriesHitTimes);
+}
 
-    const int newNumber = centrePiece->number + 1;
-    if (newNumber <= 7) ++currentSeriesHitTimes_;
-    After(kMergeTime, [this, centre, newNumber] { GrowCentre(centre, newNumber); });
+void Board::MoveFiveCornerAndDestroy(int fiveCorner, int fiveCornerCenter) {
+    events_.PieceMerging(fiveCorner, Find(fiveCornerCenter)->position, clearFiveCornerTime);
+    claimed_.push_back(fiveCorner);
+    After(clearFiveCornerTime, [this, fiveCorner] { DestroyFiveCornersByList({fiveCorner}); });
+}
 
-    events_.Scored(scores_.MergePoints(size, currentSeriesHitTimes_));
-    events_.MergeScored(game_.currentScore);
-    if (const int each = scores_.MergePiecePoints(currentSeriesHitTimes_); each != 0)
-        for (const Vector3 at : positions) events_.FloatingScore(at, each);
+void Board::ChangeCenterFiveCornerThenCheckNewNumber(int fiveCornerCenter) {
+    const int newNumber = Find(fiveCornerCenter)->number + 1;
+    if (newNumber <= 7) ++currentSeriesHitTimes;
+    After(clearFiveCornerTime, [this, fiveCornerCenter, newNumber] { GrowCentre(fiveCornerCenter, newNumber); });
 }
 
 void Board::GrowCentre(int centre, int newNumber) {
@@ -275,45 +287,84 @@ void Board::GrowCentre(int centre, int newNumber) {
     SetNumber(centre, newNumber);
     // The pieces that merged were removed just before this step, so the checks below never see them.
     if (newNumber == 8) {
-        Blast(Find(centre)->position, kNeighbourDistance);
-        syncSeriesHitTimes_ = currentSeriesHitTimes_ = 0;
-        idle_ = true;
+        ProduceBomb(Find(centre)->position);
+        syncSeriesHitTimes = currentSeriesHitTimes = 0;
+        isCanNextClickBySeriesHit = true;
         // A bomb's blast is no save point, unless it ends the game, which is kept lost at once, or a save waits.
         if (IsGameOver() || savePending_) SaveSoon();
         return;
     }
-    syncSeriesHitTimes_ = currentSeriesHitTimes_;
+    syncSeriesHitTimes = currentSeriesHitTimes;
     CheckSameNumberAround(centre, newNumber);
 }
 
-void Board::Blast(Vector3 at, float radius) {
+int Board::ComputeTotalScoreByFiveCornerNeighborsLists(int fiveCornerNeighborsListsCount, int seriesHitTimes) {
+    const int points = scores_.MergePoints(fiveCornerNeighborsListsCount, seriesHitTimes);
+    events_.Scored(points);
+    events_.MergeScored(game_.currentScore);
+    return points;
+}
+
+void Board::ShowScoreEffectByFiveCornerNeighborsLists(const std::vector<Vector3>& positions, int seriesHitTimes) {
+    if (const int each = scores_.MergePiecePoints(seriesHitTimes); each != 0)
+        for (const Vector3 at : positions) events_.FloatingScore(at, each);
+}
+
+int Board::ComputeTotalScoreByBomb(int fiveCornerNeighborsListsCount) {
+    const int points = scores_.BlastPoints(fiveCornerNeighborsListsCount);
+    events_.Scored(points);
+    return points;
+}
+
+void Board::ShowScoreEffectByBomb(const std::vector<Vector3>& positions) {
+    if (const int each = scores_.BlastPiecePoints(); each != 0)
+        for (const Vector3 at : positions) events_.FloatingScore(at, each);
+}
+
+void Board::ProduceBomb(Vector3 bombPosition) {
+    const std::vector<int> victims = Blast(bombPosition, neighborDistance);
+    ComputeTotalScoreByBomb(static_cast<int>(victims.size()));
+    ShowScoreEffectByBomb(PositionsOf(victims));
+    DestroyNeighborsByBomb(victims);
+}
+
+std::vector<Vector3> Board::PositionsOf(const std::vector<int>& pieces) const {
+    std::vector<Vector3> positions;
+    for (const int id : pieces) positions.push_back(Find(id)->position);
+    return positions;
+}
+
+std::vector<int> Board::Blast(Vector3 at, float radius) {
     std::vector<int> victims;
-    for (const BoardPiece& piece : pieces_)
+    for (const BoardPiece& piece : allFiveCorners)
         if (Distance(piece.position, at) < radius) victims.push_back(piece.id);
     events_.Sound("bomb");
-    events_.Scored(scores_.BlastPoints(static_cast<int>(victims.size())));
-    if (const int each = scores_.BlastPiecePoints(); each != 0)
-        for (const int id : victims) events_.FloatingScore(Find(id)->position, each);
     claimed_.insert(claimed_.end(), victims.begin(), victims.end());
-    After(kBlastTime, [this, victims] {
-        for (const int id : victims) RemovePiece(id);
-    });
+    return victims;
+}
+
+void Board::DestroyNeighborsByBomb(const std::vector<int>& neighbors) {
+    After(bombEffectTime, [this, neighbors] { DestroyFiveCornersByList(neighbors); });
+}
+
+void Board::DestroyNeighborsByBackLife(const std::vector<int>& neighbors) {
+    After(backLifeEffectTime, [this, neighbors] { DestroyFiveCornersByList(neighbors); });
 }
 
 void Board::EndOfEffects() {
-    syncSeriesHitTimes_ = currentSeriesHitTimes_ = 0;
-    idle_ = true;
+    syncSeriesHitTimes = currentSeriesHitTimes = 0;
+    isCanNextClickBySeriesHit = true;
     IsGameOver();
     SaveSoon();
 }
 
 void Board::SaveSoon() {
-    savePending_ = placing_ || !idle_;
+    savePending_ = placing_ || !isCanNextClickBySeriesHit;
     if (!savePending_) events_.SavePoint();
 }
 
 void Board::FinishChain() {
-    while (!idle_) {
+    while (!isCanNextClickBySeriesHit) {
         const auto next = std::ranges::min_element(steps_, {}, &Step::when);
         if (next == steps_.end()) break;
         Advance(std::max(0.0, next->when - now_));
@@ -322,9 +373,9 @@ void Board::FinishChain() {
 
 bool Board::IsGameOver() {
     int around = 0;
-    for (const BoardPiece& piece : pieces_)
-        if (Distance(piece.position, newPiecePosition_) < kNeighbourDistance) ++around;
-    const CellClass kind = lastCell_ ? layout_.ClassOf(*lastCell_) : CellClass::Inner;
+    for (const BoardPiece& piece : allFiveCorners)
+        if (Distance(piece.position, newFiveCornerPosition) < neighborDistance) ++around;
+    const CellClass kind = currentBackGrid ? layout_.ClassOf(*currentBackGrid) : CellClass::Inner;
     const bool over =
         (kind == CellClass::Corner && around > 3) || (kind == CellClass::Edge && around > 4) || around >= 7;
     if (over) {
@@ -334,44 +385,54 @@ bool Board::IsGameOver() {
     return over;
 }
 
-void Board::Hammer(int piece) {
-    RemovePiece(piece);
-}
-
-bool Board::HammerOnFrame() {
-    if (!newPiece_) return false;
-    const BoardPiece* piece = Find(*newPiece_);
+bool Board::DestroyFiveCornersByPlacedFramePostion() {
+    if (!newFiveCorner) return false;
+    const BoardPiece* piece = Find(*newFiveCorner);
     if (!piece || Distance(piece->position, FramePosition()) >= kSamePlace) return false;
-    RemovePiece(piece->id);
+    DestroyFiveCornersByList({piece->id});
     return true;
 }
 
-void Board::BombProp(int piece, std::function<void(bool blasted)> onEnd) {
+void Board::OnUseBomb(int piece, std::function<void(bool blasted)> onEnd) {
     if (!Find(piece)) {
         if (onEnd) onEnd(false);
         return;
     }
     events_.PieceShowsBomb(piece);
     After(kBombLookTime, [this, piece, onEnd = std::move(onEnd)] {
-        const BoardPiece* target = Find(piece);
-        if (!target) {
+        if (!Find(piece)) {
             // Gone meanwhile, merged away or blasted: the bomb goes with it, unspent.
             if (onEnd) onEnd(false);
             return;
         }
-        Blast(target->position, kNeighbourDistance);
+        UseBombByFivePosition(piece);
         if (onEnd) onEnd(true);
     });
 }
 
+void Board::UseBombByFivePosition(int fiveCorner) {
+    const std::vector<int> victims = Blast(Find(fiveCorner)->position, neighborDistance);
+    ComputeTotalScoreByBombFromProperty(static_cast<int>(victims.size()));
+    ShowScoreEffectByBombFromProperty(PositionsOf(victims));
+    DestroyNeighborsByBomb(victims);
+}
+
 bool Board::DropFirstNumber() {
-    if (!queue_.MoveRandomFiveCorner(now_, [this] { return DrawNumber(); })) return false;
+    return AdvanceQueue();
+}
+
+bool Board::AdvanceQueue() {
+    if (!queue_.MoveRandomFiveCorner([this] { return DrawNumber(); })) return false;
+    After(RandomManager::moveTimeSpeed, [this] { queue_.OncompleteMove(); });
     events_.QueueAdvanced();
     return true;
 }
 
-void Board::ClearAroundFrame() {
-    Blast(FramePosition(), kReviveRadius);
+void Board::UseBackLife() {
+    const std::vector<int> victims = Blast(FramePosition(), kReviveRadius);
+    ComputeTotalScoreByBombFromProperty(static_cast<int>(victims.size()));
+    ShowScoreEffectByBombFromProperty(PositionsOf(victims));
+    DestroyNeighborsByBackLife(victims);
 }
 
 }  // namespace helvon::brisko

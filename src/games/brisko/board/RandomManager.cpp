@@ -3,14 +3,28 @@
 namespace helvon::brisko {
 
 void RandomManager::RandomCreateAllNumber(const Draw& draw) {
-    for (int& number : numbers_) number = draw();
+    currentFirstNumber = draw();
+    currentSecondNumber = draw();
+    currentThirdNumber = draw();
 }
 
-bool RandomManager::MoveRandomFiveCorner(double now, const Draw& draw) {
-    if (IsMoving(now)) return false;
-    movingUntil_ = now + kMoveTime;
-    numbers_ = {numbers_[1], numbers_[2], draw()};
+void RandomManager::Set(std::array<int, 3> numbers) {
+    currentFirstNumber = numbers[0];
+    currentSecondNumber = numbers[1];
+    currentThirdNumber = numbers[2];
+}
+
+bool RandomManager::MoveRandomFiveCorner(const Draw& draw) {
+    if (!isCanRandomGoMove) return false;
+    isCanRandomGoMove = false;
+    RandomCreateThirdNumber(draw);
     return true;
+}
+
+void RandomManager::RandomCreateThirdNumber(const Draw& draw) {
+    currentFirstNumber = currentSecondNumber;
+    currentSecondNumber = currentThirdNumber;
+    currentThirdNumber = draw();
 }
 
 }  // namespace helvon::brisko

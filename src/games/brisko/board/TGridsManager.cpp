@@ -13,21 +13,21 @@ TGridsManager TGridsManager::Hexagon(int rings) {
         for (int q = -rings; q <= rings; ++q) {
             const int s = -q - r;
             if (std::abs(s) > rings) continue;
-            const int index = static_cast<int>(layout.cells.size());
-            layout.cells.push_back(
+            const int index = static_cast<int>(layout.allGrids.size());
+            layout.allGrids.push_back(
                 {static_cast<float>(q) + static_cast<float>(r) / 2, static_cast<float>(r) * rowHeight, 0});
-            if (q == 0 && r == 0) layout.centre = index;
+            if (q == 0 && r == 0) layout.gridInCenter = index;
             const int onRim = (std::abs(q) == rings) + (std::abs(r) == rings) + (std::abs(s) == rings);
-            if (rings > 0 && onRim == 2) layout.corners.push_back(index);
-            if (rings > 0 && onRim == 1) layout.edges.push_back(index);
+            if (rings > 0 && onRim == 2) layout.gridsFor3Neighbors.push_back(index);
+            if (rings > 0 && onRim == 1) layout.gridsFor4Neighbors.push_back(index);
         }
     }
     return layout;
 }
 
 CellClass TGridsManager::ClassOf(int cell) const {
-    if (std::ranges::find(corners, cell) != corners.end()) return CellClass::Corner;
-    if (std::ranges::find(edges, cell) != edges.end()) return CellClass::Edge;
+    if (std::ranges::find(gridsFor3Neighbors, cell) != gridsFor3Neighbors.end()) return CellClass::Corner;
+    if (std::ranges::find(gridsFor4Neighbors, cell) != gridsFor4Neighbors.end()) return CellClass::Edge;
     return CellClass::Inner;
 }
 

@@ -12,10 +12,10 @@ namespace helvon::brisko {
 enum class CellClass { Corner, Edge, Inner };
 
 struct TGridsManager {
-    std::vector<Vector3> cells;
-    int centre = 0;
-    std::vector<int> corners;  // Cells with 3 neighbours.
-    std::vector<int> edges;    // Cells with 4.
+    std::vector<Vector3> allGrids;
+    int gridInCenter = 0;                 // Where a new game puts its first piece.
+    std::vector<int> gridsFor3Neighbors;  // The corners.
+    std::vector<int> gridsFor4Neighbors;  // The edges.
 
     // A hexagon with `rings` rings of cells around the centre.
     static TGridsManager Hexagon(int rings);

@@ -73,13 +73,13 @@ void PropertyManager::UseOn(int piece) {
     if (IsHammerClick) {
         IsHammerClick = false;
         --Record().hammerPropertyNumber;
-        board.Hammer(piece);
+        board.DestroyFiveCornersByList({piece});
         Spent();
         return;
     }
     if (!IsBombClick || bombPending_) return;  // Presses during the bomb's half second are refused.
     bombPending_ = true;
-    board.BombProp(piece, [this](bool blasted) {
+    board.OnUseBomb(piece, [this](bool blasted) {
         bombPending_ = false;
         // A piece that left the board within the half second takes nothing with it: the bomb stays armed.
         if (!blasted) return ShowChange();
@@ -91,7 +91,7 @@ void PropertyManager::UseOn(int piece) {
 
 void PropertyManager::HammerOnFrame() {
     // Also while the frame is still on its way to the piece, when nothing goes.
-    TGameManager::Instance()->GetBoard().HammerOnFrame();
+    TGameManager::Instance()->GetBoard().DestroyFiveCornersByPlacedFramePostion();
     IsHammerClick = false;
     --Record().hammerPropertyNumber;
     Spent();

@@ -24,7 +24,7 @@ namespace {
 
 TGameManager* theBoard = nullptr;
 
-constexpr float kQueueMoveTime = static_cast<float>(RandomManager::kMoveTime);
+constexpr float kQueueMoveTime = static_cast<float>(RandomManager::moveTimeSpeed);
 constexpr std::array<float, 3> kSlotScales{1.0F, 0.8F, 0.5F};
 constexpr float kPraiseTime = 0.9F;
 
@@ -55,7 +55,7 @@ void TGameManager::OnStart() {
         TGridsManager::Hexagon(rings), tables.scores, [&tables](int score) { return tables.rates.Draw(score); }, game,
         *this);
 
-    const std::vector<Vector3>& layout = board_->Layout().cells;
+    const std::vector<Vector3>& layout = board_->Layout().allGrids;
     for (size_t cell = 0; cell < layout.size(); ++cell) {
         const Ref<SceneObject> made = cellPrefab->Instantiate(cells);
         made->SetActive(true);
@@ -100,7 +100,7 @@ void TGameManager::OnApplicationQuit() {
 }
 
 void TGameManager::OnEnterGrid(int cell) {
-    if (board_ && !leaving_) board_->PreviewCell(cell);  // Only while a press is held.
+    if (board_ && !leaving_) board_->OnEnterGrid(cell);  // Only while a press is held.
 }
 
 void TGameManager::OnUpdate() {
@@ -229,9 +229,9 @@ void TGameManager::PreviewChanged() {
     const std::optional<int> cell = board_->PreviewedCell();
     currentDragToCreateFiveCorner->SetActive(cell.has_value());
     if (!cell) return;
-    ShowLook(*currentDragToCreateFiveCorner, board_->Queue().First());
+    ShowLook(*currentDragToCreateFiveCorner, board_->Queue().currentFirstNumber);
     currentDragToCreateFiveCorner->GetTransform().SetAnchoredPosition(
-        Pixels(board_->Layout().cells[static_cast<size_t>(*cell)]));
+        Pixels(board_->Layout().allGrids[static_cast<size_t>(*cell)]));
 }
 
 void TGameManager::QueueAdvanced() {

@@ -44,6 +44,8 @@ public:
     void ClearCacheList();
     // The pointer entered that cell.
     void OnEnterGrid(int cell);
+    // The revive's clearing around the frame.
+    void UseBackLife() { GetBoard().UseBackLife(); }
 
     // Content.
     int rings = 3;

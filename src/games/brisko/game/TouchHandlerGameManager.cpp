@@ -13,7 +13,7 @@ void TouchHandlerGameManager::OnStart() {
 
 void TouchHandlerGameManager::Press(Board& board) {
     isPressDown_ = true;
-    board.Press();
+    board.OnPlacedFrameClick();
 }
 
 void TouchHandlerGameManager::Point(Board& board, int directionNumber) {
@@ -23,7 +23,7 @@ void TouchHandlerGameManager::Point(Board& board, int directionNumber) {
 void TouchHandlerGameManager::Release(Board& board) {
     if (!isPressDown_) return;
     isPressDown_ = false;
-    board.Release();
+    board.OnPlacedFrameUp();
 }
 
 std::optional<int> TouchHandlerGameManager::FindFiveCornerByDirectionNumber(const Board& board, int directionNumber) {

@@ -73,7 +73,7 @@ void GameUIBackLifePanelPanel::OnCanBackLifeEvent() {
     --record.currentGamingData.nowBackLifeUseNumberCurrentLevel;
     record.currentGamingData.isGameOver = false;
     if (backPanel) backPanel->SetActive(false);
-    TGameManager::Instance()->GetBoard().ClearAroundFrame();
+    TGameManager::Instance()->UseBackLife();
     // The revive spent and the board it cleared are kept together.
     TGameManager::Instance()->SaveGameDataInGaming();
     GameUIManager* screens = GameUIManager::Instance();
