@@ -10,13 +10,12 @@ local function prop_button(name, icon, method)
   }
 end
 
-local function mode_banner(name, icon, text, cancel)
+local function mode_banner(name, icon, text, canceller)
   return ui.group(name) { active = false,
     ui.panel "Banner" { h = 84, left = 30, right = 30, bottom = 190, radius = 32, color = "#120d33f0",
       ui.icon "Icon" { sprite = icon, size = 58, left = 22 },
       ui.label "Text" { text = text, size = 26, color = "white", left = 94, right = 186, h = 76 },
-      ui.button "Cancel" { text = "Cancel", w = 160, h = 62, right = 14, color = "danger",
-        on_click = { play "ui_positive", call("Game", cancel) } },
+      ui.button "Cancel" { text = "Cancel", w = 160, h = 62, right = 14, color = "danger", with = { canceller } },
     },
   }
 end
@@ -129,8 +128,8 @@ scene "BKGame" {
       prop_button("BombProp", "bomb", "OnBombButtonClick"),
       prop_button("Refresh", "refresh", "OnRefreshButtonClick"),
     },
-    mode_banner("HammerMode", "hammer", "Tap a piece to smash it", "OnCancelHammerButtonClick"),
-    mode_banner("BombMode", "bomb", "Tap a piece to blast it and its neighbours", "OnCancelBombButtonClick"),
+    mode_banner("HammerMode", "hammer", "Tap a piece to smash it", "HammerEffectCancelButton"),
+    mode_banner("BombMode", "bomb", "Tap a piece to blast it and its neighbours", "BombEffectCancelButton"),
     ui.group "ReviveHolder" {
       with = { GameUIBackLifePanelPanel = { backPanel = revive, backLifePropertyNumber = ref "Revive/Window/Owned/Text",
         useButtonText = ref "Revive/Window/Use/Text", backLifeTimesNumber = ref "Revive/Window/Times",

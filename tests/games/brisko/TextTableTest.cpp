@@ -87,7 +87,7 @@ TEST(CreateRateTable, WeightedPickGivesTheShortfallToTheFirstNumber) {
     Random::Seed(7);
     const CreateRateTable rates = CreateRateTable::Read(TextTable(RateText()), "rates");
     std::array<int, 7> seen{};
-    for (int draw = 0; draw < 2000; ++draw) ++seen.at(static_cast<size_t>(rates.Draw(5000)));
+    for (int draw = 0; draw < 2000; ++draw) ++seen.at(static_cast<size_t>(rates.GetRandomNumberByCreateRateText(5000)));
     EXPECT_EQ(seen[0], 0);
     EXPECT_GT(seen[6], seen[1] * 2);  // 40 against 10.
 }

@@ -25,7 +25,6 @@ namespace {
 TGameManager* theBoard = nullptr;
 
 constexpr float kQueueMoveTime = static_cast<float>(RandomManager::moveTimeSpeed);
-constexpr std::array<float, 3> kSlotScales{1.0F, 0.8F, 0.5F};
 constexpr float kPraiseTime = 0.9F;
 
 Vector3 Uniform(float scale) {
@@ -52,8 +51,8 @@ void TGameManager::OnStart() {
     CurrentGamingData& game = hub->Record().currentGamingData;
     const BriskoTables& tables = hub->Tables();
     board_ = std::make_unique<Board>(
-        TGridsManager::Hexagon(rings), tables.scores, [&tables](int score) { return tables.rates.Draw(score); }, game,
-        *this);
+        TGridsManager::Hexagon(rings), tables.scores,
+        [&tables](int score) { return tables.rates.GetRandomNumberByCreateRateText(score); }, game, *this);
 
     const std::vector<Vector3>& layout = board_->Layout().allGrids;
     for (size_t cell = 0; cell < layout.size(); ++cell) {
@@ -62,20 +61,35 @@ void TGameManager::OnStart() {
         made->GetTransform().SetAnchoredPosition(Pixels(layout[cell]));
         if (const Ref<BackGrid> grid = made->GetComponent<BackGrid>()) grid->index = static_cast<int>(cell);
     }
-    queueRoles_ = {FiveCornerPrefab1, FiveCornerPrefab2, FiveCornerPrefab3};
-    for (size_t slot = 0; slot < 3; ++slot) slots_[slot] = queueRoles_[slot]->GetTransform().AnchoredPosition();
+    InitThis();
 
     // The restore comes before the queue's first display, so that the queue shows the saved numbers.
-    BoardSnapshot saved;
-    if (KeepFileManager::GetIsValidKeepForGamingData() && KeepFileManager::LoadRunningGame(game, saved)) {
-        board_->Restore(saved);
-    } else {
-        board_->StartNew();
-    }
+    if (!KeepFileManager::GetIsValidKeepForGamingData() || !ReadKeepFileMethodForValid1())
+        ReadKeepFileMethodForValid0();
     placedFrame->GetTransform().SetAnchoredPosition(Pixels(board_->FrameTarget()));
     PreviewChanged();
     ShowQueue();
     if (GameUIManager* screens = GameUIManager::Instance()) screens->GameStarted();
+}
+
+void TGameManager::InitThis() {
+    RandomGoFirst = FiveCornerPrefab1;
+    RandomGoSecond = FiveCornerPrefab2;
+    RandomGoThird = FiveCornerPrefab3;
+    pos1 = RandomGoFirst->GetTransform().AnchoredPosition();
+    pos2 = RandomGoSecond->GetTransform().AnchoredPosition();
+    pos3 = RandomGoThird->GetTransform().AnchoredPosition();
+}
+
+bool TGameManager::ReadKeepFileMethodForValid1() {
+    BoardSnapshot saved;
+    if (!KeepFileManager::LoadRunningGame(GlobalManager::Instance()->Record().currentGamingData, saved)) return false;
+    board_->Restore(saved);
+    return true;
+}
+
+void TGameManager::ReadKeepFileMethodForValid0() {
+    board_->StartNew();
 }
 
 Board& TGameManager::GetBoard() {
@@ -135,7 +149,8 @@ void TGameManager::ShowLook(SceneObject& piece, int number) {
 }
 
 void TGameManager::ShowQueue() {
-    for (size_t role = 0; role < 3; ++role) ShowLook(*queueRoles_[role], board_->Queue().Numbers()[role]);
+    const std::array<Ref<SceneObject>, 3> roles{RandomGoFirst, RandomGoSecond, RandomGoThird};
+    for (size_t role = 0; role < 3; ++role) ShowLook(*roles[role], board_->Queue().Numbers()[role]);
 }
 
 std::optional<int> TGameManager::PieceUnder(const Ref<SceneObject>& hit) const {
@@ -171,16 +186,17 @@ void TGameManager::OnPointerDown(const PointerEvent& event) {
     }
     if (hub->Record().currentGamingData.isGameOver) return;
     if (!touchHandlerManager || !touchHandlerGameManager) return;
-    touchHandlerManager->StartTouch();
+    touchHandlerManager->StartTouch(event.pressPosition);
     touchHandlerGameManager->Press(*board_);
 }
 
 void TGameManager::OnDrag(const PointerEvent& event) {
-    if (!board_ || !touchHandlerManager || !touchHandlerGameManager) return;
-    touchHandlerGameManager->Point(*board_, touchHandlerManager->judueFinger(event.position - event.pressPosition));
+    if (!board_ || !touchHandlerManager || !touchHandlerGameManager || !TouchHandlerManager::singleTouch()) return;
+    touchHandlerGameManager->Point(*board_, touchHandlerManager->judueFinger(event.position));
 }
 
 void TGameManager::OnPointerUp(const PointerEvent& /*event*/) {
+    if (touchHandlerManager) touchHandlerManager->EndTouch();
     if (board_ && touchHandlerGameManager) touchHandlerGameManager->Release(*board_);
 }
 
@@ -236,15 +252,14 @@ void TGameManager::PreviewChanged() {
 
 void TGameManager::QueueAdvanced() {
     // The used display piece goes to the back and grows there; the others move up a slot.
-    std::rotate(queueRoles_.begin(), queueRoles_.begin() + 1, queueRoles_.end());
-    for (size_t role = 0; role < 3; ++role) {
-        Transform& place = queueRoles_[role]->GetTransform();
-        if (role == 2) {
-            place.SetAnchoredPosition(slots_[2]);
-            place.SetLocalScale(Uniform(0));
-        }
-        MoveTo(&place, slots_[role], Uniform(kSlotScales[role]), kQueueMoveTime);
-    }
+    std::swap(RandomGoFirst, RandomGoSecond);
+    std::swap(RandomGoSecond, RandomGoThird);
+    MoveTo(&RandomGoFirst->GetTransform(), pos1, Uniform(scale1), kQueueMoveTime);
+    MoveTo(&RandomGoSecond->GetTransform(), pos2, Uniform(scale2), kQueueMoveTime);
+    Transform& last = RandomGoThird->GetTransform();
+    last.SetAnchoredPosition(pos3);
+    last.SetLocalScale(Uniform(0));
+    MoveTo(&last, pos3, Uniform(scale3), kQueueMoveTime);
     ShowQueue();
 }
 

@@ -94,6 +94,11 @@ private:
     void GameOver() override;
     void SavePoint() override;
 
+    // Takes the display pieces into their roles at their slots.
+    void InitThis();
+    // The saved running game, when there is one to restore; else a new game.
+    bool ReadKeepFileMethodForValid1();
+    void ReadKeepFileMethodForValid0();
     void EndIfStuck();
     Vector2 Pixels(Vector3 boardPosition) const;
     static void ShowLook(SceneObject& piece, int number);
@@ -105,8 +110,16 @@ private:
 
     std::unique_ptr<Board> board_;
     std::map<int, Ref<SceneObject>> pieceObjects_;
-    std::array<Ref<SceneObject>, 3> queueRoles_;
-    std::array<Vector2, 3> slots_{};
+    // The queue's display pieces in the roles first, second and third, and the slots and sizes of the roles.
+    Ref<SceneObject> RandomGoFirst;
+    Ref<SceneObject> RandomGoSecond;
+    Ref<SceneObject> RandomGoThird;
+    Vector2 pos1;
+    Vector2 pos2;
+    Vector2 pos3;
+    static constexpr float scale1 = 1.0F;
+    static constexpr float scale2 = 0.8F;
+    static constexpr float scale3 = 0.5F;
     bool leaving_ = false;
 };
 

@@ -9,15 +9,23 @@ namespace helvon::brisko {
 
 class TouchHandlerManager : public Component {
 public:
-    // A new press: no direction yet.
-    void StartTouch() { currentDirectionNumber = -1; }
-    // The direction 0 to 6 of the finger's offset from its press point; a boundary keeps the last one.
-    int judueFinger(Vector2 offset);
+    // A new press at that screen point: no direction yet.
+    void StartTouch(Vector2 at);
+    void EndTouch() { startPosFlag = true; }
+    // Exactly one touch; with more, no direction is computed.
+    static bool singleTouch();
+    // The direction 0 to 6 of the finger at that point from its press point; a boundary keeps the last one.
+    int judueFinger(Vector2 at);
 
     int currentDirectionNumber = -1;
 
 private:
     void OnStart() override;
+
+    bool startPosFlag = true;  // The next touch may set the press point.
+    Vector2 startFingerPos;
+    Vector2 nowFingerPos;
+    int backValue = -1;
 };
 
 }  // namespace helvon::brisko

@@ -39,7 +39,7 @@ CreateRateTable::Weights CreateRateTable::WeightsFor(int score) const {
     return {};
 }
 
-int CreateRateTable::Draw(int score) const {
+int CreateRateTable::GetRandomNumberByCreateRateText(int score) const {
     const Weights weights = WeightsFor(score);
     return RandomNumberByRate::rand(weights.data(), static_cast<int>(weights.size()), 100) + 1;
 }

@@ -21,7 +21,7 @@ public:
     // The weights of the band that holds `score`, out of 100.
     Weights WeightsFor(int score) const;
     // A number from 1 to 6, drawn with the engine's random generator.
-    int Draw(int score) const;
+    int GetRandomNumberByCreateRateText(int score) const;
 
 private:
     struct Band {
