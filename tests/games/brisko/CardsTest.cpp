@@ -31,8 +31,8 @@ TEST(DateService, TakesTheLocalDateOfTheAnswerOrTheDevicesWhenThereIsNone) {
 
 BriskoTables Caps() {
     BriskoTables tables;
-    tables.caps = {0, 5, 5, 5, 5};
-    tables.names = {"", "Revive", "Hammer", "Refresh", "Bomb", "Gold", "Silver", "Copper", "Diamonds"};
+    tables.propertyIdToMaxNumber = {0, 5, 5, 5, 5};
+    tables.propertyIdToNameDic = {"", "Revive", "Hammer", "Refresh", "Bomb", "Gold", "Silver", "Copper", "Diamonds"};
     return tables;
 }
 

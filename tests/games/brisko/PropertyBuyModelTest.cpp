@@ -10,7 +10,7 @@ using testing::IsEmpty;
 
 BriskoTables Caps() {
     BriskoTables tables;
-    tables.caps = {0, 9, 5, 5, 5};
+    tables.propertyIdToMaxNumber = {0, 9, 5, 5, 5};
     return tables;
 }
 

@@ -114,7 +114,7 @@ ClaimResult MonthlyCardManager::ClaimMonthlyCardReward(GameDataManager& record, 
     overflowing.clear();
     for (const Grant& reward : card.rewards) {
         const int* owned = record.PropCount(reward.id);
-        if (owned && tables.caps[static_cast<size_t>(reward.id)] < BoundedSum(*owned, reward.number))
+        if (owned && tables.propertyIdToMaxNumber[static_cast<size_t>(reward.id)] < BoundedSum(*owned, reward.number))
             overflowing.push_back(reward.id);
     }
     if (!overflowing.empty()) return ClaimResult::Overflow;
@@ -127,7 +127,7 @@ ClaimResult MonthlyCardManager::ClaimMonthlyCardReward(GameDataManager& record, 
 
 std::string MonthlyCardManager::LimitTip(const std::vector<int>& ids, const BriskoTables& tables) {
     std::string tip;
-    for (const int id : ids) tip += tables.names[static_cast<size_t>(id)] + ",";
+    for (const int id : ids) tip += tables.propertyIdToNameDic[static_cast<size_t>(id)] + ",";
     return tip + "number reach the limit.";
 }
 

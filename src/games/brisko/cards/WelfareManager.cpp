@@ -88,7 +88,7 @@ WelfareClaim WelfareManager::ClaimWelfare(GameDataManager& record, const Welfare
     overflowing.clear();
     for (const Grant& reward : package->propertysList) {
         const int* owned = record.PropCount(reward.id);
-        if (owned && tables.caps[static_cast<size_t>(reward.id)] < BoundedSum(*owned, reward.number))
+        if (owned && tables.propertyIdToMaxNumber[static_cast<size_t>(reward.id)] < BoundedSum(*owned, reward.number))
             overflowing.push_back(reward.id);
     }
     if (!overflowing.empty()) return WelfareClaim::Overflow;

@@ -82,11 +82,12 @@ void GameUIManager::UpdateCurrentScoreAndHistory(int points) {
 }
 
 void GameUIManager::ScoreReached(int score) {
-    Reward(GlobalManager::Instance()->Tables().scoreRewards->ScoreGiveProperty(score, Game(), Today()));
+    Reward(GlobalManager::Instance()->Tables().scoreGivePropertyManager->ScoreGiveProperty(score, Game(), Today()));
 }
 
 bool GameUIManager::ChainReached(int merges) {
-    return Reward(GlobalManager::Instance()->Tables().chainRewards->SeriesHitTimesGiveProperty(merges, Today()));
+    return Reward(
+        GlobalManager::Instance()->Tables().seriesHitGivePropertyManager->SeriesHitTimesGiveProperty(merges, Today()));
 }
 
 bool GameUIManager::Reward(const std::vector<Grant>& grants) {
@@ -103,7 +104,7 @@ bool GameUIManager::Reward(const std::vector<Grant>& grants) {
         hub->SaveRecord();
     UpdatePropertyNumberUI();
     for (const int id : capped)
-        ShowRewardTip(hub->Tables().names[static_cast<size_t>(id)] + ",The limit has been reached");
+        ShowRewardTip(hub->Tables().propertyIdToNameDic[static_cast<size_t>(id)] + ",The limit has been reached");
     if (!gameUIScoreGivePropertyPanel) return false;
     gameUIScoreGivePropertyPanel->ShowOrHideScoreGiveProperty(true, props);
     return true;

@@ -9,8 +9,6 @@
 namespace helvon::brisko {
 namespace {
 
-PropertyManager* theProps = nullptr;
-
 GameDataManager& Record() {
     return GlobalManager::Instance()->Record();
 }
@@ -27,15 +25,12 @@ void ShowChange() {
 }  // namespace
 
 PropertyManager* PropertyManager::Instance() {
-    return theProps;
+    const GlobalManager* hub = GlobalManager::Instance();
+    return hub ? hub->propertyManager.Get() : nullptr;
 }
 
 void PropertyManager::OnCreate() {
-    theProps = this;
-}
-
-void PropertyManager::OnDestroy() {
-    if (theProps == this) theProps = nullptr;
+    if (GlobalManager* hub = GlobalManager::Instance()) hub->propertyManager = Ref<PropertyManager>(this);
 }
 
 void PropertyManager::HammerProperty() {

@@ -37,7 +37,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDestroy() override;
     // One use of a prop, whose count the caller has lowered; the screens show the change.
     static void Spent();
 

@@ -43,6 +43,10 @@ void TGameManager::OnCreate() {
 
 void TGameManager::OnDestroy() {
     if (theBoard == this) theBoard = nullptr;
+    if (GlobalManager* hub = GlobalManager::Instance(); hub && board_ && hub->randomManager == &board_->Queue()) {
+        hub->randomManager = nullptr;
+        hub->tgridsManager = nullptr;
+    }
 }
 
 void TGameManager::OnStart() {

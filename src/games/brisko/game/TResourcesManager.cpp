@@ -1,24 +1,16 @@
 #include "games/brisko/game/TResourcesManager.h"
 
 #include "engine/reflect/Reflect.h"
+#include "games/brisko/hub/GlobalManager.h"
 
 namespace helvon::brisko {
-namespace {
-
-TResourcesManager* theResources = nullptr;
-
-}  // namespace
-
 TResourcesManager* TResourcesManager::Instance() {
-    return theResources;
+    const GlobalManager* hub = GlobalManager::Instance();
+    return hub ? hub->tresourcesManager.Get() : nullptr;
 }
 
 void TResourcesManager::OnCreate() {
-    theResources = this;
-}
-
-void TResourcesManager::OnDestroy() {
-    if (theResources == this) theResources = nullptr;
+    if (GlobalManager* hub = GlobalManager::Instance()) hub->tresourcesManager = Ref<TResourcesManager>(this);
 }
 
 Color TResourcesManager::NumberMaterial(int number) const {
@@ -35,7 +27,13 @@ REFLECT(TResourcesManager, Component) {
         .field("numberMaterial5", &TResourcesManager::numberMaterial5, Content)
         .field("numberMaterial6", &TResourcesManager::numberMaterial6, Content)
         .field("numberMaterial7", &TResourcesManager::numberMaterial7, Content)
-        .field("numberMaterial8", &TResourcesManager::numberMaterial8, Content);
+        .field("numberMaterial8", &TResourcesManager::numberMaterial8, Content)
+        .property("NumberMaterial1", &TResourcesManager::NumberMaterial1, Lua)
+        .property("NumberMaterial2", &TResourcesManager::NumberMaterial2, Lua)
+        .property("NumberMaterial3", &TResourcesManager::NumberMaterial3, Lua)
+        .property("NumberMaterial4", &TResourcesManager::NumberMaterial4, Lua)
+        .property("NumberMaterial5", &TResourcesManager::NumberMaterial5, Lua)
+        .property("NumberMaterial6", &TResourcesManager::NumberMaterial6, Lua);
 }
 
 }  // namespace helvon::brisko

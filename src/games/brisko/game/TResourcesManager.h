@@ -15,6 +15,12 @@ public:
 
     // The colour of a number from 1 to 8; white for any other.
     Color NumberMaterial(int number) const;
+    Color NumberMaterial1() const { return numberMaterial1; }
+    Color NumberMaterial2() const { return numberMaterial2; }
+    Color NumberMaterial3() const { return numberMaterial3; }
+    Color NumberMaterial4() const { return numberMaterial4; }
+    Color NumberMaterial5() const { return numberMaterial5; }
+    Color NumberMaterial6() const { return numberMaterial6; }
 
     // Content.
     Color numberMaterial1 = Color::White();
@@ -29,7 +35,6 @@ public:
 private:
     // As soon as it is made, so that the pieces that the board makes on its first frame find it.
     void OnCreate() override;
-    void OnDestroy() override;
 };
 
 }  // namespace helvon::brisko

@@ -42,14 +42,14 @@ void GlobalManager::ShowPropertySprite(const SceneNode& root, std::string_view p
 
 const ReadTextAsset& GlobalManager::Reader(const std::string& table) const {
     const std::pair<const char*, Ref<ReadTextAsset>> readers[] = {
-        {"BriskoCreateRate", GetComponent<ReadCreateRateTextAsset>()},
-        {"BriskoScore", GetComponent<ReadScoreTextAsset>()},
-        {"BriskoScoreGiveProperty", GetComponent<ReadScoreGivePropertyTextAsset>()},
-        {"BriskoSeriesHitGiveProperty", GetComponent<ReadSeriesHitGivePropertyTextAsset>()},
-        {"BriskoShop", GetComponent<ReadShoppingTextAsset>()},
-        {"BriskoMonthlyCard", GetComponent<ReadMonthlyCardTextAsset>()},
-        {"BriskoWelfare", GetComponent<ReadWelfareTextAsset>()},
-        {"BriskoPropertyMaxNumber", GetComponent<ReadPropertyMaxNumberTextAsset>()}};
+        {"BriskoCreateRate", readCreateRateTextAsset},
+        {"BriskoScore", readScoreTextAsset},
+        {"BriskoScoreGiveProperty", readScoreGivePropertyTextAsset},
+        {"BriskoSeriesHitGiveProperty", readSeriesHitGivePropertyTextAsset},
+        {"BriskoShop", readShoppingTextAsset},
+        {"BriskoMonthlyCard", readMonthlyCardTextAsset},
+        {"BriskoWelfare", readWelfareTextAsset},
+        {"BriskoPropertyMaxNumber", readPropertyMaxNumberTextAsset}};
     for (const auto& [name, reader] : readers)
         if (table == name && reader) return *reader;
     throw TableError(fmt::format("The table {} has no reader", table));
@@ -70,6 +70,14 @@ void GlobalManager::OnDestroy() {
 
 void GlobalManager::OnStart() {
     GetObject().KeepAlive();
+    readScoreTextAsset = GetComponent<ReadScoreTextAsset>();
+    readCreateRateTextAsset = GetComponent<ReadCreateRateTextAsset>();
+    readScoreGivePropertyTextAsset = GetComponent<ReadScoreGivePropertyTextAsset>();
+    readSeriesHitGivePropertyTextAsset = GetComponent<ReadSeriesHitGivePropertyTextAsset>();
+    readShoppingTextAsset = GetComponent<ReadShoppingTextAsset>();
+    readMonthlyCardTextAsset = GetComponent<ReadMonthlyCardTextAsset>();
+    readWelfareTextAsset = GetComponent<ReadWelfareTextAsset>();
+    readPropertyMaxNumberTextAsset = GetComponent<ReadPropertyMaxNumberTextAsset>();
     BuiltInGame::Current().SetAnswerHandler(Ref<SceneNode>(this),
                                             [this](const std::string& json) { ReceiveMsgFromSDK(json); });
     try {
@@ -80,9 +88,9 @@ void GlobalManager::OnStart() {
         if (messageText) messageText->SetText(error.what());
         return;
     }
-    KeepFileManager::LoadGolbalGameData(record_);
+    KeepFileManager::LoadGolbalGameData(gameDataManager);
     account = StoreConnector::AccountOr("10000");
-    record_.palyerAccount = account;
+    gameDataManager.palyerAccount = account;
     LoadScene(TConst::Main);
 }
 
@@ -92,11 +100,11 @@ void GlobalManager::OnApplicationQuit() {
 }
 
 void GlobalManager::SaveRecord() const {
-    KeepFileManager::SaveGolbalGameData(record_);
+    KeepFileManager::SaveGolbalGameData(gameDataManager);
 }
 
 void GlobalManager::InitGameDataForNewStart() {
-    record_.currentGamingData = CurrentGamingData{};
+    gameDataManager.currentGamingData = CurrentGamingData{};
 }
 
 void GlobalManager::LoadScene(const std::string& name) {
@@ -118,7 +126,7 @@ void GlobalManager::ReceiveMsgFromSDK(const std::string& stMsg) {
                                         [this](const std::string& login) {
                                             // An answer without an id leaves the player on the guest account.
                                             account = StoreConnector::AccountOr(login);
-                                            record_.palyerAccount = account;
+                                            gameDataManager.palyerAccount = account;
                                         }});
 }
 
@@ -129,17 +137,17 @@ void GlobalManager::CorrectCardStartSoon(int cardId, const std::string& deviceDa
 Task GlobalManager::CorrectCardStart(int cardId, std::string deviceDate) {
     std::string today;
     co_await TimeManager::GetCurrentTime([&today](const std::string& date) { today = date; });
-    const std::optional<CardState> card = MonthlyCardManager::CardOf(record_, cardId);
+    const std::optional<CardState> card = MonthlyCardManager::CardOf(gameDataManager, cardId);
     if (!card || today == deviceDate) co_return;
     if (card->startDate == deviceDate) card->startDate = today;
-    MonthlyCardManager::UpdateMonthlyCardDay(record_, today);
+    MonthlyCardManager::UpdateMonthlyCardDay(gameDataManager, today);
     SaveRecord();
 }
 
 std::string GlobalManager::CappedTip(const std::vector<int>& capped) const {
     std::string tip;
     for (const int id : capped) {
-        const std::string& name = tables_->names[static_cast<size_t>(id)];
+        const std::string& name = tables_->propertyIdToNameDic[static_cast<size_t>(id)];
         tip += (tip.empty() ? "" : "\n") + (name.empty() ? "Prop" : name) + ",number reach the limit.";
     }
     return tip;

@@ -19,14 +19,27 @@ class Text;
 
 namespace helvon::brisko {
 
+class AudioSourceManager;
+class PropertyManager;
+class RandomManager;
+class ReadCreateRateTextAsset;
+class ReadMonthlyCardTextAsset;
+class ReadPropertyMaxNumberTextAsset;
+class ReadScoreGivePropertyTextAsset;
+class ReadScoreTextAsset;
+class ReadSeriesHitGivePropertyTextAsset;
+class ReadShoppingTextAsset;
 class ReadTextAsset;
+class ReadWelfareTextAsset;
+class TResourcesManager;
+struct TGridsManager;
 
 class GlobalManager : public Component {
 public:
     // Null before the hub's scene has loaded.
     static GlobalManager* Instance();
 
-    GameDataManager& Record() { return record_; }
+    GameDataManager& Record() { return gameDataManager; }
     const BriskoTables& Tables() const { return *tables_; }
     void SaveRecord() const;
 
@@ -57,6 +70,23 @@ public:
     std::string account;
     Ref<Text> messageText;  // Where a table that stops the game is named.
 
+    // The managers of the open scene put themselves here, the board's when its board starts; each is empty or null
+    // while its scene is not open.
+    Ref<PropertyManager> propertyManager;
+    Ref<TResourcesManager> tresourcesManager;
+    Ref<AudioSourceManager> audioSourceManager;
+    const RandomManager* randomManager = nullptr;
+    const TGridsManager* tgridsManager = nullptr;
+    // The readers of the tables, on the hub's own object.
+    Ref<ReadScoreTextAsset> readScoreTextAsset;
+    Ref<ReadCreateRateTextAsset> readCreateRateTextAsset;
+    Ref<ReadScoreGivePropertyTextAsset> readScoreGivePropertyTextAsset;
+    Ref<ReadSeriesHitGivePropertyTextAsset> readSeriesHitGivePropertyTextAsset;
+    Ref<ReadShoppingTextAsset> readShoppingTextAsset;
+    Ref<ReadMonthlyCardTextAsset> readMonthlyCardTextAsset;
+    Ref<ReadWelfareTextAsset> readWelfareTextAsset;
+    Ref<ReadPropertyMaxNumberTextAsset> readPropertyMaxNumberTextAsset;
+
 private:
     Task CorrectCardStart(int cardId, std::string deviceDate);
     // The reader of a table on the hub's object.
@@ -67,7 +97,7 @@ private:
     void OnDestroy() override;
     void OnApplicationQuit() override;
 
-    GameDataManager record_;
+    GameDataManager gameDataManager;
     std::unique_ptr<BriskoTables> tables_;
     RememberedPurchase<PropertyInfomation> waiting_{FailedPurchase::Forgotten};
 };

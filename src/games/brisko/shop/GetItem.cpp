@@ -11,7 +11,7 @@ namespace {
 std::string ItemName(int id) {
     const BriskoTables& tables = GlobalManager::Instance()->Tables();
     if (const CardRow* card = tables.Card(id)) return card->name;
-    return id >= 1 && id <= 8 ? tables.names[static_cast<size_t>(id)] : "";
+    return id >= 1 && id <= 8 ? tables.propertyIdToNameDic[static_cast<size_t>(id)] : "";
 }
 
 }  // namespace

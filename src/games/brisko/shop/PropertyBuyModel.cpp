@@ -13,7 +13,7 @@ std::vector<int> PropertyBuyModel::GrantProps(GameDataManager& record, const std
     for (const Grant& grant : grants) {
         int* owned = record.PropCount(grant.id);
         if (!owned || grant.number <= 0) continue;
-        const int cap = tables.caps[static_cast<size_t>(grant.id)];
+        const int cap = tables.propertyIdToMaxNumber[static_cast<size_t>(grant.id)];
         if (*owned >= cap) {
             capped.push_back(grant.id);
             continue;
@@ -34,7 +34,7 @@ int PropertyBuyModel::DiamondPrice(const PropertyInfomation& row, int count) {
 
 bool PropertyBuyModel::WithinCap(const GameDataManager& record, int itemId, int count, const BriskoTables& tables) {
     const int* owned = const_cast<GameDataManager&>(record).PropCount(itemId);
-    return owned && BoundedSum(*owned, count) <= tables.caps[static_cast<size_t>(itemId)];
+    return owned && BoundedSum(*owned, count) <= tables.propertyIdToMaxNumber[static_cast<size_t>(itemId)];
 }
 
 bool PropertyBuyModel::BuyWithDiamonds(GameDataManager& record, const PropertyInfomation& row, int count,

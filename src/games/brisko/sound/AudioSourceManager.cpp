@@ -5,12 +5,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneObject.h"
+#include "games/brisko/hub/GlobalManager.h"
 
 namespace helvon::brisko {
 namespace {
-
-AudioSourceManager* theSpeaker = nullptr;
-bool musicOn = true;
 
 // The channel of each sound, 1 to 4, by its value.
 constexpr std::array<int, 9> kChannels{3, 1, 1, 4, 1, 1, 2, 2, 2};
@@ -20,30 +18,32 @@ constexpr std::array<std::string_view, 9> kNames{"select",      "bomb",  "hebing
 }  // namespace
 
 AudioSourceManager* AudioSourceManager::Instance() {
-    return theSpeaker;
+    const GlobalManager* hub = GlobalManager::Instance();
+    return hub ? hub->audioSourceManager.Get() : nullptr;
 }
 
 void AudioSourceManager::OnCreate() {
-    theSpeaker = this;
-    if (audioEffect)
-        for (const auto& source : audioEffect->Components())
-            if (auto* channel = dynamic_cast<AudioSource*>(source.get()); channel && channels_.size() < 4)
-                channels_.emplace_back(channel);
+    if (GlobalManager* hub = GlobalManager::Instance()) hub->audioSourceManager = Ref<AudioSourceManager>(this);
+    if (!audioEffect) return;
+    const std::array<Ref<AudioSource>*, 4> channels{&effect1AudioSource, &effect2AudioSource, &effect3AudioSource,
+                                                    &effect4AudioSource};
+    size_t found = 0;
+    for (const auto& source : audioEffect->Components())
+        if (auto* channel = dynamic_cast<AudioSource*>(source.get()); channel && found < channels.size())
+            *channels[found++] = Ref<AudioSource>(channel);
 }
 
 void AudioSourceManager::OnStart() {
-    PlayOrPauseBgAudio(musicOn);
-}
-
-void AudioSourceManager::OnDestroy() {
-    if (theSpeaker == this) theSpeaker = nullptr;
+    PlayOrPauseBgAudio(isBgMusicPlay);
 }
 
 void AudioSourceManager::PlayEffectAudio(int effectAudio) {
     if (effectAudio < 0 || effectAudio >= static_cast<int>(kChannels.size())) return;
+    const std::array<Ref<AudioSource>, 4> channels{effect1AudioSource, effect2AudioSource, effect3AudioSource,
+                                                   effect4AudioSource};
     const size_t channel = static_cast<size_t>(kChannels[static_cast<size_t>(effectAudio)] - 1);
-    if (channel >= channels_.size() || static_cast<size_t>(effectAudio) >= audioClipLists.size()) return;
-    const Ref<AudioSource>& source = channels_[channel];
+    if (static_cast<size_t>(effectAudio) >= audioClipLists.size()) return;
+    const Ref<AudioSource>& source = channels[channel];
     if (!source) return;
     source->SetClip(audioClipLists[static_cast<size_t>(effectAudio)]);
     source->Play();
@@ -59,13 +59,13 @@ void AudioSourceManager::PlayEffectByName(std::string_view name) {
 }
 
 void AudioSourceManager::PlayOrPauseBgAudio(bool b) {
-    musicOn = b;
+    isBgMusicPlay = b;
     if (bgAudioSource) bgAudioSource->SetEnabled(b);
 }
 
 void AudioSourceManager::ShowMusicSwitch(const Ref<SceneObject>& noMusic) {
-    if (AudioSourceManager* speaker = Instance()) speaker->PlayOrPauseBgAudio(musicOn);
-    if (noMusic) noMusic->SetActive(!musicOn);
+    if (AudioSourceManager* speaker = Instance()) speaker->PlayOrPauseBgAudio(isBgMusicPlay);
+    if (noMusic) noMusic->SetActive(!isBgMusicPlay);
 }
 
 void AudioSourceManager::FlipMusicSwitch(const Ref<SceneObject>& noMusic) {

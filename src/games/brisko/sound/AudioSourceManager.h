@@ -35,16 +35,20 @@ public:
     // ShowMusicSwitch four frames on, when the screen left behind has had its say.
     static Task ShowMusicSwitchSoon(Ref<SceneObject> noMusic);
 
+    // The music switch, for the whole run: it starts on.
+    static inline bool isBgMusicPlay = true;
     Ref<AudioSource> bgAudioSource;
     Ref<SceneObject> audioEffect;
     std::vector<std::shared_ptr<AudioClip>> audioClipLists;
+    // The first four audio sources on `audioEffect`, in their order there.
+    Ref<AudioSource> effect1AudioSource;
+    Ref<AudioSource> effect2AudioSource;
+    Ref<AudioSource> effect3AudioSource;
+    Ref<AudioSource> effect4AudioSource;
 
 private:
     void OnCreate() override;
     void OnStart() override;
-    void OnDestroy() override;
-
-    std::vector<Ref<AudioSource>> channels_;
 };
 
 }  // namespace helvon::brisko

@@ -40,19 +40,19 @@ BriskoTables BriskoTables::Read(const Source& source) {
     BriskoTables tables{.scores = ScoreTable::Read(TextTable(source("BriskoScore")), "BriskoScore"),
                         .rates = CreateRateTable::Read(TextTable(source("BriskoCreateRate")), "BriskoCreateRate")};
     for (PropertyInfomation& row : ReadShop(TextTable(source("BriskoShop")))) {
-        if (row.id >= 1 && row.id <= 8 && tables.names[static_cast<size_t>(row.id)].empty())
-            tables.names[static_cast<size_t>(row.id)] = row.name;
+        if (row.id >= 1 && row.id <= 8 && tables.propertyIdToNameDic[static_cast<size_t>(row.id)].empty())
+            tables.propertyIdToNameDic[static_cast<size_t>(row.id)] = row.name;
         if (row.count > 0) tables.shop.push_back(std::move(row));
     }
     const TextTable caps(source("BriskoPropertyMaxNumber"));
     for (int id = 1; id <= 4; ++id) {
         const auto cap = ParseInteger(caps.GetDataByRowAndCol(1, id - 1));
         if (!cap) throw TableError(fmt::format("The table BriskoPropertyMaxNumber lacks the cap of item {}", id));
-        tables.caps[static_cast<size_t>(id)] = *cap;
+        tables.propertyIdToMaxNumber[static_cast<size_t>(id)] = *cap;
     }
-    tables.scoreRewards = std::make_shared<ScoreGivePropertyManager>(TextTable(source("BriskoScoreGiveProperty")),
-                                                                     "BriskoScoreGiveProperty");
-    tables.chainRewards = std::make_shared<SeriesHitGivePropertyManager>(
+    tables.scoreGivePropertyManager = std::make_shared<ScoreGivePropertyManager>(
+        TextTable(source("BriskoScoreGiveProperty")), "BriskoScoreGiveProperty");
+    tables.seriesHitGivePropertyManager = std::make_shared<SeriesHitGivePropertyManager>(
         TextTable(source("BriskoSeriesHitGiveProperty")), "BriskoSeriesHitGiveProperty");
     tables.cards = MonthlyCardManager::ReadCardTable(TextTable(source("BriskoMonthlyCard")));
     tables.welfare = WelfareManager::ReadWelfareTable(TextTable(source("BriskoWelfare")));

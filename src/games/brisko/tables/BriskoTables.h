@@ -37,10 +37,11 @@ struct BriskoTables {
     ScoreTable scores;
     CreateRateTable rates;
     std::vector<PropertyInfomation> shop;  // Rows that sell something, in table order.
-    std::array<int, 5> caps{};             // By item id 1 (revive) to 4 (bomb); index 0 is not used.
-    std::array<std::string, 9> names;      // Item names by id, the first of each in the shop table.
-    std::shared_ptr<const ScoreGivePropertyManager> scoreRewards;
-    std::shared_ptr<const SeriesHitGivePropertyManager> chainRewards;
+    // The caps of the props by item id 1 (revive) to 4 (bomb); index 0 is not used.
+    std::array<int, 5> propertyIdToMaxNumber{};
+    std::array<std::string, 9> propertyIdToNameDic;  // Item names by id, the first of each in the shop table.
+    std::shared_ptr<const ScoreGivePropertyManager> scoreGivePropertyManager;
+    std::shared_ptr<const SeriesHitGivePropertyManager> seriesHitGivePropertyManager;
     std::vector<CardRow> cards;
     WelfareCampaign welfare;
 
