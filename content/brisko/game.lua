@@ -94,7 +94,7 @@ scene "BKGame" {
       with = { "GameUIReturnPanel" },
       on_click = { play "ui_positive", call("PauseButton", "OnReturnMainSceneButtonClick") } },
     ui.button "Diamonds" { icon = "diamonds", text = "0", w = 190, h = 80, right = 24, top = 34, color = "card",
-      on_click = { play "ui_positive", call("ShopHolder", "ShowOrHideShop", true), call("ShopHolder", "OnRechargeButtonClick") },
+      on_click = { play "ui_positive", call("ShopHolder", "ShowOrHideshopping", true), call("ShopHolder", "OnRechargeButtonClick") },
       ui.badge "Plus" { text = "+", right = -8, top = -8 },
     },
     ui.group "Score" { w = 360, h = 150, top = 20,

@@ -135,7 +135,7 @@ function look.shop(class, buy_class, item_class)
         rechargePanel = ref "Shop/Window/Recharge", rechargeParent = ref "Shop/Window/Recharge/Viewport/Content",
         propertyButton = ref "Shop/Window/PropsTab", rechargeButton = ref "Shop/Window/RechargeTab" } },
       ui.popup "Shop" { title = "Shop", width = 660, height = 1000, active = false,
-        on_close = call("ShopHolder", "ShowOrHideShop", false),
+        on_close = call("ShopHolder", "ShowOrHideshopping", false),
         shop_tab("PropsTab", "hammer", "Props", -150, "OnPropertyButtonClick"),
         shop_tab("RechargeTab", "diamonds", "Diamonds", 150, "OnRechargeButtonClick"),
         shop_page("Props", true), shop_page("Recharge", false),

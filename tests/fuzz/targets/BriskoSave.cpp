@@ -40,7 +40,7 @@ HELVON_FUZZ_TARGET(BriskoSave) {
 
     GameDataManager record;
     KeepFileManager::LoadGolbalGameData(record);
-    MonthlyCardManager::UpdateMonthlyCardDay(record, "2027-01-04");
+    MonthlyCardManager::ComputeUpdateMonthlyCardStartComputeTimeToNowsDay(record, "2027-01-04");
     CurrentGamingData game;
     BoardSnapshot saved;
     if (!KeepFileManager::GetIsValidKeepForGamingData() || !KeepFileManager::LoadRunningGame(game, saved)) return;

@@ -51,12 +51,12 @@ TEST(MonthlyCards, DaysAreAddedAndUsedUpByTheCalendar) {
     EXPECT_EQ(record.goldMonthlyCardDays, 30);
     EXPECT_EQ(record.goldMonthlyCardStartComputeTime, "2027-01-04");
     EXPECT_EQ(record.isGoldMonthlyCardClaimed, 0);
-    MonthlyCardManager::UpdateMonthlyCardDay(record, "2027-01-07");
+    MonthlyCardManager::ComputeUpdateMonthlyCardStartComputeTimeToNowsDay(record, "2027-01-07");
     EXPECT_EQ(record.goldMonthlyCardDays, 27);
     MonthlyCardManager::AddMonthlyCardDay(record, Gold(),
                                           "2027-01-09");  // Days left: the start is moved by the count, not reset.
     EXPECT_EQ(record.goldMonthlyCardDays, 27 + 30 - 2);
-    MonthlyCardManager::UpdateMonthlyCardDay(record, "2027-06-01");
+    MonthlyCardManager::ComputeUpdateMonthlyCardStartComputeTimeToNowsDay(record, "2027-06-01");
     EXPECT_EQ(record.goldMonthlyCardDays, 0);
     EXPECT_EQ(record.isGoldMonthlyCardClaimed, 1);
 
@@ -64,11 +64,11 @@ TEST(MonthlyCards, DaysAreAddedAndUsedUpByTheCalendar) {
     constexpr int kMost = std::numeric_limits<int>::max();
     record.goldMonthlyCardDays = kMost;
     record.goldMonthlyCardStartComputeTime = "9999-12-31";
-    MonthlyCardManager::UpdateMonthlyCardDay(record, "2027-01-04");
+    MonthlyCardManager::ComputeUpdateMonthlyCardStartComputeTimeToNowsDay(record, "2027-01-04");
     EXPECT_EQ(record.goldMonthlyCardDays, kMost);
     EXPECT_EQ(record.goldMonthlyCardStartComputeTime, "2027-01-04");
     record.goldMonthlyCardStartComputeTime = "0001-01-01";
-    MonthlyCardManager::UpdateMonthlyCardDay(record, "9999-12-31");
+    MonthlyCardManager::ComputeUpdateMonthlyCardStartComputeTimeToNowsDay(record, "9999-12-31");
     EXPECT_EQ(record.goldMonthlyCardDays, kMost - *MonthlyCardManager::DaysBetween("0001-01-01", "9999-12-31"));
 }
 
@@ -87,7 +87,7 @@ TEST(MonthlyCards, AClaimIsOnceADayAndWholeOrNothing) {
     EXPECT_EQ(record.totalRechargeDiamondsNumber, 0);
     EXPECT_EQ(MonthlyCardManager::ClaimMonthlyCardReward(record, Gold(), "2027-01-04", tables, overflowing),
               ClaimResult::AlreadyClaimed);
-    MonthlyCardManager::UpdateMonthlyCardDay(record, "2027-01-05");
+    MonthlyCardManager::ComputeUpdateMonthlyCardStartComputeTimeToNowsDay(record, "2027-01-05");
     EXPECT_EQ(record.isGoldMonthlyCardClaimed, 0);
     EXPECT_EQ(MonthlyCardManager::ClaimMonthlyCardReward(record, Gold(), "2027-01-05", tables, overflowing),
               ClaimResult::Overflow);

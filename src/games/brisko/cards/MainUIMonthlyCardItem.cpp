@@ -26,24 +26,26 @@ std::string Price(const CardRow& card) {
 void MainUIMonthlyCardItem::InitItem(const CardRow& card, const std::string& today,
                                      const Ref<MainUIMonthlyCardPanel>& panel) {
     GlobalManager* hub = GlobalManager::Instance();
-    const CardState state = *MonthlyCardManager::CardOf(hub->Record(), card.id);
+    const GameDataManager& record = hub->Record();
+    const int days = record.GetMonthlyCardDaysById(card.id);
     cardId_ = card.id;
     panel_ = panel;
-    hasDays_ = state.days > 0;
-    claimed_ = hasDays_ && (state.claimed != 0 || state.claimDate == today);
+    hasDays_ = days > 0;
+    claimed_ = hasDays_ && (record.GetMonthlyCardIsHaveClaimedById(card.id) != 0 ||
+                            MonthlyCardManager::CardOf(hub->Record(), card.id)->claimDate == today);
     const Transform& root = GetTransform();
     GetObject().SetActive(true);
     GlobalManager::ShowPropertySprite(root, "Icon", card.id);
     SetText(root, "Name", card.name);
     SetText(root, "Describe", card.describe);
-    SetText(root, "Days", fmt::format("Day(s) Remain:{}", state.days));
+    SetText(root, "Days", fmt::format("Day(s) Remain:{}", days));
     for (size_t slot = 0; slot < 3; ++slot) {
         const Ref<Transform> reward = root.Find(fmt::format("Rewards/Reward{}", slot));
         if (!reward) continue;
-        reward->GetObject().SetActive(slot < card.rewards.size());
-        if (slot >= card.rewards.size()) continue;
-        GlobalManager::ShowPropertySprite(*reward, "Icon", card.rewards[slot].id);
-        SetText(*reward, "Count", "×" + std::to_string(card.rewards[slot].number));
+        reward->GetObject().SetActive(slot < card.claimPropertyLists.size());
+        if (slot >= card.claimPropertyLists.size()) continue;
+        GlobalManager::ShowPropertySprite(*reward, "Icon", card.claimPropertyLists[slot].id);
+        SetText(*reward, "Count", "×" + std::to_string(card.claimPropertyLists[slot].number));
     }
     SetText(root, "Button/Text", !hasDays_ ? Price(card) : claimed_ ? "Claimed" : "Claim");
     const Ref<Transform> place = root.Find("Button");

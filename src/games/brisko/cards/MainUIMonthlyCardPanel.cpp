@@ -18,24 +18,24 @@ void MainUIMonthlyCardPanel::OnCreate() {
 
 void MainUIMonthlyCardPanel::OnStart() {
     if (monthlyCard) monthlyCard->SetActive(false);
-    Show(TimeManager::DeviceDate());
+    InitMonthlyCardData(TimeManager::DeviceDate());
 }
 
 void MainUIMonthlyCardPanel::ShowOrHideMonthlyCard(bool show) {
     if (monthlyCard) monthlyCard->SetActive(show);
-    StartTask(CountAndShow());
+    StartTask(UpdateMonthlyCardDay());
 }
 
-Task MainUIMonthlyCardPanel::CountAndShow() {
+Task MainUIMonthlyCardPanel::UpdateMonthlyCardDay() {
     std::string today;
     co_await TimeManager::GetCurrentTime([&today](const std::string& date) { today = date; });
     GlobalManager* hub = GlobalManager::Instance();
-    MonthlyCardManager::UpdateMonthlyCardDay(hub->Record(), today);
+    MonthlyCardManager::ComputeUpdateMonthlyCardStartComputeTimeToNowsDay(hub->Record(), today);
     hub->SaveRecord();
-    Show(today);
+    InitMonthlyCardData(today);
 }
 
-void MainUIMonthlyCardPanel::Show(const std::string& today) {
+void MainUIMonthlyCardPanel::InitMonthlyCardData(const std::string& today) {
     const std::vector<CardRow>& cards = GlobalManager::Instance()->Tables().cards;
     for (size_t index = 0; index < monthlyCardLists.size() && index < cards.size(); ++index)
         if (const Ref<MainUIMonthlyCardItem> item = monthlyCardLists[index])
@@ -49,16 +49,20 @@ void MainUIMonthlyCardPanel::ClaimSoon(int cardId) {
 Task MainUIMonthlyCardPanel::Claim(int cardId) {
     std::string today;
     co_await TimeManager::GetCurrentTime([&today](const std::string& date) { today = date; });
+    UpdateAfterClaim(cardId, today);
+}
+
+void MainUIMonthlyCardPanel::UpdateAfterClaim(int cardId, const std::string& today) {
     GlobalManager* hub = GlobalManager::Instance();
     const CardRow* card = hub->Tables().Card(cardId);
-    if (!card) co_return;
+    if (!card) return;
     std::vector<int> overflowing;
     switch (MonthlyCardManager::ClaimMonthlyCardReward(hub->Record(), *card, today, hub->Tables(), overflowing)) {
         case ClaimResult::Claimed:
             hub->SaveRecord();
             if (MainUIManager* menu = MainUIManager::Instance()) menu->UpdateAllUINumber();
             if (const Ref<PropertyWindowPanel> got = PropertyWindowPanel::Open())
-                got->ShowOrHideRewardWindow(true, card->rewards);
+                got->ShowOrHideRewardWindow(true, card->claimPropertyLists);
             else
                 hub->ShowTextTip("Claimed the rewards of the " + card->name);
             break;
@@ -66,7 +70,7 @@ Task MainUIMonthlyCardPanel::Claim(int cardId) {
         case ClaimResult::AlreadyClaimed:
         case ClaimResult::NoDays: break;
     }
-    Show(today);
+    InitMonthlyCardData(today);
 }
 
 REFLECT(MainUIMonthlyCardPanel, Component) {

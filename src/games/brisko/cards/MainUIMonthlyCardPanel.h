@@ -18,7 +18,7 @@ class MainUIMonthlyCardPanel : public Component {
 public:
     void ShowOrHideMonthlyCard(bool show);
     // After a purchase: shows the record as it now is.
-    void Refresh() { Show(TimeManager::DeviceDate()); }
+    void Refresh() { InitMonthlyCardData(TimeManager::DeviceDate()); }
     // A card's claim button: the claim waits for the date service's day.
     void ClaimSoon(int cardId);
 
@@ -28,9 +28,11 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    Task CountAndShow();
+    // Counts the cards' days on the date service's day, then shows them.
+    Task UpdateMonthlyCardDay();
     Task Claim(int cardId);
-    void Show(const std::string& today);
+    void UpdateAfterClaim(int cardId, const std::string& today);
+    void InitMonthlyCardData(const std::string& today);
 };
 
 }  // namespace helvon::brisko

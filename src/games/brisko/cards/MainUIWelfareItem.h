@@ -22,7 +22,7 @@ struct WelfarePackage;
 class MainUIWelfareRewardItem : public Component {
 public:
     // Shows the reward; hides the slot without one.
-    void InitItem(const Grant* property);
+    void InitData(const Grant* property);
 
     // Content.
     Ref<Image> icon;
@@ -32,9 +32,11 @@ public:
 class MainUIWelfareItem : public Component {
 public:
     // Fills the line; its claim button claims through `panel`.
-    void InitItem(const WelfarePackage& package, const Ref<MainUIWelfarePanel>& panel);
+    void InitData(const WelfarePackage& package, const Ref<MainUIWelfarePanel>& panel);
     void ShowClaimed(bool claimed);
     void OnOkButtonClick();
+    // The claim, once the date service has told the day.
+    void OnOkButtonClickCallBack(const std::string& today);
 
     int GiftPackageId() const { return giftPackageId_; }
 

@@ -6,7 +6,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Text.h"
 #include "games/brisko/cards/MainUIWelfareItem.h"
-#include "games/brisko/cards/MonthlyCardManager.h"
 #include "games/brisko/cards/TimeManager.h"
 #include "games/brisko/cards/WelfareManager.h"
 #include "games/brisko/hub/GlobalManager.h"
@@ -14,8 +13,6 @@
 
 namespace helvon::brisko {
 namespace {
-
-constexpr const char* kClosedTip = "Not within the time limit of activity.";
 
 const WelfareCampaign& Campaign() {
     return GlobalManager::Instance()->Tables().welfare;
@@ -33,14 +30,18 @@ void MainUIWelfarePanel::OnStart() {
     if (timeText)
         timeText->SetText(" From " + campaign.activityStartTime + " 00:00 to " + campaign.activityEndTime + " 24:00");
     if (ruleText) ruleText->SetText(campaign.activityContentStr);
-    isCurrentTimeOutOfWelfareTime = !campaign.IsOpen(TimeManager::DeviceDate());
-    if (isCurrentTimeOutOfWelfareTime) return;
-    GlobalManager* hub = GlobalManager::Instance();
-    if (WelfareManager::JudgeWelfareIsChanged(hub->Record(), campaign)) hub->SaveRecord();
-    MakePackages();
+    JudgeIsCurrentTimeOutOfWelfareTimeForHideOnInit();
 }
 
-void MainUIWelfarePanel::MakePackages() {
+void MainUIWelfarePanel::JudgeIsCurrentTimeOutOfWelfareTimeForHideOnInit() {
+    isCurrentTimeOutOfWelfareTime = !Campaign().IsOpen(TimeManager::DeviceDate());
+    if (isCurrentTimeOutOfWelfareTime) return;
+    GlobalManager* hub = GlobalManager::Instance();
+    if (WelfareManager::JudgeWelfareIsChanged(hub->Record(), Campaign())) hub->SaveRecord();
+    InitWelfarePanel();
+}
+
+void MainUIWelfarePanel::InitWelfarePanel() {
     if (!welfareItem || !parent) return;
     for (const WelfarePackage& package : Campaign().packages) {
         const Ref<SceneObject> item = welfareItem->Instantiate(parent);
@@ -48,14 +49,14 @@ void MainUIWelfarePanel::MakePackages() {
         item->SetActive(true);
         const Ref<MainUIWelfareItem> line = item->GetComponent<MainUIWelfareItem>();
         if (!line) continue;
-        line->InitItem(package, Ref<MainUIWelfarePanel>(this));
+        line->InitData(package, Ref<MainUIWelfarePanel>(this));
         welfareRewardItemList.push_back(line);
     }
     ShowPackages();
 }
 
-void MainUIWelfarePanel::ClaimSoon(int packageId) {
-    StartTask(Claim(packageId));
+void MainUIWelfarePanel::JudgeIsCurrentTimeOutOfWelfareTime(int packageId) {
+    StartTask(AskTheDateToClaim(packageId));
 }
 
 void MainUIWelfarePanel::ShowPackages() {
@@ -68,28 +69,19 @@ void MainUIWelfarePanel::ShowPackages() {
 
 void MainUIWelfarePanel::ShowOrHideWelfare(bool show) {
     if (welfare) welfare->SetActive(show);
-    if (show && isCurrentTimeOutOfWelfareTime) GlobalManager::Instance()->ShowTextTip(kClosedTip);
+    if (show && isCurrentTimeOutOfWelfareTime) GlobalManager::Instance()->ShowTextTip(WelfareManager::kClosedTip);
     if (show) ShowPackages();
 }
 
-Task MainUIWelfarePanel::Claim(int packageId) {
+Task MainUIWelfarePanel::AskTheDateToClaim(int packageId) {
     std::string today;
     co_await TimeManager::GetCurrentTime([&today](const std::string& date) { today = date; });
-    GlobalManager* hub = GlobalManager::Instance();
-    std::vector<int> overflowing;
-    switch (WelfareManager::ClaimWelfare(hub->Record(), Campaign(), packageId, today, hub->Tables(), overflowing)) {
-        case WelfareClaim::Claimed:
-            hub->SaveRecord();
-            if (MainUIManager* menu = MainUIManager::Instance()) menu->UpdateAllUINumber();
-            // The package shows itself claimed, with no tip.
-            break;
-        case WelfareClaim::Closed: hub->ShowTextTip(kClosedTip); break;
-        case WelfareClaim::Overflow: hub->ShowTextTip(MonthlyCardManager::LimitTip(overflowing, hub->Tables())); break;
-        case WelfareClaim::TooFewDiamonds: hub->ShowTextTip("Not up to the quantity of recharged diamonds"); break;
-        case WelfareClaim::AlreadyClaimed:
-        case WelfareClaim::NotClaimable: break;
-    }
-    ShowPackages();
+    JudgeIsCurrentTimeOutOfWelfareTimeYield(packageId, today);
+}
+
+void MainUIWelfarePanel::JudgeIsCurrentTimeOutOfWelfareTimeYield(int packageId, const std::string& today) {
+    for (const Ref<MainUIWelfareItem>& line : welfareRewardItemList)
+        if (line && line->GiftPackageId() == packageId) return line->OnOkButtonClickCallBack(today);
 }
 
 REFLECT(MainUIWelfarePanel, Component) {

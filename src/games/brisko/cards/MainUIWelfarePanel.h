@@ -20,8 +20,9 @@ class MainUIWelfareItem;
 class MainUIWelfarePanel : public Component {
 public:
     void ShowOrHideWelfare(bool show);
-    // A package's claim button: the claim waits for the date service's day.
-    void ClaimSoon(int packageId);
+    // A package's claim button: the claim waits for the date service's day, which must lie in the campaign.
+    void JudgeIsCurrentTimeOutOfWelfareTime(int packageId);
+    void ShowPackages();
 
     Ref<SceneObject> welfare;
     Ref<SceneObject> welfareItem;
@@ -34,9 +35,11 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void MakePackages();
-    void ShowPackages();
-    Task Claim(int packageId);
+    // At the menu's opening, by the device's date: a campaign that is open shows its packages.
+    void JudgeIsCurrentTimeOutOfWelfareTimeForHideOnInit();
+    void InitWelfarePanel();
+    Task AskTheDateToClaim(int packageId);
+    void JudgeIsCurrentTimeOutOfWelfareTimeYield(int packageId, const std::string& today);
 
     bool isCurrentTimeOutOfWelfareTime = false;
 };

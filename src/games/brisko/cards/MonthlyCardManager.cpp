@@ -44,7 +44,7 @@ std::vector<CardRow> MonthlyCardManager::ReadCardTable(const TextTable& table) {
             if (!itemId || !count || *count < 0)
                 readable = false;
             else {
-                card.rewards.push_back({*itemId, *count});
+                card.claimPropertyLists.push_back({*itemId, *count});
                 card.rewardNames.push_back(cell(3 + 3 * reward));
             }
         }
@@ -88,10 +88,11 @@ void MonthlyCardManager::AddMonthlyCardDay(GameDataManager& record, const CardRo
     if (!state) return;
     if (state->days == 0) state->startDate = today;
     state->days = BoundedSum(state->days, card.days);
-    MonthlyCardManager::UpdateMonthlyCardDay(record, today);
+    MonthlyCardManager::ComputeUpdateMonthlyCardStartComputeTimeToNowsDay(record, today);
 }
 
-void MonthlyCardManager::UpdateMonthlyCardDay(GameDataManager& record, const std::string& today) {
+void MonthlyCardManager::ComputeUpdateMonthlyCardStartComputeTimeToNowsDay(GameDataManager& record,
+                                                                           const std::string& today) {
     for (int id = 5; id <= 7; ++id) {
         const CardState state = *MonthlyCardManager::CardOf(record, id);
         if (state.days <= 0) continue;
@@ -112,7 +113,7 @@ ClaimResult MonthlyCardManager::ClaimMonthlyCardReward(GameDataManager& record, 
     // A second answer for a claim already made today grants nothing again.
     if (state->claimDate == today) return ClaimResult::AlreadyClaimed;
     overflowing.clear();
-    for (const Grant& reward : card.rewards) {
+    for (const Grant& reward : card.claimPropertyLists) {
         const int* owned = record.PropCount(reward.id);
         if (owned && tables.propertyIdToMaxNumber[static_cast<size_t>(reward.id)] < BoundedSum(*owned, reward.number))
             overflowing.push_back(reward.id);
@@ -120,7 +121,7 @@ ClaimResult MonthlyCardManager::ClaimMonthlyCardReward(GameDataManager& record, 
     if (!overflowing.empty()) return ClaimResult::Overflow;
     state->claimDate = today;
     state->claimed = 1;
-    for (const Grant& reward : card.rewards)
+    for (const Grant& reward : card.claimPropertyLists)
         if (int* owned = OwnedCount(record, reward.id)) *owned = BoundedSum(*owned, reward.number);
     return ClaimResult::Claimed;
 }

@@ -19,7 +19,7 @@ struct BriskoTables;
 struct CardRow {
     int id = 0;  // 5 gold, 6 silver, 7 copper.
     std::string name;
-    std::vector<Grant> rewards;
+    std::vector<Grant> claimPropertyLists;  // The daily rewards.
     std::vector<std::string> rewardNames;
     int days = 0;
     std::string currency;
@@ -50,7 +50,7 @@ public:
     // A confirmed purchase: a card without days starts today.
     static void AddMonthlyCardDay(GameDataManager& record, const CardRow& card, const std::string& today);
     // Moves every card with days to today, using up the days between; the claimed flag follows.
-    static void UpdateMonthlyCardDay(GameDataManager& record, const std::string& today);
+    static void ComputeUpdateMonthlyCardStartComputeTimeToNowsDay(GameDataManager& record, const std::string& today);
     // The day's rewards of a card, all or nothing: a reward that would pass a prop's cap blocks the claim, and so does
     // an earlier claim today. `overflowing` gets the item ids that would pass their cap.
     static ClaimResult ClaimMonthlyCardReward(GameDataManager& record, const CardRow& card, const std::string& today,

@@ -36,6 +36,7 @@ enum class WelfareClaim { Claimed, Closed, AlreadyClaimed, Overflow, TooFewDiamo
 // The campaign's packages and their claims on the player record.
 class WelfareManager {
 public:
+    static constexpr const char* kClosedTip = "Not within the time limit of activity.";
     // Rows 0 to 2 hold the dates and the rules; packages follow from row 4.
     static WelfareCampaign ReadWelfareTable(const TextTable& table);
     // Clears the claims when the campaign's end date is not the recorded one; says whether it did.

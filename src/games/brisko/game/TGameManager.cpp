@@ -86,8 +86,10 @@ void TGameManager::InitThis() {
 }
 
 bool TGameManager::ReadKeepFileMethodForValid1() {
+    CurrentGamingData game;
     BoardSnapshot saved;
-    if (!KeepFileManager::LoadRunningGame(GlobalManager::Instance()->Record().currentGamingData, saved)) return false;
+    if (!KeepFileManager::LoadRunningGame(game, saved)) return false;
+    GlobalManager::Instance()->InitGameDataForResume(game);
     board_->Restore(saved);
     return true;
 }

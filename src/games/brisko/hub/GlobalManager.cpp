@@ -104,11 +104,19 @@ void GlobalManager::SaveRecord() const {
 }
 
 void GlobalManager::InitGameDataForNewStart() {
-    gameDataManager.currentGamingData = CurrentGamingData{};
+    gameDataManager.InitGameDataForNewStart();
+}
+
+void GlobalManager::InitGameDataForResume(const CurrentGamingData& saved) {
+    gameDataManager.InitGameDataForResume(saved);
+}
+
+void GlobalManager::StartOrPauseGame(bool b) {
+    IsStartOrPause = b;
 }
 
 void GlobalManager::LoadScene(const std::string& name) {
-    IsStartOrPause = true;
+    StartOrPauseGame(true);
     Assets::Current().LoadScene(name);
 }
 
@@ -140,7 +148,7 @@ Task GlobalManager::CorrectCardStart(int cardId, std::string deviceDate) {
     const std::optional<CardState> card = MonthlyCardManager::CardOf(gameDataManager, cardId);
     if (!card || today == deviceDate) co_return;
     if (card->startDate == deviceDate) card->startDate = today;
-    MonthlyCardManager::UpdateMonthlyCardDay(gameDataManager, today);
+    MonthlyCardManager::ComputeUpdateMonthlyCardStartComputeTimeToNowsDay(gameDataManager, today);
     SaveRecord();
 }
 

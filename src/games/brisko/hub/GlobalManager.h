@@ -44,6 +44,10 @@ public:
     void SaveRecord() const;
 
     void InitGameDataForNewStart();
+    void InitGameDataForResume(const CurrentGamingData& saved);
+    // The board takes presses on its frame only while started; a window of props won holds it.
+    void StartOrPauseGame(bool b);
+    bool IsStartOrPauseGame() const { return IsStartOrPause; }
     void LoadScene(const std::string& name);
 
     // Asks the store for a paid row, which waits in place of any other; the goods come with the store's success answer.

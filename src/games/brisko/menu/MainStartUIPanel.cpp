@@ -37,7 +37,7 @@ void MainStartUIPanel::OnMusicButtonClick() {
 void MainStartUIPanel::OnAddDiamondsButtonClick() {
     const MainUIManager* menu = MainUIManager::Instance();
     if (!menu || !menu->mainUIShopPanel) return;
-    menu->mainUIShopPanel->ShowOrHideShop(true);
+    menu->mainUIShopPanel->ShowOrHideshopping(true);
     menu->mainUIShopPanel->OnRechargeButtonClick();  // The page of the diamonds.
 }
 

@@ -63,7 +63,7 @@ void MainUIBackLifePanel::UpdateNumberData() {
 
 void MainUIBackLifePanel::OnOkButtonClick() {
     if (const Ref<MainUIShopPanel> shop = MainUIManager::Instance()->mainUIShopPanel) {
-        shop->ShowOrHideShop(true);
+        shop->ShowOrHideshopping(true);
         shop->OnPropertyButtonClick();
     }
     ShowOrHideBackLife(false);

@@ -33,7 +33,7 @@ void MainUIOptionsPanel::OnNewHandPanelButtonClick() {
 }
 
 void MainUIOptionsPanel::OnShoppingPanelButtonClick() {
-    if (auto* panel = Open(&MainUIManager::mainUIShopPanel)) panel->ShowOrHideShop(true);
+    if (auto* panel = Open(&MainUIManager::mainUIShopPanel)) panel->ShowOrHideshopping(true);
 }
 
 void MainUIOptionsPanel::OnBackLifePanelButtonClick() {

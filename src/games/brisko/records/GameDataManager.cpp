@@ -23,4 +23,33 @@ int* GameDataManager::PropCount(int itemId) {
     }
 }
 
+void GameDataManager::InitGameDataForNewStart() {
+    currentGamingData = CurrentGamingData{};
+    currentGamingData.nowPropertyUseNumberCurrentLevel = totalPropertyUseNumberPerLevel;
+    currentGamingData.nowBackLifeUseNumberCurrentLevel = totalBackLifeUseNumberPerLevel;
+}
+
+void GameDataManager::InitGameDataForResume(const CurrentGamingData& saved) {
+    currentGamingData = saved;
+    currentGamingData.scoreGivePropertyReach = {};
+}
+
+int GameDataManager::GetMonthlyCardDaysById(int id) const {
+    switch (id) {
+        case 5: return goldMonthlyCardDays;
+        case 6: return silverMonthlyCardDays;
+        case 7: return copperMonthlyCardDays;
+        default: return 0;
+    }
+}
+
+int GameDataManager::GetMonthlyCardIsHaveClaimedById(int id) const {
+    switch (id) {
+        case 5: return isGoldMonthlyCardClaimed;
+        case 6: return isSilverMonthlyCardClaimed;
+        case 7: return isCopperMonthlyCardClaimed;
+        default: return 0;
+    }
+}
+
 }  // namespace helvon::brisko

@@ -41,10 +41,19 @@ struct GameDataManager {
     int isFirstGame = 1;
 
     CurrentGamingData currentGamingData;
+    // The budgets of each game; not saved.
+    int totalPropertyUseNumberPerLevel = TConst::TotalPropertyUseNumberPerLevel;
+    int totalBackLifeUseNumberPerLevel = TConst::TotalBackLifeUseNumberPerLevel;
 
     // A first launch: no props, no revive, dates not reached.
     static GameDataManager Fresh();
     int* PropCount(int itemId);
+    // A fresh running game with the whole budgets; a saved one taken up again, with no score band rewarded yet.
+    void InitGameDataForNewStart();
+    void InitGameDataForResume(const CurrentGamingData& saved);
+    // Days left and the claimed flag of card 5 (gold), 6 (silver) or 7 (copper); 0 for any other id.
+    int GetMonthlyCardDaysById(int id) const;
+    int GetMonthlyCardIsHaveClaimedById(int id) const;
 };
 
 }  // namespace helvon::brisko

@@ -39,7 +39,7 @@ void ShopPanel::ShowPage(bool recharge) {
     Light(propertyButton, !recharge);
 }
 
-void ShopPanel::ShowOrHideShop(bool show) {
+void ShopPanel::ShowOrHideshopping(bool show) {
     if (shop) shop->SetActive(show);
     if (GameUIManager* screens = GameUIManager::Instance(); screens && !show) screens->OnShopClosed();
 }
@@ -70,7 +70,7 @@ REFLECT(ShopPanel, Component) {
         .field("propertyButton", &ShopPanel::propertyButton, Content)
         .field("shoppingItem", &ShopPanel::shoppingItem, Content)
         .field("buyWindow", &ShopPanel::buyWindow, Content)
-        .method("ShowOrHideShop", &ShopPanel::ShowOrHideShop, Content)
+        .method("ShowOrHideshopping", &ShopPanel::ShowOrHideshopping, Content)
         .method("OnRechargeButtonClick", &ShopPanel::OnRechargeButtonClick, Content)
         .method("OnPropertyButtonClick", &ShopPanel::OnPropertyButtonClick, Content);
 }

@@ -17,7 +17,7 @@ class ShoppingBuyWindow;
 
 class ShopPanel : public Component {
 public:
-    void ShowOrHideShop(bool show);
+    void ShowOrHideshopping(bool show);
     void OnRechargeButtonClick() { ShowPage(true); }
     void OnPropertyButtonClick() { ShowPage(false); }
 

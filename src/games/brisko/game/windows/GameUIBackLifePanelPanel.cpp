@@ -51,7 +51,7 @@ Task GameUIBackLifePanelPanel::OnBuyBackLifeEvent() {
     if (Game().IsBuyBackLifeInGaming != 1) co_return;
     if (backPanel) backPanel->SetActive(false);
     if (const Ref<GameUIShopPanel> shop = GameUIManager::Instance()->gameUIShopPanel) {
-        shop->ShowOrHideShop(true);
+        shop->ShowOrHideshopping(true);
         shop->OnPropertyButtonClick();
     }
 }

@@ -27,7 +27,7 @@ void GameUINewHandPanel::ShowOrHideNewHand(bool show) {
     const GameUIManager* screens = GameUIManager::Instance();
     const bool paused = screens && screens->gameUIPausePanel && screens->gameUIPausePanel->pause &&
                         screens->gameUIPausePanel->pause->IsActiveSelf();
-    GlobalManager::Instance()->IsStartOrPause = !show && !paused;
+    GlobalManager::Instance()->StartOrPauseGame(!show && !paused);
 }
 
 void GameUINewHandPanel::OnCancelButtonClick() {

@@ -29,7 +29,7 @@ void GameUIPausePanel::OnHelpButtonClick() {
 
 void GameUIPausePanel::ShowOrHidePause(bool show) {
     GlobalManager* hub = GlobalManager::Instance();
-    hub->IsStartOrPause = !show;
+    hub->StartOrPauseGame(!show);
     if (show && historyMostScoreNumberText)
         historyMostScoreNumberText->SetText(std::to_string(hub->Record().historyMostHighScore));
     if (pause) pause->SetActive(show);

@@ -18,7 +18,7 @@ void GameUIScoreGivePropertyPanel::ShowOrHideScoreGiveProperty(bool show, const 
     if (scoreGiveProperty) scoreGiveProperty->SetActive(show);
     if (const GameUIManager* screens = GameUIManager::Instance(); screens && screens->gameUIRewardWindowPanel)
         screens->gameUIRewardWindowPanel->ShowOrHideRewardWindow(show, propertys);
-    GlobalManager::Instance()->IsStartOrPause = !show;
+    GlobalManager::Instance()->StartOrPauseGame(!show);
 }
 
 void GameUIScoreGivePropertyPanel::OnCloseButtonClick() {
