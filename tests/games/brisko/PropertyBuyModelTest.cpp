@@ -19,12 +19,12 @@ TEST(PropertyBuyModel, GrantsStopAtTheCapsAndSayWhich) {
     for (auto [owned, after, capped] : {std::tuple{3, 5, true}, {5, 5, true}, {0, 5, false}, {7, 7, true}}) {
         GameDataManager record = GameDataManager::Fresh();
         record.hammerPropertyNumber = owned;
-        const std::vector<int> tip = PropertyBuyModel::GrantProps(record, {{2, 5}}, tables);
+        const std::vector<int> tip = record.UpdateProperty({{2, 5}}, tables.propertyIdToMaxNumber);
         EXPECT_EQ(record.hammerPropertyNumber, after) << owned;
         EXPECT_EQ(!tip.empty(), capped) << owned;
     }
     GameDataManager record = GameDataManager::Fresh();
-    EXPECT_THAT(PropertyBuyModel::GrantProps(record, {{0, 3}, {5, 1}, {8, 10}}, tables),
+    EXPECT_THAT(record.UpdateProperty({{0, 3}, {5, 1}, {8, 10}}, tables.propertyIdToMaxNumber),
                 IsEmpty());  // Not props: nothing moves.
     EXPECT_EQ(record.diamondsNumber, 0);
 }

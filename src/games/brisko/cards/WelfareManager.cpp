@@ -94,7 +94,7 @@ WelfareClaim WelfareManager::ClaimWelfare(GameDataManager& record, const Welfare
     if (!overflowing.empty()) return WelfareClaim::Overflow;
     if (record.totalRechargeDiamondsNumber < package->rechargeNumber) return WelfareClaim::TooFewDiamonds;
     *claimed = 1;
-    PropertyBuyModel::GrantProps(record, package->propertysList, tables);
+    PropertyBuyModel::OnBuy(record, package->propertysList, 0, tables);
     return WelfareClaim::Claimed;
 }
 

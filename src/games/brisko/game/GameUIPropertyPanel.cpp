@@ -1,5 +1,6 @@
 #include "games/brisko/game/GameUIPropertyPanel.h"
 
+#include <array>
 #include <string>
 
 #include "engine/reflect/Reflect.h"
@@ -27,9 +28,9 @@ void GameUIPropertyPanel::OnCreate() {
 
 void GameUIPropertyPanel::UpdatePropertyNumberUI() {
     const GameDataManager& record = Record();
-    SetCount(hammerNumberText, record.hammerPropertyNumber);
-    SetCount(bombNumberText, record.bombPropertyNumber);
-    SetCount(refreshNumberText, record.refreshPropertyNumber);
+    const std::array<Ref<Text>, 5> labels{nullptr, nullptr, hammerNumberText, refreshNumberText, bombNumberText};
+    for (const auto& [id, count] : record.GetPropertyList())
+        SetCount(labels[static_cast<size_t>(id)], count);  // By item id; the bar shows no revives.
     SetCount(diamondsText, record.diamondsNumber);
 }
 

@@ -40,7 +40,7 @@ void MainUIBackLifePanel::EverydayGetBackLife(const std::string& time) {
     if (record.lastEverydayGetBackLifeTime != time) {
         // The day counts as used also when the revives are at their cap and nothing is added.
         record.lastEverydayGetBackLifeTime = time;
-        const std::vector<int> capped = PropertyBuyModel::GrantProps(record, {{kRevive, 1}}, hub->Tables());
+        const std::vector<int> capped = PropertyBuyModel::OnBuy(record, {{kRevive, 1}}, 0, hub->Tables());
         hub->SaveRecord();
         if (MainUIManager* menu = MainUIManager::Instance()) menu->UpdateAllUINumber();
         if (capped.empty()) hub->ShowTextTip("Daily gift: a free revive!");

@@ -1,5 +1,7 @@
 #include "games/brisko/records/GameDataManager.h"
 
+#include "games/common/Amounts.h"
+
 namespace helvon::brisko {
 
 GameDataManager GameDataManager::Fresh() {
@@ -21,6 +23,30 @@ int* GameDataManager::PropCount(int itemId) {
         case 4: return &bombPropertyNumber;
         default: return nullptr;
     }
+}
+
+std::vector<Grant> GameDataManager::GetPropertyList() const {
+    return {
+        {2, hammerPropertyNumber}, {3, refreshPropertyNumber}, {4, bombPropertyNumber}, {1, backLifePropertyNumber}};
+}
+
+std::vector<int> GameDataManager::UpdateProperty(const std::vector<Grant>& grants, const std::array<int, 5>& caps) {
+    std::vector<int> capped;
+    for (const Grant& grant : grants) {
+        int* owned = PropCount(grant.id);
+        if (!owned || grant.number <= 0) continue;
+        const int cap = caps[static_cast<size_t>(grant.id)];
+        if (*owned >= cap) {
+            capped.push_back(grant.id);
+            continue;
+        }
+        *owned = BoundedSum(*owned, grant.number);
+        if (*owned > cap) {
+            *owned = cap;
+            capped.push_back(grant.id);
+        }
+    }
+    return capped;
 }
 
 void GameDataManager::InitGameDataForNewStart() {

@@ -2,9 +2,12 @@
 
 // What the player owns and has done, kept across games: diamonds, props, cards, welfare claims, the best score.
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "games/brisko/records/CurrentGamingData.h"
+#include "games/brisko/records/Grant.h"
 
 namespace helvon::brisko {
 
@@ -48,6 +51,11 @@ struct GameDataManager {
     // A first launch: no props, no revive, dates not reached.
     static GameDataManager Fresh();
     int* PropCount(int itemId);
+    // The four props owned: hammer, refresh, bomb, revive.
+    std::vector<Grant> GetPropertyList() const;
+    // Adds props under their caps (by item id); what would pass a cap is lost. Gives the ids that reached a cap, for
+    // the tip.
+    std::vector<int> UpdateProperty(const std::vector<Grant>& grants, const std::array<int, 5>& caps);
     // A fresh running game with the whole budgets; a saved one taken up again, with no score band rewarded yet.
     void InitGameDataForNewStart();
     void InitGameDataForResume(const CurrentGamingData& saved);

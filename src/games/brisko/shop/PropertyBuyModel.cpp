@@ -7,24 +7,13 @@
 
 namespace helvon::brisko {
 
-std::vector<int> PropertyBuyModel::GrantProps(GameDataManager& record, const std::vector<Grant>& grants,
-                                              const BriskoTables& tables) {
-    std::vector<int> capped;
-    for (const Grant& grant : grants) {
-        int* owned = record.PropCount(grant.id);
-        if (!owned || grant.number <= 0) continue;
-        const int cap = tables.propertyIdToMaxNumber[static_cast<size_t>(grant.id)];
-        if (*owned >= cap) {
-            capped.push_back(grant.id);
-            continue;
-        }
-        *owned = BoundedSum(*owned, grant.number);
-        if (*owned > cap) {
-            *owned = cap;
-            capped.push_back(grant.id);
-        }
+std::vector<int> PropertyBuyModel::OnBuy(GameDataManager& record, const std::vector<Grant>& grants, int diamonds,
+                                         const BriskoTables& tables) {
+    if (diamonds != 0) {
+        record.diamondsNumber = BoundedSum(record.diamondsNumber, diamonds);
+        record.totalRechargeDiamondsNumber = BoundedSum(record.totalRechargeDiamondsNumber, diamonds);
     }
-    return capped;
+    return record.UpdateProperty(grants, tables.propertyIdToMaxNumber);
 }
 
 int PropertyBuyModel::DiamondPrice(const PropertyInfomation& row, int count) {
@@ -45,18 +34,17 @@ bool PropertyBuyModel::BuyWithDiamonds(GameDataManager& record, const PropertyIn
     record.diamondsNumber -= price;
     // By the same amount, also below 0 where the diamonds spent were not recharged ones.
     record.totalRechargeDiamondsNumber = BoundedSum(record.totalRechargeDiamondsNumber, -price);
-    capped = PropertyBuyModel::GrantProps(record, {{row.id, BoundedProduct(row.count, count)}}, tables);
+    capped = record.UpdateProperty({{row.id, BoundedProduct(row.count, count)}}, tables.propertyIdToMaxNumber);
     return true;
 }
 
 void PropertyBuyModel::CreditPurchase(GameDataManager& record, const PropertyInfomation& row,
                                       const BriskoTables& tables, std::vector<int>& capped) {
     if (row.id == 8) {
-        record.diamondsNumber = BoundedSum(record.diamondsNumber, row.count);
-        record.totalRechargeDiamondsNumber = BoundedSum(record.totalRechargeDiamondsNumber, row.count);
+        PropertyBuyModel::OnBuy(record, {}, row.count, tables);
         return;
     }
-    capped = PropertyBuyModel::GrantProps(record, {{row.id, row.count}}, tables);
+    capped = PropertyBuyModel::OnBuy(record, {{row.id, row.count}}, 0, tables);
 }
 
 }  // namespace helvon::brisko

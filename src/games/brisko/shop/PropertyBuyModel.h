@@ -13,9 +13,10 @@ namespace helvon::brisko {
 
 class PropertyBuyModel {
 public:
-    // Adds props under their caps; what would pass a cap is lost. Gives the ids that reached a cap, for the tip.
-    static std::vector<int> GrantProps(GameDataManager& record, const std::vector<Grant>& grants,
-                                       const BriskoTables& tables);
+    // A grant or a purchase: the diamonds (fewer for a purchase) to the diamonds and the recharged total, and the props
+    // under their caps. Gives the ids that reached a cap, for the tip.
+    static std::vector<int> OnBuy(GameDataManager& record, const std::vector<Grant>& grants, int diamonds,
+                                  const BriskoTables& tables);
     // A prop for diamonds: false, with nothing changed, when the diamonds do not reach.
     static bool BuyWithDiamonds(GameDataManager& record, const PropertyInfomation& row, int count,
                                 const BriskoTables& tables, std::vector<int>& capped);
