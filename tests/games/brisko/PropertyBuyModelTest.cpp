@@ -32,13 +32,16 @@ TEST(PropertyBuyModel, GrantsStopAtTheCapsAndSayWhich) {
 TEST(PropertyBuyModel, DiamondPurchasesPayWholeDiamondsAndLowerTheRechargedTotal) {
     const BriskoTables tables = Caps();
     GameDataManager record = GameDataManager::Fresh();
-    const PropertyInfomation pack{.id = 8, .forMoney = true, .name = "Diamonds", .count = 60};
+    const PropertyInfomation pack{.id = 8,
+                                  .name = "Diamonds",
+                                  .configureSoldNumber = 60,
+                                  .configureRechargeOrPropertyType = ConfigureRechargeOrPropertyType::Recharge};
     std::vector<int> capped;
     PropertyBuyModel::CreditPurchase(record, pack, tables, capped);
     EXPECT_EQ(record.diamondsNumber, 60);
     EXPECT_EQ(record.totalRechargeDiamondsNumber, 60);
 
-    const PropertyInfomation bomb{.id = 4, .name = "Bomb", .count = 1, .unitPrice = 2.5F};
+    const PropertyInfomation bomb{.id = 4, .name = "Bomb", .configureSoldNumber = 1, .configureSoldUnitPrice = 2.5F};
     EXPECT_EQ(PropertyBuyModel::DiamondPrice(bomb, 8), 16);  // The unit price is cut to whole diamonds.
     EXPECT_TRUE(PropertyBuyModel::BuyWithDiamonds(record, bomb, 5, tables, capped));
     EXPECT_EQ(record.bombPropertyNumber, 5);
@@ -47,7 +50,7 @@ TEST(PropertyBuyModel, DiamondPurchasesPayWholeDiamondsAndLowerTheRechargedTotal
     EXPECT_FALSE(PropertyBuyModel::WithinCap(record, 4, 1, tables));
     EXPECT_TRUE(PropertyBuyModel::WithinCap(record, 2, 5, tables));
 
-    const PropertyInfomation dear{.id = 2, .name = "Hammer", .count = 1, .unitPrice = 51};
+    const PropertyInfomation dear{.id = 2, .name = "Hammer", .configureSoldNumber = 1, .configureSoldUnitPrice = 51};
     EXPECT_FALSE(PropertyBuyModel::BuyWithDiamonds(record, dear, 1, tables, capped));
     EXPECT_EQ(record.diamondsNumber, 50);
     EXPECT_EQ(record.hammerPropertyNumber, 0);

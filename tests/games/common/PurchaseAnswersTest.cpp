@@ -35,7 +35,7 @@ void PrintTo(const Seller& seller, std::ostream* out) {
 std::vector<brisko::PropertyInfomation> BriskoPacks() {
     std::vector<brisko::PropertyInfomation> packs;
     for (const brisko::PropertyInfomation& row : brisko::GlobalManager::Instance()->Tables().shop)
-        if (row.forMoney && row.id == 8) packs.push_back(row);
+        if (row.IsRecharge() && row.id == 8) packs.push_back(row);
     return packs;
 }
 

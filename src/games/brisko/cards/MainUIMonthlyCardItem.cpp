@@ -73,13 +73,14 @@ void MainUIMonthlyCardItem::OnBuyButtonClick() {
     GlobalManager* hub = GlobalManager::Instance();
     if (const CardRow* card = hub->Tables().Card(cardId_))
         hub->SendPurchase({.id = card->id,
-                           .forMoney = true,
+                           .propertyType = GetPropertyTypeById(card->id),
                            .name = card->name,
-                           .count = 1,
-                           .currency = card->currency,
-                           .unitPrice = card->price,
-                           .rechargeId = card->rechargeId,
-                           .productCode = card->productCode});
+                           .configureSoldNumber = 1,
+                           .configureSoldMonetaryUnit = card->currency,
+                           .configureSoldUnitPrice = card->price,
+                           .configureRechargeOrPropertyType = ConfigureRechargeOrPropertyType::Recharge,
+                           .RechargeId = card->rechargeId,
+                           .OrderId = card->productCode});
 }
 
 void MainUIMonthlyCardItem::OnClaimButtonClick() {

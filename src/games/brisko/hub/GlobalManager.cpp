@@ -121,7 +121,7 @@ void GlobalManager::LoadScene(const std::string& name) {
 }
 
 void GlobalManager::SendPurchase(const PropertyInfomation& row) {
-    waiting_.Send(row, {.account = account, .number = row.rechargeId, .productCode = row.productCode});
+    waiting_.Send(row, {.account = account, .number = row.RechargeId, .productCode = row.OrderId});
 }
 
 void GlobalManager::ReceiveMsgFromSDK(const std::string& stMsg) {

@@ -25,7 +25,7 @@ void InterfaceWithOut::OnRechargeComplete(const PropertyInfomation& row) {
         PropertyBuyModel::CreditPurchase(record, row, hub->Tables(), capped);
     }
     hub->SaveRecord();
-    const Grant got{row.id, row.id >= 5 && row.id <= 7 ? 1 : row.count};
+    const Grant got{row.id, row.id >= 5 && row.id <= 7 ? 1 : row.configureSoldNumber};
     if (const Ref<PropertyWindowPanel> window = PropertyWindowPanel::Open())
         window->ShowOrHideRewardWindow(true, {got});
     else

@@ -17,7 +17,7 @@ std::vector<int> PropertyBuyModel::OnBuy(GameDataManager& record, const std::vec
 }
 
 int PropertyBuyModel::DiamondPrice(const PropertyInfomation& row, int count) {
-    const double unit = std::min<double>(row.unitPrice, std::numeric_limits<int>::max());
+    const double unit = std::min<double>(row.configureSoldUnitPrice, std::numeric_limits<int>::max());
     return BoundedProduct(static_cast<int>(unit), count);
 }
 
@@ -28,23 +28,24 @@ bool PropertyBuyModel::WithinCap(const GameDataManager& record, int itemId, int 
 
 bool PropertyBuyModel::BuyWithDiamonds(GameDataManager& record, const PropertyInfomation& row, int count,
                                        const BriskoTables& tables, std::vector<int>& capped) {
-    if (row.forMoney || count <= 0 || !record.PropCount(row.id)) return false;
+    if (row.IsRecharge() || count <= 0 || !record.PropCount(row.id)) return false;
     const int price = PropertyBuyModel::DiamondPrice(row, count);
     if (price > record.diamondsNumber) return false;
     record.diamondsNumber -= price;
     // By the same amount, also below 0 where the diamonds spent were not recharged ones.
     record.totalRechargeDiamondsNumber = BoundedSum(record.totalRechargeDiamondsNumber, -price);
-    capped = record.UpdateProperty({{row.id, BoundedProduct(row.count, count)}}, tables.propertyIdToMaxNumber);
+    capped =
+        record.UpdateProperty({{row.id, BoundedProduct(row.configureSoldNumber, count)}}, tables.propertyIdToMaxNumber);
     return true;
 }
 
 void PropertyBuyModel::CreditPurchase(GameDataManager& record, const PropertyInfomation& row,
                                       const BriskoTables& tables, std::vector<int>& capped) {
     if (row.id == 8) {
-        PropertyBuyModel::OnBuy(record, {}, row.count, tables);
+        PropertyBuyModel::OnBuy(record, {}, row.configureSoldNumber, tables);
         return;
     }
-    capped = PropertyBuyModel::OnBuy(record, {{row.id, row.count}}, 0, tables);
+    capped = PropertyBuyModel::OnBuy(record, {{row.id, row.configureSoldNumber}}, 0, tables);
 }
 
 }  // namespace helvon::brisko

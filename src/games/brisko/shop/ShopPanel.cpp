@@ -52,7 +52,7 @@ Task ShopPanel::Fill() {
     const BriskoTables& tables = GlobalManager::Instance()->Tables();
     for (size_t index = 0; index < tables.shop.size(); ++index) {
         const PropertyInfomation& row = tables.shop[index];
-        const Ref<SceneObject> item = shoppingItem->Instantiate(row.forMoney ? rechargeParent : propertyParent);
+        const Ref<SceneObject> item = shoppingItem->Instantiate(row.IsRecharge() ? rechargeParent : propertyParent);
         item->SetName("Item" + std::to_string(index));
         item->SetActive(true);
         if (const Ref<ShoppingItem> filled = item->GetComponent<ShoppingItem>())

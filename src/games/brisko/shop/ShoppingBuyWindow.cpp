@@ -36,7 +36,8 @@ bool ShoppingBuyWindow::TestingPropertyNumberIsCanBuy(int count) const {
 
 bool ShoppingBuyWindow::TestingIsDiamondsCanBuy(int count) const {
     GlobalManager* hub = GlobalManager::Instance();
-    if (static_cast<double>(count) * currentProperty->unitPrice <= hub->Record().diamondsNumber) return true;
+    if (static_cast<double>(count) * currentProperty->configureSoldUnitPrice <= hub->Record().diamondsNumber)
+        return true;
     hub->ShowTextTip("Quantity of diamonds insufficient");
     return false;
 }

@@ -18,7 +18,7 @@ namespace helvon::brisko {
 namespace {
 
 std::string PriceText(const PropertyInfomation& row) {
-    if (row.forMoney) return fmt::format("{}{:.7g}", row.currency, row.unitPrice);
+    if (row.IsRecharge()) return fmt::format("{}{:.7g}", row.configureSoldMonetaryUnit, row.configureSoldUnitPrice);
     return std::to_string(PropertyBuyModel::DiamondPrice(row, 1));
 }
 
@@ -34,11 +34,12 @@ void ShoppingItem::InitItemByIndex(size_t index, const Ref<ShopPanel>& shop) {
     shop_ = shop;
     const PropertyInfomation* row = Row();
     if (!row) return;
-    if (nameText) nameText->SetText(row->id == 8 ? fmt::format("{} ×{}", row->name, row->count) : row->name);
+    if (nameText)
+        nameText->SetText(row->id == 8 ? fmt::format("{} ×{}", row->name, row->configureSoldNumber) : row->name);
     if (const std::shared_ptr<Sprite> sprite = GlobalManager::GetSpriteByPropertyId(row->id); icon && sprite)
         icon->SetSprite(sprite);
     if (priceText) priceText->SetText(PriceText(*row));
-    if (diamondMark) diamondMark->SetActive(!row->forMoney);
+    if (diamondMark) diamondMark->SetActive(!row->IsRecharge());
     if (buyButton) buyButton->onClick.AddListener(Ref<SceneNode>(this), [this] { OnOkButtonClick(); });
 }
 
@@ -46,7 +47,7 @@ void ShoppingItem::OnOkButtonClick() {
     const PropertyInfomation* row = Row();
     if (!row) return;
     AudioSourceManager::Play(EffectAudioType::ui_positive);
-    if (row->forMoney) {
+    if (row->IsRecharge()) {
         Log::Info("充值");
         // The board's shop too is paid through the SDK and credited on its success answer, as the menu's is: a
         // money row credited at the tap would give the goods with no store behind them.

@@ -4,6 +4,11 @@
 #include "games/brisko/tables/TextTable.h"
 
 namespace helvon::brisko {
+
+PropertyType GetPropertyTypeById(int id) {
+    return id >= 1 && id <= 8 ? static_cast<PropertyType>(id - 1) : PropertyType::none;
+}
+
 namespace {
 
 std::vector<PropertyInfomation> ReadShop(const TextTable& table) {
@@ -12,23 +17,25 @@ std::vector<PropertyInfomation> ReadShop(const TextTable& table) {
         if (table.Rows()[static_cast<size_t>(row)].size() <= 2) continue;
         const auto cell = [&](int column) { return table.GetDataByRowAndCol(row, column); };
         const std::string kind = cell(1);
-        PropertyInfomation item{.id = ParseInteger(cell(0)).value_or(0), .forMoney = kind == "充值", .name = cell(2)};
+        const int id = ParseInteger(cell(0)).value_or(0);
+        PropertyInfomation item{.id = id, .propertyType = GetPropertyTypeById(id), .name = cell(2)};
+        if (kind == "充值") item.configureRechargeOrPropertyType = ConfigureRechargeOrPropertyType::Recharge;
         if (kind != "道具" && kind != "充值") {
             rows.push_back(item);  // Registers its name only.
             continue;
         }
         const auto count = ParseInteger(cell(3));
         const auto price = ParseDecimal(cell(5));
-        const auto recharge = item.forMoney ? ParseInteger(cell(6)) : std::optional(0);
+        const auto recharge = item.IsRecharge() ? ParseInteger(cell(6)) : std::optional(0);
         if (item.id < 1 || item.id > 8 || !count || *count <= 0 || !price || *price < 0 || !recharge) {
             Log::Error("The table BriskoShop has an unreadable row {}; it is skipped", row);
             continue;
         }
-        item.count = *count;
-        item.currency = cell(4);
-        item.unitPrice = *price;
-        item.rechargeId = *recharge;
-        if (item.forMoney) item.productCode = cell(7);
+        item.configureSoldNumber = *count;
+        item.configureSoldMonetaryUnit = cell(4);
+        item.configureSoldUnitPrice = *price;
+        item.RechargeId = *recharge;
+        if (item.IsRecharge()) item.OrderId = cell(7);
         rows.push_back(item);
     }
     return rows;
@@ -42,7 +49,7 @@ BriskoTables BriskoTables::Read(const Source& source) {
     for (PropertyInfomation& row : ReadShop(TextTable(source("BriskoShop")))) {
         if (row.id >= 1 && row.id <= 8 && tables.propertyIdToNameDic[static_cast<size_t>(row.id)].empty())
             tables.propertyIdToNameDic[static_cast<size_t>(row.id)] = row.name;
-        if (row.count > 0) tables.shop.push_back(std::move(row));
+        if (row.configureSoldNumber > 0) tables.shop.push_back(std::move(row));
     }
     const TextTable caps(source("BriskoPropertyMaxNumber"));
     for (int id = 1; id <= 4; ++id) {

@@ -17,16 +17,37 @@
 
 namespace helvon::brisko {
 
+// The kinds of item; an item's id is its kind plus 1.
+enum class PropertyType {
+    backLife,
+    hammer,
+    refresh,
+    bomb,
+    goldMonthlyCard,
+    silverMonthlyCard,
+    copperMonthlyCard,
+    diamonds,
+    none
+};
+// Ids 1 to 8 give their kind; any other none.
+PropertyType GetPropertyTypeById(int id);
+
+// How a shop row is sold: for money through the store, or for diamonds.
+enum class ConfigureRechargeOrPropertyType { Recharge, Property };
+
 // An item as the shop sells it: one row of the shop table, and a card or a pack that waits for the store.
 struct PropertyInfomation {
     int id = 0;
-    bool forMoney = false;  // Else sold for diamonds.
+    PropertyType propertyType = PropertyType::none;
     std::string name;
-    int count = 0;
-    std::string currency;
-    float unitPrice = 0;
-    int rechargeId = 0;
-    std::string productCode;
+    int configureSoldNumber = 0;  // For a diamond pack, the diamonds that it credits.
+    std::string configureSoldMonetaryUnit;
+    float configureSoldUnitPrice = 0;
+    ConfigureRechargeOrPropertyType configureRechargeOrPropertyType = ConfigureRechargeOrPropertyType::Property;
+    int RechargeId = 0;
+    std::string OrderId;  // The product code of a paid row.
+
+    bool IsRecharge() const { return configureRechargeOrPropertyType == ConfigureRechargeOrPropertyType::Recharge; }
 };
 
 struct BriskoTables {
