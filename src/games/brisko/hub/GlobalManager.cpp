@@ -1,5 +1,7 @@
 #include "games/brisko/hub/GlobalManager.h"
 
+#include <array>
+
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Reflect.h"
@@ -28,10 +30,14 @@ constexpr double kLimitTipDelay = 0.5;
 }  // namespace
 
 std::shared_ptr<Sprite> GlobalManager::GetSpriteByPropertyId(int id) {
-    static constexpr const char* kPictures[] = {"revive", "hammer", "refresh", "bomb",
-                                                "gold",   "silver", "copper",  "diamonds"};
-    if (id < 1 || id > 8) return nullptr;
-    return Assets::Resource<Sprite>(std::string("brisko/") + kPictures[id - 1]);
+    const GlobalManager* hub = Instance();
+    if (!hub || id < 1 || id > 8) return nullptr;
+    const std::array<const std::shared_ptr<Sprite>*, 8> pictures{
+        &hub->backLifeSprite,          &hub->hammerSprite,
+        &hub->refreshSprite,           &hub->bombSprite,
+        &hub->goldMonthlyCardSprite,   &hub->silverMonthlyCardSprite,
+        &hub->copperMonthlyCardSprite, &hub->diamondsSprite};
+    return *pictures[static_cast<size_t>(id - 1)];
 }
 
 void GlobalManager::ShowPropertySprite(const SceneNode& root, std::string_view path, int id) {
@@ -183,7 +189,15 @@ void GlobalManager::ShowRewardTip(const std::string& content) const {
 REFLECT(GlobalManager, Component) {
     type.field("IsStartOrPause", &GlobalManager::IsStartOrPause)
         .field("account", &GlobalManager::account)
-        .field("messageText", &GlobalManager::messageText, Content);
+        .field("messageText", &GlobalManager::messageText, Content)
+        .field("backLifeSprite", &GlobalManager::backLifeSprite, Content)
+        .field("hammerSprite", &GlobalManager::hammerSprite, Content)
+        .field("refreshSprite", &GlobalManager::refreshSprite, Content)
+        .field("bombSprite", &GlobalManager::bombSprite, Content)
+        .field("goldMonthlyCardSprite", &GlobalManager::goldMonthlyCardSprite, Content)
+        .field("silverMonthlyCardSprite", &GlobalManager::silverMonthlyCardSprite, Content)
+        .field("copperMonthlyCardSprite", &GlobalManager::copperMonthlyCardSprite, Content)
+        .field("diamondsSprite", &GlobalManager::diamondsSprite, Content);
 }
 
 }  // namespace helvon::brisko

@@ -55,7 +55,7 @@ public:
     void SendPurchase(const PropertyInfomation& row);
     void ReceiveMsgFromSDK(const std::string& stMsg);
 
-    // The picture of item 1 to 8; null for any other id.
+    // The picture of item 1 to 8; null for any other id, and before the hub.
     static std::shared_ptr<Sprite> GetSpriteByPropertyId(int id);
     // Puts that picture on the image at the path below `root`; nothing for another id or without an image there.
     static void ShowPropertySprite(const SceneNode& root, std::string_view path, int id);
@@ -73,6 +73,15 @@ public:
     bool IsStartOrPause = true;
     std::string account;
     Ref<Text> messageText;  // Where a table that stops the game is named.
+    // The pictures of the items 1 to 8, set in the scene.
+    std::shared_ptr<Sprite> backLifeSprite;
+    std::shared_ptr<Sprite> hammerSprite;
+    std::shared_ptr<Sprite> refreshSprite;
+    std::shared_ptr<Sprite> bombSprite;
+    std::shared_ptr<Sprite> goldMonthlyCardSprite;
+    std::shared_ptr<Sprite> silverMonthlyCardSprite;
+    std::shared_ptr<Sprite> copperMonthlyCardSprite;
+    std::shared_ptr<Sprite> diamondsSprite;
 
     // The managers of the open scene put themselves here, the board's when its board starts; each is empty or null
     // while its scene is not open.
