@@ -173,13 +173,22 @@ TEST_F(BriskoPlayTest, APropWonMidChainAndAClosePersistWithTheMergeThatWonIt) {
     Drive("brisko_reward_closed.lua", {"--game", "brisko"});
 }
 
-TEST_F(BriskoPlayTest, AGameLeftInTheMiddleOfAChainComesBackAtTheChainsEnd) {
-    // A 2 placed right of the 5 joins the 2s beside that cell; the grown piece takes the 3, the 4 and the 5 in turn.
+TEST_F(BriskoPlayTest, AGameLeftInTheMiddleOfAChainComesBackAtTheChainsEndOrBeforeIt) {
+    // A 2 placed right of the 5 joins the 2s beside that cell; the grown piece takes the 3, the 4 and the 5 in turn,
+    // one every 0.6 s.
     const std::vector<std::array<int, 3>> board{{0, 0, 5}, {2, 0, 2}, {2, -1, 2}, {1, 1, 3}, {0, 1, 4}};
-    for (const char* script : {"brisko_chain_home.lua", "brisko_chain_closed.lua"}) {
-        Resume(board, {2, 1, 1});
-        Drive(script, {"--game", "brisko"});
+    for (const char* at : {"0.3", "0.9", "1.5", "2.1", "3.0"}) {
+        SCOPED_TRACE(at);
+        setenv("CHAIN_AT", at, 1);
+        for (const char* script : {"brisko_chain_home.lua", "brisko_chain_closed.lua", "brisko_chain_killed.lua"}) {
+            Resume(board, {2, 1, 1});
+            Drive(script, {"--game", "brisko"});
+        }
+        if (std::string(at) == "3.0") setenv("CHAIN_ENDED", "1", 1);
+        Drive("brisko_chain_back.lua", {"--game", "brisko"});
+        unsetenv("CHAIN_ENDED");
     }
+    unsetenv("CHAIN_AT");
 }
 
 TEST_F(BriskoPlayTest, PlayAgainstTheBoardWithClosesInBetweenKeepsWhatItShows) {
