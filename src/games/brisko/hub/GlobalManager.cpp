@@ -127,7 +127,11 @@ void GlobalManager::LoadScene(const std::string& name) {
 }
 
 void GlobalManager::SendPurchase(const PropertyInfomation& row) {
-    waiting_.Send(row, {.account = account, .number = row.RechargeId, .productCode = row.OrderId});
+    waiting_.Send(row, SDKRecharge(row.RechargeId, row.OrderId));
+}
+
+Purchase GlobalManager::SDKRecharge(int rechargeId, const std::string& orderId) const {
+    return {.account = account, .number = rechargeId, .productCode = orderId};
 }
 
 void GlobalManager::ReceiveMsgFromSDK(const std::string& stMsg) {

@@ -53,6 +53,8 @@ public:
     // Asks the store for a paid row, which waits in place of any other; the goods come with the store's success answer.
     // Every purchase answer, success or failure, leaves nothing waiting.
     void SendPurchase(const PropertyInfomation& row);
+    // The store's request for a paid row: its recharge number and product code, for this player.
+    Purchase SDKRecharge(int rechargeId, const std::string& orderId) const;
     void ReceiveMsgFromSDK(const std::string& stMsg);
 
     // The picture of item 1 to 8; null for any other id, and before the hub.
