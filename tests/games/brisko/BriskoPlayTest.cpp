@@ -191,6 +191,21 @@ TEST_F(BriskoPlayTest, AGameLeftInTheMiddleOfAChainComesBackAtTheChainsEndOrBefo
     unsetenv("CHAIN_AT");
 }
 
+TEST_F(BriskoPlayTest, AChainThatEndsInABombIsLeftAsItsEndLeavesIt) {
+    // The new 6 between two 6s makes a 7 beside the 7: an 8 at 1.2 s, whose blast takes it and the 1 a second later.
+    for (const char* leave : {"close", "home"}) {
+        for (const char* at : {"0.3", "1.5"}) {
+            SCOPED_TRACE(std::string(leave) + " at " + at);
+            setenv("CHAIN_LEAVE", leave, 1);
+            setenv("CHAIN_AT", at, 1);
+            Resume({{0, 0, 1}, {2, 0, 6}, {2, -1, 6}, {1, 1, 7}}, {6, 1, 1});
+            Drive("brisko_bomb_chain.lua", {"--game", "brisko"});
+        }
+    }
+    unsetenv("CHAIN_LEAVE");
+    unsetenv("CHAIN_AT");
+}
+
 TEST_F(BriskoPlayTest, PlayAgainstTheBoardWithClosesInBetweenKeepsWhatItShows) {
     SaveStockedPlayer(30);
     for (const char* seed : {"1", "2", "3", "4"}) Drive("brisko_restarts.lua", {"--game", "brisko", "--seed", seed});

@@ -115,8 +115,10 @@ void TGameManager::SaveBeforeLeaving() {
 }
 
 void TGameManager::OnApplicationQuit() {
-    // A close in a chain's middle keeps the chain's end, with the props and rewards won or spent within it.
-    if (board_ && !leaving_ && board_->IsBusy()) SaveBeforeLeaving();
+    // A close in a chain's middle keeps what the chain's end keeps, with the props and rewards won or spent within
+    // it, as a close right after the chain would: its end saves, where a chain ends, and one that ends in a bomb saves
+    // only what waits to be saved.
+    if (board_ && !leaving_) board_->FinishChain();
 }
 
 void TGameManager::OnEnterGrid(int cell) {
