@@ -148,6 +148,23 @@ TEST_F(MainScene, TapsOnBuildingsAndCharactersAreReportedAndWalksToBuildingsCall
     EXPECT_FALSE(hero->mIsAutoRuningToBuilding);
 }
 
+TEST_F(MainScene, ACallbackThatRaisesStillEndsTheWalkToTheBuilding) {
+    ASSERT_TRUE(Runs("function arrived(param) told[#told + 1] = { 'callback' }; error('no such panel') end"));
+    hero->MoveToBuilding(12, 0, 12, manager->State().GetFunction("arrived"), manager->State().NewTable());
+    ASSERT_TRUE(StepUntil([&] { return !hero->IsCompleteAgent(); }, 10));
+    EXPECT_EQ(log.Take(LogType::Exception, "no such panel"), 1);
+    EXPECT_FALSE(hero->mIsAutoRuningToBuilding);
+    EXPECT_FALSE(hero->mOnMoveBuildingEndCallbackFunc);
+
+    const int before = told().Length();
+    hero->MoveTo(0, 0, -5);
+    ASSERT_TRUE(StepUntil([&] { return !hero->IsCompleteAgent(); }, 10));
+    EXPECT_LE(Distance(hero->GetTransform().Position(), {0, 0, -5}), 2.1F)
+        << "the point's distance, not the building's";
+    const std::vector<std::string> after = Told(before + 1);
+    EXPECT_EQ(std::count(after.begin(), after.end(), "callback"), 0) << "the callback is not called again";
+}
+
 TEST_F(MainScene, ADragBringsUpTheJoystickWhichSteersAndEndsStanding) {
     const Vector2 start = Screen::Size() / 2;
     Player::Press(start);

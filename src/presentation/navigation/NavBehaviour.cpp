@@ -300,13 +300,19 @@ void NavBehaviour::Arrive() {
         mClickNav = nullptr;
         Util::CallMethod(kManager, "OnEndBuildingNavi", {Box(id), Box(mClickBuilding)});
     }
+    // The walk is over whatever the callback does: one that raises must not leave it to a later plain MoveTo.
+    struct EndWalk {
+        NavBehaviour& nav;
+        ~EndWalk() {
+            nav.mIsAutoRuningToBuilding = false;
+            nav.mOnMoveBuildingEndCallbackFunc = nullptr;
+        }
+    } endWalk{*this};
     if (mIsAutoRuningToBuilding && mOnMoveBuildingEndCallbackFunc) {
         const LuaFunction callback = mOnMoveBuildingEndCallbackFunc;
         callback.Call(mOnMoveBuildingEndCallbackParam);
         SendCommand();
     }
-    mIsAutoRuningToBuilding = false;
-    mOnMoveBuildingEndCallbackFunc = nullptr;
 }
 
 bool NavBehaviour::ReadTouch() {
