@@ -165,6 +165,21 @@ TEST_F(MainScene, ACallbackThatRaisesStillEndsTheWalkToTheBuilding) {
     EXPECT_EQ(std::count(after.begin(), after.end(), "callback"), 0) << "the callback is not called again";
 }
 
+TEST_F(MainScene, StandingOnAPlaceThatIsNoNumberIsRefused) {
+    manager->State().SetGlobal("hero", Box(hero));
+    const Vector3 at = hero->GetTransform().Position();
+    EXPECT_TRUE(Runs(R"(
+        for _, place in ipairs { { 0/0, 0, 0, 0, 0, 0 }, { 0, 1/0, 0, 0, 0, 0 }, { 0, 0, 0, 0, 0/0, 0 } } do
+            local ok, message = pcall(hero.Stand, hero, unpack(place))
+            assert(not ok and message:find("not a finite number", 1, true), message)
+        end)"));
+    EXPECT_EQ(hero->GetTransform().Position(), at);
+    EXPECT_TRUE(std::isfinite(hero->GetTransform().EulerAngles().y));
+    hero->Stand(1, 0, -4, 0, 90, 0);
+    EXPECT_NEAR(hero->GetTransform().Position().x, 1, 1e-3);
+    EXPECT_NEAR(hero->GetTransform().Position().z, -4, 1e-3);
+}
+
 TEST_F(MainScene, ADragBringsUpTheJoystickWhichSteersAndEndsStanding) {
     const Vector2 start = Screen::Size() / 2;
     Player::Press(start);

@@ -1,5 +1,8 @@
 #include "presentation/navigation/NavBehaviour.h"
 
+#include <cmath>
+
+#include "engine/core/Error.h"
 #include "engine/core/Random.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Screen.h"
@@ -104,6 +107,12 @@ void NavBehaviour::CloseAndStopMoveingToBuilding() {
 }
 
 void NavBehaviour::Stand(float posX, float posY, float posZ, float eulerX, float eulerY, float eulerZ) {
+    // Once the character stood on such a place, no later walk could bring it back.
+    for (const float number : {posX, posY, posZ, eulerX, eulerY, eulerZ}) {
+        if (!std::isfinite(number))
+            throw Error("NavBehaviour.Stand({}, {}, {}, {}, {}, {}): a place or an angle is not a finite number", posX,
+                        posY, posZ, eulerX, eulerY, eulerZ);
+    }
     if (agent) agent->SetEnabled(false);
     GetTransform().SetPosition({posX, posY, posZ});
     GetTransform().SetEulerAngles({eulerX, eulerY, eulerZ});
