@@ -131,6 +131,11 @@ TEST_F(ShellText, InputIsCutToItsWidthBetweenCharacters) {
     ASSERT_TRUE(LuaPasses(R"(
         SceneObject.Find("Field"):GetComponent("ZuStringLimit"):AddLimitFunc(function(text) return #text * 5, 2 end))"));
     EXPECT_EQ(afterAFrame("abc"), "ab");
+
+    ASSERT_TRUE(LuaPasses(R"(
+        SceneObject.Find("Field"):GetComponent("ZuStringLimit"):AddLimitFunc(function() error("bad measure") end))"));
+    EXPECT_EQ(afterAFrame("一二三四五六"), "一二三四五") << "the default measure";
+    EXPECT_EQ(log.Take(LogType::Exception, "bad measure"), 1);
 }
 
 }  // namespace
