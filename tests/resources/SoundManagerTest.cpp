@@ -85,6 +85,20 @@ TEST_F(SoundTest, EffectsPlayAtTheTimeScaleAndTheirOwnVolume) {
     EXPECT_EQ(sound->EffectCount(), 2);
 }
 
+TEST_F(SoundTest, AnEffectAtAPitchThatCannotSoundEndsAsAnyOther) {
+    // Once loaded, and then from the cache.
+    for (const float speed : {-1.0F, 0.0F, NAN, -1.0F}) {
+        sound->PlayEffect("low", speed);
+        StepSeconds(0.1);
+        const Ref<AudioSource> source = sound->EffectSource("low");
+        ASSERT_TRUE(source);
+        EXPECT_GT(source->Pitch(), 0) << speed;
+        EXPECT_TRUE(source->IsPlaying()) << speed;
+        StepSeconds(3);
+        EXPECT_FALSE(source->IsPlaying()) << speed;
+    }
+}
+
 TEST_F(SoundTest, TheQueuePlaysEachTrackOnceAndLoopsTheLast) {
     EXPECT_TRUE(Runs("LuaHelper.GetSoundManager():PlayBacksoundQueue('low', '', 'high')"));
     StepSeconds(0.2);

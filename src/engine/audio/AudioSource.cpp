@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/reflect/Reflect.h"
 
@@ -18,7 +19,7 @@ void AudioSource::SetVolume(float volume) {
 }
 
 void AudioSource::SetPitch(float pitch) {
-    pitch_ = std::max(0.0f, pitch);
+    pitch_ = std::isnan(pitch) ? 1 : std::clamp(pitch, kLowestPitch, kHighestPitch);
     ApplySettings();
 }
 

@@ -20,6 +20,10 @@ public:
     void SetClip(std::shared_ptr<AudioClip> clip);
     float Volume() const { return volume_; }
     void SetVolume(float volume);
+    // Devices play from half to ten times a clip's speed; a pitch beyond is brought to the nearer end, and one that
+    // is not a number to 1. At 0 or below a sound would never end.
+    static constexpr float kLowestPitch = 0.5F;
+    static constexpr float kHighestPitch = 10;
     float Pitch() const { return pitch_; }
     void SetPitch(float pitch);
     bool Loops() const { return loop_; }
