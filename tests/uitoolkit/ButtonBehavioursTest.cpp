@@ -159,6 +159,25 @@ TEST_F(ButtonBehaviours, AFloatingButtonTellsAClickFromAHold) {
     EXPECT_EQ(presses, everyFrame + 1);
 }
 
+TEST_F(ButtonBehaviours, AFloatingButtonIsKeptWithinItsBoundsGivenEitherWayRound) {
+    const Ref<SceneObject> holder = SceneObject::Create("Holder");
+    const Ref<UIBtnCloud> cloud = SceneObject::Create("Cloud", &holder->GetTransform())->AddComponent<UIBtnCloud>();
+    Step();
+    const auto dragTo = [&](Vector2 point) {
+        cloud->OnDrag({.position = point});
+        return cloud->GetTransform().AnchoredPosition();
+    };
+    EXPECT_EQ(dragTo({1000, -1000}), (Vector2{305, -582})) << "beyond a corner";
+    EXPECT_EQ(dragTo({10, 20}), (Vector2{10, 20}));
+    // Bounds the wrong way round: the lower one is tried first on each axis.
+    cloud->SetTouchMinAndMaxValue(100, 50, -100, -50);
+    for (const auto& [point, kept] : {std::pair{Vector2{0, 0}, Vector2{100, 50}},
+                                      {Vector2{300, 10}, Vector2{-100, 50}},
+                                      {Vector2{-300, 60}, Vector2{100, -50}}}) {
+        EXPECT_EQ(dragTo(point), kept) << point.x << " " << point.y;
+    }
+}
+
 TEST_F(ButtonBehaviours, ACloseHintWithoutItsFrameIsNamed) {
     Make<ClickScreenCloseTool>("Hint");
     EXPECT_EQ(log.Take(LogType::Error, "ClickScreenCloseTool 的 frame 为空, GameObject:Hint"), 1);

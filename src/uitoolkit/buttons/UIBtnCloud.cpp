@@ -70,7 +70,13 @@ void UIBtnCloud::Follow(const PointerEvent& event) const {
     if (!local) return;
     m_rectTransform->SetLocalPosition(Vector3::From(*local, m_rectTransform->LocalPosition().z));
     const Vector2 at = m_rectTransform->AnchoredPosition();
-    const Vector2 kept{std::clamp(at.x, m_minX, m_maxX), std::clamp(at.y, m_minY, m_maxY)};
+    // Each lower bound is tried before the upper one, so bounds given the wrong way round still keep the button
+    // on one side of them.
+    const auto keep = [](float value, float low, float high) {
+        if (value < low) return low;
+        return value > high ? high : value;
+    };
+    const Vector2 kept{keep(at.x, m_minX, m_maxX), keep(at.y, m_minY, m_maxY)};
     if (kept != at) m_rectTransform->SetAnchoredPosition(kept);
 }
 
