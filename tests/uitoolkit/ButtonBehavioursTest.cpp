@@ -47,6 +47,24 @@ TEST_F(ButtonBehaviours, AHeldButtonRepeatsFasterTheLongerItIsHeld) {
     EXPECT_EQ(lua.DoString("return #heard").front().AsInteger(), afterStop + 2) << "the release and the guide come";
 }
 
+TEST_F(ButtonBehaviours, AHoldEndsWhenItsButtonIsHidden) {
+    const Ref<ButtonPressTool> press = Make<ButtonPressTool>("Hold");
+    EXPECT_TRUE(Passes(lua, R"lua(
+        repeats = 0
+        SceneObject.Find("Hold"):GetComponent("ButtonPressTool"):AddPressClick(SceneObject.Find("Hold"), nil,
+            function() repeats = repeats + 1 end, nil, nil)
+    )lua"));
+    press->OnPointerDown({});
+    StepSeconds(1);
+    ASSERT_TRUE(Passes(lua, "assert(repeats > 0)"));
+    press->GetObject().SetActive(false);
+    EXPECT_TRUE(Passes(lua, "before = repeats"));
+    StepSeconds(1);
+    press->GetObject().SetActive(true);
+    StepSeconds(2);
+    EXPECT_TRUE(Passes(lua, "assert(repeats == before, repeats)")) << "no finger is down any more";
+}
+
 TEST_F(ButtonBehaviours, APressSquashesAndARelaseSpringsBackToTheSavedSize) {
     const Ref<SceneObject> button = SceneObject::Create("Button");
     button->GetTransform().SetLocalScale({2, 2, 2});

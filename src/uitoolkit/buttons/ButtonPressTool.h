@@ -23,6 +23,8 @@ private:
     REFLECTED(ButtonPressTool);
 
     void OnCreate() override { pressGap = ONE_TO_TWO; }
+    // A hidden button never hears its release: the hold ends here, as SetPointDown ends it.
+    void OnDisable() override { SetPointDown(); }
     void OnUpdate() override;
 
     float pressGap = ONE_TO_TWO;
