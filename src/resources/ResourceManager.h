@@ -96,6 +96,8 @@ public:
     // Served after the updates of this frame, together with the other requests of the frame.
     void AddSpriteLoadQueue(const std::string& abName, const std::string& assetName, SpritesCallback func);
     void LoadSpriteNew(const std::vector<LoadSpriteData>& datas);
+    // Seconds of silence after which a web image fails, as the client's other downloads do.
+    static constexpr double kWebImageTimeout = 10;
     // Whole-texture sprites, made anew for each call.
     void LoadWWWSprite(const std::string& url, std::function<void(std::shared_ptr<Sprite>)> func,
                        std::function<void(std::shared_ptr<Sprite>)> luaFunc);

@@ -204,7 +204,7 @@ void ResourceManager::LoadWWWSprite(const std::string& url, std::function<void(s
 
 Task ResourceManager::LoadWebSprite(std::string url, std::function<void(std::shared_ptr<Sprite>)> func,
                                     std::function<void(std::shared_ptr<Sprite>)> luaFunc) {
-    const std::shared_ptr<WebRequest> request = WebRequest::Get(url);
+    const std::shared_ptr<WebRequest> request = WebRequest::Send({.url = url, .timeout = kWebImageTimeout});
     co_await Done(request);
     std::string failure = request->Failure();
     std::shared_ptr<Sprite> sprite;

@@ -210,6 +210,15 @@ TEST_F(AssetCaches, AWebImageIsDecodedFromTheReply) {
     EXPECT_EQ(log.Take(LogType::Error, "加载网络图片失败，www.error："), 2);
 }
 
+TEST_F(AssetCaches, AWebImageFromAServerThatNeverAnswersFailsInTime) {
+    const ScriptedServer server([](const Exchange& exchange) { exchange.Stall(); });
+    bool answered = false;
+    resources->LoadWWWSprite(server.Url("slow.png"), [&](auto) { answered = true; }, nullptr);
+    ASSERT_TRUE(
+        StepUntil([&] { return log.Take(LogType::Error, "加载网络图片失败，www.error：Request timeout") == 1; }, 15));
+    EXPECT_FALSE(answered);
+}
+
 TEST_F(AssetCaches, CommonTemplatesAreFoundWhateverTheirCase) {
     EXPECT_TRUE(Runs(R"lua(
         resMgr = LuaHelper.GetResManager()
