@@ -68,7 +68,7 @@ TEST_F(LuaGame, IsCalledByNameUntilItClosesItself) {
         same(Util.CallMethod("Game", "Swap", { 1, 2 }), { 2, 1, n = 2 })
         assert(Util.CallMethod("NoGame", "Swap") == nil)
     )lua"));
-    EXPECT_EQ(log.Take(LogType::Log, "NoGame.Swap"), 1);
+    EXPECT_EQ(log.Take(LogType::Warning, "Lua function NoGame.Swap does not exist"), 1) << "a warning, to stand out";
 
     StepSeconds(3);
     EXPECT_FALSE(Util::TryCallMethod("Game", "Frames"));

@@ -45,7 +45,7 @@ LuaState& LuaManager::State() const {
 std::optional<Value::List> LuaManager::TryCallFunction(std::string_view name, const Value::List& arguments) const {
     if (!lua_) return std::nullopt;
     if (const LuaFunction function = lua_->GetFunction(name)) return function.CallWith(arguments);
-    Log::Info("Lua function {} does not exist", name);
+    Log::Warning("Lua function {} does not exist", name);
     return std::nullopt;
 }
 
