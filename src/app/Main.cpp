@@ -2,6 +2,7 @@
 
 #include "app/GeneratePanelCode.h"
 #include "app/PlayOptions.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "platform/Heap.h"
 #include "script/LuaManual.h"
@@ -33,6 +34,10 @@ void AddPack(CLI::App& commands) {
     pack->add_option("--generate", *draft, "Also draft a panel's code, as FILE.lua or FILE.cpp")
         ->type_name("TEMPLATE FILE");
     pack->callback([options, draft] {
+        // A draft is where a panel's code begins, never a replacement for what someone wrote since.
+        if (!draft->second.empty() && (FileExists(draft->second) || FolderExists(draft->second)))
+            throw Error("{} already exists, and --generate writes only a new file: move it away or name another",
+                        draft->second);
         Pack(*options);
         if (!draft->first.empty()) GeneratePanelCode(options->out, draft->first, draft->second);
     });
