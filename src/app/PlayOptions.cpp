@@ -2,9 +2,11 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <filesystem>
 #include <map>
 
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 
 namespace helvon {
 namespace {
@@ -37,6 +39,10 @@ AppSetup PlayOptions::Setup() const {
 
 Settings LoadSettings(const std::string& file) {
     if (!file.empty() || FileExists(kSampleSettings)) return Settings::Load(file.empty() ? kSampleSettings : file);
+    Log::Warning(
+        "No settings file was found: --settings names none, and there is no {}. Going on with the defaults, "
+        "which have no keys and no back end; start in the project's folder or name a file with --settings.",
+        std::filesystem::absolute(kSampleSettings).string());
     Settings defaults;
     defaults.home = ResolveFolder(defaults.home);
     defaults.packagedContent = ResolveFolder(defaults.packagedContent);

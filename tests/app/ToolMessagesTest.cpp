@@ -24,5 +24,15 @@ TEST(ToolMessages, APanelDraftNeverReplacesAFile) {
     EXPECT_EQ(ReadFile(folder / "ShopPanel.lua"), "-- written by hand");
 }
 
+TEST(ToolMessages, WithoutASettingsFileTheCommandsSayWhereTheyLooked) {
+    const TemporaryFolder folder;
+    const std::string looked = folder / "content/sample/settings.json";
+    Process serve({"env", "-C", folder.Path(), Helvon(), "serve", folder / "out"});
+    EXPECT_EQ(serve.Wait(60), EXIT_FAILURE);
+    EXPECT_THAT(serve.Output(), AllOf(HasSubstr("No settings file was found"), HasSubstr(looked)));
+    Process play({"env", "-C", folder.Path(), Helvon(), "play", "--headless", "--home", folder / "home"});
+    EXPECT_TRUE(play.AwaitOutput(looked, 60)) << play.Output();
+}
+
 }  // namespace
 }  // namespace helvon
