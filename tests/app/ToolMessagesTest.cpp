@@ -34,5 +34,13 @@ TEST(ToolMessages, WithoutASettingsFileTheCommandsSayWhereTheyLooked) {
     EXPECT_TRUE(play.AwaitOutput(looked, 60)) << play.Output();
 }
 
+TEST(ToolMessages, AFirstStartWithoutAWindowSaysWhatItWaitsFor) {
+    const TemporaryFolder folder;
+    WriteSettings(folder / "settings.json", TestSettings(folder / "home"));
+    Process play({Helvon(), "play", "--settings", folder / "settings.json", "--serve", "--headless"});
+    EXPECT_TRUE(play.AwaitOutput("helvon-drive SCRIPT --headless")) << play.Output();
+    EXPECT_THAT(play.Output(), HasSubstr("waits for the player to choose a language"));
+}
+
 }  // namespace
 }  // namespace helvon

@@ -4,6 +4,7 @@
 #include "engine/core/Guard.h"
 #include "engine/reflect/Json.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/Window.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Time.h"
 #include "platform/CrashReporter.h"
@@ -89,6 +90,13 @@ Task ChooseFirstLanguage() {
     RecordBootPoint(BootPoint::kLanguageAsked);
     SDKManager::SetSDKLanguageOnFirstLogin();
     MainUIManager::ShowLanguagePanel(true);
+    World& world = World::Current();
+    if (!world.Find<Window>() && !world.GetClock().IsStepped()) {
+        Log::Warning(
+            "The first start waits for the player to choose a language, and with no window nobody can. Start "
+            "once with a window, or drive a run without one from a Lua script: build/helvon-drive SCRIPT "
+            "--headless (docs/testing.md).");
+    }
     co_await Until([] { return MainUIManager::State().isChoosingLanguage; });
     RecordBootPoint(BootPoint::kLanguageConfirmed);
 }
