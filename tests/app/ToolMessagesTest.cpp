@@ -42,5 +42,18 @@ TEST(ToolMessages, AFirstStartWithoutAWindowSaysWhatItWaitsFor) {
     EXPECT_THAT(play.Output(), HasSubstr("waits for the player to choose a language"));
 }
 
+TEST(ToolMessages, TheDriveListsTheLanguagesAndRefusesAnotherByName) {
+    const std::string drive = BuildFolder() + "/helvon-drive";
+    Process help({drive, "--help"});
+    EXPECT_EQ(help.Wait(60), EXIT_SUCCESS);
+    EXPECT_THAT(help.Output(), HasSubstr("en (English) or cn (Chinese)"));
+
+    const TemporaryFolder folder;
+    WriteFile(folder / "nothing.lua", "");
+    Process chinese({drive, folder / "nothing.lua", "--headless", "--language", "zh"});
+    EXPECT_NE(chinese.Wait(120), EXIT_SUCCESS);
+    EXPECT_THAT(chinese.Output(), HasSubstr("zh"));
+}
+
 }  // namespace
 }  // namespace helvon

@@ -78,7 +78,9 @@ int main(int count, char** arguments) {
     command.add_option("--seed", options.seed, "Seeds the random generator, and that of the script");
     command.add_option("--days-later", options.daysLater, "Starts the wall clock that many days later");
     command.add_option("--scene", options.scene, "Starts in that built-in scene, without the boot");
-    command.add_option("--language", options.language, "The language that the SDK reports");
+    command
+        .add_option("--language", options.language, "The language that the SDK reports: en (English) or cn (Chinese)")
+        ->check(CLI::IsMember({"en", "cn"}));
     options.AddTo(command);
     CLI11_PARSE(command, count, arguments);
 
