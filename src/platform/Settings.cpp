@@ -79,6 +79,9 @@ void Check(const Settings& settings) {
     Require(fitsScreen(screen.height), "screen: height", pixels);
     Require(screen.notchHeight >= 0 && screen.notchHeight < screen.height, "screen: notchHeight",
             "0 or more, and less than the height");
+    const std::string& language = settings.sdk.language;
+    Require(language.empty() || language == "en" || language == "cn", "sdk: language",
+            fmt::format("\"en\" or \"cn\", or nothing for the system's language, not \"{}\"", language));
     Require(settings.sdk.init != SdkReply::Ask, "sdk: init", "accept, refuse or ignore");
     Require(settings.sdk.login != SdkReply::Ask, "sdk: login", "accept, refuse or ignore");
 }

@@ -24,26 +24,28 @@ TEST(SettingsFile, TakesDefaultsForWhatItLeavesOut) {
 
 TEST(SettingsFile, IsRefusedWithItsNameAndTheKey) {
     const TemporaryFolder folder;
-    for (const auto& [text, complaint] : {std::pair{R"({"hoem": "x"})", "hoem"},
-                                          {R"({"luaBundleMode": "yes"})", "luaBundleMode"},
-                                          {R"({"centerServerPort": 8055})", "centerServerPort"},
-                                          {R"({"packageConfigPort": "http"})", "packageConfigPort"},
-                                          {R"({"packageConfigKey": "short"})", "packageConfigKey"},
-                                          {R"({"screen": {"width": 0}})", "width"},
-                                          {R"({"screen": {"height": "tall"}})", "height"},
-                                          {R"({"sdk": {"purchase": "maybe"}})", "purchase"},
-                                          {R"({"sdk": {"acount": "x"}})", "acount"},
-                                          {R"({"appVersion": null})", "appVersion: expected a value, not null"},
-                                          {R"({"sdk": {"language": null}})", "sdk: language: expected a value"},
-                                          {R"({"home": "a", "home": "b"})", "home: given twice"},
-                                          {R"({"centerServerIP": "127.0.0.1"})", "centerServerIP"},
-                                          {R"({"centerServerIP": "http://"})", "centerServerIP"},
-                                          // The ports are settings of their own, and follow the address.
-                                          {R"({"centerServerIP": "http://127.0.0.1:8055"})", "centerServerIP"},
-                                          {R"({"centerServerIP": "http://127.0.0.1/"})", "centerServerIP"},
-                                          {R"({"timeService": "ftp://x"})", "timeService"},
-                                          {"[]", "object"},
-                                          {"{", ""}}) {
+    for (const auto& [text, complaint] :
+         {std::pair{R"({"hoem": "x"})", "hoem"},
+          {R"({"luaBundleMode": "yes"})", "luaBundleMode"},
+          {R"({"centerServerPort": 8055})", "centerServerPort"},
+          {R"({"packageConfigPort": "http"})", "packageConfigPort"},
+          {R"({"packageConfigKey": "short"})", "packageConfigKey"},
+          {R"({"screen": {"width": 0}})", "width"},
+          {R"({"screen": {"height": "tall"}})", "height"},
+          {R"({"sdk": {"purchase": "maybe"}})", "purchase"},
+          {R"({"sdk": {"acount": "x"}})", "acount"},
+          {R"({"appVersion": null})", "appVersion: expected a value, not null"},
+          {R"({"sdk": {"language": null}})", "sdk: language: expected a value"},
+          {R"({"sdk": {"language": "zh"}})", "sdk: language: expected \"en\" or \"cn\""},
+          {R"({"home": "a", "home": "b"})", "home: given twice"},
+          {R"({"centerServerIP": "127.0.0.1"})", "centerServerIP"},
+          {R"({"centerServerIP": "http://"})", "centerServerIP"},
+          // The ports are settings of their own, and follow the address.
+          {R"({"centerServerIP": "http://127.0.0.1:8055"})", "centerServerIP"},
+          {R"({"centerServerIP": "http://127.0.0.1/"})", "centerServerIP"},
+          {R"({"timeService": "ftp://x"})", "timeService"},
+          {"[]", "object"},
+          {"{", ""}}) {
         WriteFile(folder / "s.json", text);
         EXPECT_THAT(ErrorOf([&] { Settings::Load(folder / "s.json"); }),
                     AllOf(HasSubstr("s.json"), HasSubstr(complaint)))
