@@ -3,10 +3,13 @@
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Bitmap.h"
+#include "engine/ui/controls/Selectable.h"
+#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/graphics/Canvas.h"
 #include "resources/ResourceManager.h"
 #include "support/AppTest.h"
 #include "support/LuaManagerTest.h"
+#include "support/Player.h"
 #include "support/Process.h"
 #include "support/TestContent.h"
 
@@ -18,8 +21,10 @@ using testing::HasSubstr;
 // Every Lua example of the README and of docs/ runs here as it stands, so that a page that shows a wrong form fails.
 // The word after "lua" in a block's opening fence says what the block is: none for content, which is packed with the
 // kit; "game" for the Lua game, which runs against that content; "drive" for a script of helvon-drive, followed by the
-// options that it is run with. A call of CreatePanel in running text is run too.
+// options that it is run with. A call of CreatePanel in running text is run too. The game's examples open their panels
+// and tap every control, so that what a callback does runs as well; an error names the page and its line.
 struct Example {
+    std::string page;
     std::string place;  // "docs/content.md:212", the line of the opening fence.
     std::string kind;
     std::string options;
@@ -61,11 +66,12 @@ std::vector<Example> Examples() {
                 } else {
                     kind.clear();
                 }
-                open = Example{fmt::format("{}:{}", page, i + 1), kind, words};
+                // Blank lines in front, so that a line of the code has its number on the page.
+                open = Example{page, fmt::format("{}:{}", page, i + 1), kind, words, std::string(i + 1, '\n')};
                 continue;
             }
             for (std::sregex_iterator call(line.begin(), line.end(), createPanel), end; call != end; ++call)
-                examples.push_back({fmt::format("{}:{}", page, i + 1), "call", "", (*call)[1].str()});
+                examples.push_back({page, fmt::format("{}:{}", page, i + 1), "call", "", (*call)[1].str()});
         }
     }
     return examples;
@@ -80,11 +86,14 @@ std::vector<Example> OfKind(const std::string& kind) {
 }
 
 // Content goes where its fence says, such as "nibbet/folder.lua", or else into a file of its own named after its page
-// and line, so that the packer's message names the place in the docs. Each file that an example names is there, and
-// a panel that a call opens and no example makes gets a bare template.
+// and the line of its fence; the packer's message then gives the line on the page. Each file that an example names is
+// there, and a panel that a call opens and no example makes gets a bare template.
 struct PackedExamples {
     PackedExamples() {
         content.Write("docs/folder.lua", "return {}");
+        // The buttons' own sounds, which a game's content gives.
+        content.Write("docs/sound.lua", R"(bundle "sound" sound "ui_btn_icon.mp3" (sounds.click)
+            sound "ui_btn_close.mp3" (sounds.whoosh) sound "ui_btn_toggle.mp3" (sounds.pop))");
         std::string all;
         const std::regex named(R"re(file = "([^"]+)")re");
         for (const Example& example : OfKind("")) {
@@ -134,9 +143,9 @@ class DocExamples : protected PackedExamples, public LuaManagerTest {
 protected:
     DocExamples() {
         Settings::Install({.home = home.Path(), .packagedContent = content.Packaged()});
-        const Ref<SceneObject> root = SceneObject::Create("GuiCamera");
         root->SetTag("GuiCamera");
         root->AddComponent<Canvas>();
+        root->AddComponent<EventSystem>();
         for (const char* child : {"Panel", "PopPanel", "BG"}) SceneObject::Create(child, &root->GetTransform());
         bool isReady = false;
         AppFacade::Instance().GetManager<ResourceManager>(ManagerName::Resource)->Initialize("StreamingAssets", [&] {
@@ -158,7 +167,7 @@ protected:
         SCOPED_TRACE(example.place);
         ASSERT_TRUE(Runs("before = {} for name in pairs(_G) do before[name] = true end"));
         try {
-            manager->State().DoString(example.code, "@" + example.place);
+            manager->State().DoString(example.code, "@" + example.page);
         } catch (const std::exception& error) {
             FAIL() << error.what();
         }
@@ -174,6 +183,19 @@ protected:
             end
         )lua"));
         Opens("#woken >= modules and #opened >= modules");
+        TapEveryControl();
+    }
+
+    // As a player would, so that what the example binds runs too; the close buttons last, as they end a panel.
+    void TapEveryControl() {
+        std::vector<Ref<SceneObject>> controls;
+        std::vector<Ref<SceneObject>> closers;
+        for (const Ref<Selectable> control : root->GetComponentsInChildren<Selectable>())
+            (control->GetObject().Name() == "Close" ? closers : controls).push_back(&control->GetObject());
+        controls.insert(controls.end(), closers.begin(), closers.end());
+        for (const Ref<SceneObject>& control : controls) {
+            if (control && Player::IsVisible(*control)) Player::Tap(Player::PointOf(*control));
+        }
     }
 
     // Steps until the Lua condition holds, and forgets the panels that opened.
@@ -184,11 +206,15 @@ protected:
     }
 
     void ExpectAQuietLog(const std::string& place) {
+        // A module may leave OnDestroy out, and the log says so.
+        log.Take(LogType::Warning, "OnDestroy does not exist");
         for (const LogType type : {LogType::Error, LogType::Warning}) {
             for (const std::string& message : log.Messages(type)) ADD_FAILURE() << place << " logged: " << message;
             log.Take(type);
         }
     }
+
+    Ref<SceneObject> root = SceneObject::Create("GuiCamera");
 };
 
 TEST_F(DocExamples, ContentPacksAndTheGameRunsAsWritten) {
