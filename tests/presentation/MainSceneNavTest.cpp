@@ -165,15 +165,24 @@ TEST_F(MainScene, ACallbackThatRaisesStillEndsTheWalkToTheBuilding) {
     EXPECT_EQ(std::count(after.begin(), after.end(), "callback"), 0) << "the callback is not called again";
 }
 
-TEST_F(MainScene, StandingOnAPlaceThatIsNoNumberIsRefused) {
+TEST_F(MainScene, APlaceThatIsNoNumberIsRefused) {
     manager->State().SetGlobal("hero", Box(hero));
     const Vector3 at = hero->GetTransform().Position();
     EXPECT_TRUE(Runs(R"(
-        for _, place in ipairs { { 0/0, 0, 0, 0, 0, 0 }, { 0, 1/0, 0, 0, 0, 0 }, { 0, 0, 0, 0, 0/0, 0 } } do
-            local ok, message = pcall(hero.Stand, hero, unpack(place))
-            assert(not ok and message:find("not a finite number", 1, true), message)
+        local nan, far = 0/0, 1/0
+        for _, call in ipairs {
+            { "Stand", nan, 0, 0, 0, 0, 0 }, { "Stand", 0, far, 0, 0, 0, 0 }, { "Stand", 0, 0, 0, 0, nan, 0 },
+            { "MoveTo", 0, 0, nan }, { "MoveFromTo", nan, 0, 0, 1, 0, 1 }, { "MoveFromTo", 0, 0, -5, 1, 0, -far },
+            { "MoveOffSetTo", nan, 0, 0 }, { "MoveToBuilding", 12, nan, 12, print, {} },
+        } do
+            local ok, message = pcall(hero[call[1]], hero, unpack(call, 2))
+            assert(not ok and message:find(call[1] .. "(", 1, true) and message:find("not a finite number", 1, true),
+                   call[1] .. ": " .. tostring(message))
         end)"));
+    StepSeconds(1);
     EXPECT_EQ(hero->GetTransform().Position(), at);
+    EXPECT_FALSE(hero->IsCompleteAgent()) << "no walk began";
+    EXPECT_FALSE(hero->mIsAutoRuningToBuilding);
     EXPECT_TRUE(std::isfinite(hero->GetTransform().EulerAngles().y));
     hero->Stand(1, 0, -4, 0, 90, 0);
     EXPECT_NEAR(hero->GetTransform().Position().x, 1, 1e-3);

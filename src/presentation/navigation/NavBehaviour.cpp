@@ -1,5 +1,8 @@
 #include "presentation/navigation/NavBehaviour.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Error.h"
@@ -22,6 +25,12 @@
 
 namespace helvon {
 namespace {
+
+// A character put on a place that is not a finite number, or sent towards one, would stay there or walk for good.
+void RequireFinite(std::string_view operation, std::initializer_list<float> numbers) {
+    if (std::all_of(numbers.begin(), numbers.end(), [](float number) { return std::isfinite(number); })) return;
+    throw Error("NavBehaviour.{}({}): a place or an angle is not a finite number", operation, fmt::join(numbers, ", "));
+}
 
 constexpr const char* kManager = "MainSceneManager";
 constexpr float kGroundProbeHeight = 50;
@@ -62,6 +71,7 @@ void NavBehaviour::SendCommand() {
 }
 
 void NavBehaviour::MoveTo(float x, float y, float z) {
+    RequireFinite("MoveTo", {x, y, z});
     if (!agent) return;
     agent->autoBraking = true;
     agent->SetEnabled(true);
@@ -71,6 +81,7 @@ void NavBehaviour::MoveTo(float x, float y, float z) {
 }
 
 void NavBehaviour::MoveFromTo(float fromX, float fromY, float fromZ, float toX, float toY, float toZ) {
+    RequireFinite("MoveFromTo", {fromX, fromY, fromZ, toX, toY, toZ});
     if (!agent) return;
     agent->SetEnabled(false);
     GetTransform().SetPosition({fromX, fromY, fromZ});
@@ -81,6 +92,7 @@ void NavBehaviour::MoveFromTo(float fromX, float fromY, float fromZ, float toX, 
 }
 
 void NavBehaviour::MoveOffSetTo(float x, float y, float z) {
+    RequireFinite("MoveOffSetTo", {x, y, z});
     if (!agent) return;
     agent->Move({x, y, z});
     PlayAnim("run");
@@ -88,6 +100,7 @@ void NavBehaviour::MoveOffSetTo(float x, float y, float z) {
 
 void NavBehaviour::MoveToBuilding(float x, float y, float z, LuaFunction onMoveEndBuildingEndFunc,
                                   LuaTable onMoveEndBuildingEndFuncParam) {
+    RequireFinite("MoveToBuilding", {x, y, z});
     MoveTo(x, y, z);
     SetHere(2, agent ? agent->Destination() : Vector3{x, y, z});
     mOnMoveBuildingEndCallbackFunc = std::move(onMoveEndBuildingEndFunc);
@@ -107,12 +120,7 @@ void NavBehaviour::CloseAndStopMoveingToBuilding() {
 }
 
 void NavBehaviour::Stand(float posX, float posY, float posZ, float eulerX, float eulerY, float eulerZ) {
-    // Once the character stood on such a place, no later walk could bring it back.
-    for (const float number : {posX, posY, posZ, eulerX, eulerY, eulerZ}) {
-        if (!std::isfinite(number))
-            throw Error("NavBehaviour.Stand({}, {}, {}, {}, {}, {}): a place or an angle is not a finite number", posX,
-                        posY, posZ, eulerX, eulerY, eulerZ);
-    }
+    RequireFinite("Stand", {posX, posY, posZ, eulerX, eulerY, eulerZ});
     if (agent) agent->SetEnabled(false);
     GetTransform().SetPosition({posX, posY, posZ});
     GetTransform().SetEulerAngles({eulerX, eulerY, eulerZ});
