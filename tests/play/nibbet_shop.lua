@@ -71,6 +71,9 @@ assert(player().Stick == 9 and player().Coins == 122005, "the event gave " .. pl
 tap("ActivityPanel/Window/Third/Buy")
 collect()
 assert(player().Diamonds == 2680 and player().RechargeDiamond == 1560, "the event pack counted " .. player().RechargeDiamond)
+-- The package bought is shown as bought, with its claim, and is not offered again.
+assert(visible("ActivityPanel/Window/Third/Claim") and not visible("ActivityPanel/Window/Third/Buy"),
+  "the package bought is offered again")
 close("ActivityPanel")
 
 open("Handbook", "HandbookPanel")

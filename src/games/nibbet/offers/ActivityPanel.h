@@ -1,12 +1,14 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "games/nibbet/panels/NibbetPanel.h"
 
 namespace helvon::nibbet {
 
 class ActivityItem;
 
-// The three packages of the recharge activity, in rows placed in the scene.
+// The three packages of the recharge activity, in rows placed in the scene, shown afresh at each opening and when a
+// purchase is credited while the pop-up shows.
 class ActivityPanel : public NibbetPanel {
 public:
     Ref<Button> _closeBtn;
@@ -15,6 +17,10 @@ public:
 private:
     void Wire() override { CloseWith(_closeBtn); }
     void Refresh() override;
+    void OnEnable() override;
+    void OnDisable() override { purchases_.Cancel(); }
+
+    Subscription purchases_;
 };
 
 }  // namespace helvon::nibbet
