@@ -245,9 +245,10 @@ local vip = pop("AuditVip1stPopPanel", {
       ui.button "Buy" { text = "", w = 170, h = 70, right = 16, color = "accent", size = 28 },
     }),
   }),
-  -- The store's answer may never come: the mark lets the rows and the close button be tapped while it stands.
-  ui.group "Waiting" { active = false,
-    ui.panel "Card" { w = 460, h = 110, radius = 30, bottom = 170, raycast = false,
+  -- The store's answer may never come: the mark lets the rows and the close button be tapped while it stands. It
+  -- takes the box's size, so that it stands at the box's foot on a screen of any height.
+  ui.group "Waiting" { active = false, w = 660, h = 1000,
+    ui.panel "Card" { w = 460, h = 110, radius = 30, bottom = 30, raycast = false,
       ui.label "Text" { text = 16626, size = 30 } } },
 }, { closeBtn = ref "Box/Close", czPreFather = ref "Box/List/Viewport/Content", czPrefabs = ref "Box/List/Viewport/Content/Offer" })
 

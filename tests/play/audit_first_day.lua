@@ -62,6 +62,11 @@ assert(s.diamonds() == 1088)
 press("AuditMainSecPanel/Top/Diamonds/Add")
 look("store")
 press("AuditVip1stPopPanel/Box/List/Viewport/Content/Row1/Buy")
+-- The waiting mark stands at the foot of the store's box, on a screen of any height. The rows lie 142 apart.
+local box, card = point("AuditVip1stPopPanel/Box"), point("AuditVip1stPopPanel/Waiting/Card")
+local unit = (point("AuditVip1stPopPanel/Box/List/Viewport/Content/Row1").y
+  - point("AuditVip1stPopPanel/Box/List/Viewport/Content/Row2").y) / 142
+assert(card.y - 55 * unit >= box.y - 500 * unit, "the waiting mark stands below the store's box")
 wait_until("PurchaseSheet/Box/Confirm", 5)
 tap("PurchaseSheet/Box/Confirm")
 wait_until(function() return not visible("AuditVip1stPopPanel/Waiting") end, 5)
