@@ -42,6 +42,25 @@ wait(1.6)
 answer(1)
 assert(diamonds() == 650, "diamonds " .. diamonds())
 
+-- A pack answered while the welfare window shows: the window counts it among the recharged diamonds at once.
+tap "Menu/Diamonds"
+wait_until(PACK:format(4), 5)
+tap(PACK:format(4))
+wait(0.3)
+tap "Shop/Window/Close"
+wait(0.3)
+tap "Menu/Options/WelfareButton"
+wait_until("Welfare/Window/Recharged", 5)
+wait(0.3)
+assert(text "Welfare/Window/Recharged" == "Recharged: 650", text "Welfare/Window/Recharged")
+answer(1)
+wait_until("Got/Window/Ok", 5)
+assert(text "Welfare/Window/Recharged" == "Recharged: 770", text "Welfare/Window/Recharged")
+tap "Got/Window/Ok"
+wait(0.3)
+tap "Welfare/Window/Close"
+wait(0.3)
+
 -- A card, answered after its panel has closed.
 tap "Menu/Options/CardsButton"
 wait_until("Cards/Window/Silver/Button", 5)

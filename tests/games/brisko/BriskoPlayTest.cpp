@@ -85,7 +85,7 @@ TEST_F(BriskoPlayTest, EveryPackTappedIsSentAndOnlyASuccessCreditsTheLastOnce) {
     Resume({{0, 0, 1}, {1, 0, 2}, {0, 1, 3}, {-1, 1, 4}}, {1, 1, 1}, lost);
     SaveStockedPlayer(0);  // No revive: the revive window leads to the board's shop.
     Drive("brisko_answers.lua", {"--game", "brisko"});
-    EXPECT_EQ(Player().diamondsNumber, 650 + 120);
+    EXPECT_EQ(Player().diamondsNumber, 650 + 120 + 120);  // The second pack of 120 came while the welfare showed.
 }
 
 TEST_F(BriskoPlayTest, ABombOnAPieceThatABlastTakesLocksNothing) {

@@ -22,6 +22,8 @@ public:
     void ShowOrHideWelfare(bool show);
     // A package's claim button: the claim waits for the date service's day, which must lie in the campaign.
     void JudgeIsCurrentTimeOutOfWelfareTime(int packageId);
+    // The recharged diamonds and the claimed packages as the record holds them, also after a purchase credited while
+    // the window shows.
     void ShowPackages();
 
     Ref<SceneObject> welfare;

@@ -1,6 +1,7 @@
 #include "games/brisko/hub/InterfaceWithOut.h"
 
 #include "games/brisko/cards/MainUIMonthlyCardPanel.h"
+#include "games/brisko/cards/MainUIWelfarePanel.h"
 #include "games/brisko/cards/MonthlyCardManager.h"
 #include "games/brisko/cards/TimeManager.h"
 #include "games/brisko/game/GameUIManager.h"
@@ -35,6 +36,7 @@ void InterfaceWithOut::OnRechargeComplete(const PropertyInfomation& row) {
     if (MainUIManager* menu = MainUIManager::Instance()) {
         menu->UpdateAllUINumber();
         if (menu->mainUIMonthlyCardPanel) menu->mainUIMonthlyCardPanel->Refresh();
+        if (menu->mainUIWelfarePanel) menu->mainUIWelfarePanel->ShowPackages();
     }
 }
 }  // namespace helvon::brisko
