@@ -117,20 +117,40 @@ local hub = ui.group "AuditMainSecPanel" { active = false,
   },
 }
 
+-- The rounds zigzag down the map, a line leading from each to the next; lines lie behind the rounds, their ends tucked
+-- under them.
+local ROUND = { w = 270, h = 84, x = 165, top = 80, step = 92 }
+local LINE = { tuck = 20, drop = 10, h = 14 }
+
 local function round_node(i)
-  local x = (i % 2 == 1) and -130 or 130
-  return ui.button("Round" .. i) { w = 300, h = 84, x = x, top = 80 + (i - 1) * 92, radius = 26, color = "sky_top", label = false,
+  local x = (i % 2 == 1) and -ROUND.x or ROUND.x
+  return ui.button("Round" .. i) { w = ROUND.w, h = ROUND.h, x = x, top = ROUND.top + (i - 1) * ROUND.step, radius = 26,
+    color = "sky_top", label = false,
     -- The round's enemy, the first pet of its enemy row.
-    ui.image "Boss" { sprite = "👹", size = 64, left = 8 },
-    ui.label "Label" { text = "", size = 30, left = 78, w = 74, align = "left", color = "white", outline = true },
-    ui.label "Stars" { text = "", size = 30, right = 14, w = 104, align = "right", color = "accent", outline = true },
-    ui.group "Open" { active = false, ui.icon "Sword" { sprite = "⚔️", size = 40, x = 22 } },
-    ui.group "Cleared" { active = false, ui.icon "Done" { sprite = glyph "check", size = 40, x = 22, color = "white" } },
+    ui.image "Boss" { sprite = "👹", size = 60, left = 8 },
+    ui.label "Label" { text = "", size = 28, left = 72, w = 66, align = "left", color = "white", outline = true },
+    ui.label "Stars" { text = "", size = 26, right = 12, w = 86, align = "right", color = "accent", outline = true },
+    ui.group "Open" { active = false, ui.icon "Sword" { sprite = "⚔️", size = 36, x = 14 } },
+    ui.group "Cleared" { active = false, ui.icon "Done" { sprite = glyph "check", size = 36, x = 14, color = "white" } },
     ui.bar "Bar" { left = 18, right = 18, h = 12, bottom = 8, value = 1, color = "danger" },
+    -- The level that a round needs, in the strip of its bar, which a locked round does not show.
     ui.plate "Lock" { fill = true, radius = 26, color = "#55606ecc",
-      ui.icon "Padlock" { sprite = glyph "lock", size = 44, color = "white" },
-      ui.label "Text" { text = "", size = 24, left = 70, right = 12, color = "white" } },
+      ui.icon "Padlock" { sprite = glyph "lock", size = 36, x = 14, color = "white" },
+      ui.label "Text" { text = "", size = 18, left = 64, right = 12, bottom = 3, h = 22, color = "white" } },
   }
+end
+
+-- Line k leads from round k, beside its lower corner, to round k + 1, beside its upper one: lit while round k is
+-- reached, its grey cover shown while it is locked.
+local function round_line(k)
+  local gap = ROUND.x - ROUND.w / 2
+  local dx, dy = 2 * (gap + LINE.tuck), ROUND.step - 2 * LINE.drop
+  local long = math.sqrt(dx * dx + dy * dy)
+  local turn = math.deg(math.atan2(dy, dx)) * ((k % 2 == 1) and -1 or 1)
+  local middle = ROUND.top + (k - 1) * ROUND.step + ROUND.h / 2 + ROUND.step / 2
+  return ui.image("L" .. k) { w = long, h = LINE.h, top = middle - LINE.h / 2, rotation = turn, sliced = true,
+    sprite = skin.fill("accent", LINE.h), raycast = false,
+    ui.image "Gray" { fill = true, sliced = true, sprite = skin.fill("#8f99a6", LINE.h), raycast = false } }
 end
 
 template(ui.button "ChapterTab" { text = "", w = 200, h = 80, left = 0, anchor = { 0, 0.5 }, size = 26, color = "primary",
@@ -141,7 +161,8 @@ local tower = ui.group "FightTowerPanel" { active = false,
   with = { ScreenAdaptation = BELOW_NOTCH,
     FightTowerPanel = { leftBtnPrefab = template "ChapterTab", DiamondCount = ref "Top/Diamonds/Text", reMainChallengCount = ref "Top/Tries",
                         AddChallengCountBtn = ref "Top/AddTry", DiamondAddBtn = ref "Top/Diamonds/Add", ShopBtn = ref "ShopButton",
-                        ReturnBtn = ref "Top/Back" } },
+                        ReturnBtn = ref "Top/Back",
+                        LineGroupGray = each(9, function(k) return ref("Map/LineGroup/L" .. k .. "/Gray") end) } },
   ui.backdrop "Sky" { pattern = "clouds" },
   ui.panel "Top" { left = 20, right = 20, top = 20, h = 110, radius = 30,
     ui.icon_button "Back" { icon = glyph "back", size = 76, left = 16 },
@@ -159,6 +180,7 @@ local tower = ui.group "FightTowerPanel" { active = false,
   -- As high as its ten rounds need, so that a taller screen shows more sky below it, not an empty card.
   ui.panel "Map" { left = 30, right = 30, top = 246, h = 1004, radius = 36, color = color.alpha("card", 0.9),
     ui.title "Title" { text = "", size = 34, top = 24 },
+    ui.group "LineGroup" { each(9, function(k) return round_line(k) end) },
     each(10, function(i) return round_node(i) end),
   },
 }

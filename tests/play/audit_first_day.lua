@@ -139,6 +139,11 @@ assert(s.gold() == 3980, text("AuditMainSecPanel/Top/Gold/Text"))
 -- The tower: round 1-1 is won; with every pet resting, 1-2 is lost.
 press("AuditMainSecPanel/Tower")
 look("tower")
+-- A line leads from each round to the next: lit from the open round 1-1, grey from each round still locked.
+local line = "FightTowerPanel/Map/LineGroup/L"
+local function lit(k) return seen(line .. k) and not visible(line .. k .. "/Gray") end
+assert(lit(1), "the line from the open round is grey")
+for k = 2, 9 do assert(seen(line .. k .. "/Gray"), "the line from locked round " .. k .. " is not grey") end
 press("FightTowerPanel/Map/Round1")
 look("fight")
 -- The overlay follows the models' blows: the enemy's side loses hit points while the clock runs.
@@ -154,6 +159,7 @@ look("won")
 press("FightResultPopPanel/Win/Trophy")
 assert(not visible("FightResultPopPanel"))
 assert(visible("FightTowerPanel/Map/Round1/Cleared"))
+assert(lit(1) and lit(2) and seen(line .. "3/Gray"), "the lines do not follow the won round")
 press("FightTowerPanel/Top/Back")
 press("AuditMainSecPanel/Menu/Lineup")
 for slot = 1, 3 do rest(slot) end

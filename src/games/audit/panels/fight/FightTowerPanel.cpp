@@ -157,6 +157,7 @@ void FightTowerPanel::RefreshRightRoundInfo() {
         if (const Ref<SceneObject> icon = Part(node + "/Boss")) {
             icon->GetComponent<Image>()->SetColor(locked ? kLockedIcon : Color::White());
         }
+        SetLineActive(i, locked);
     }
     UpdateChallengeCount();
 }
@@ -171,6 +172,11 @@ void FightTowerPanel::SetChapterOpenStar(int objIndex, int star) {
 
 void FightTowerPanel::SetChapterPassStar(int objIndex, int star) {
     SetStars(objIndex, star);
+}
+
+void FightTowerPanel::SetLineActive(int index, bool val) {
+    if (index < 0 || index >= ROUND_COUNT_CHAPTER - 1 || index >= static_cast<int>(LineGroupGray.size())) return;
+    if (LineGroupGray[index]) LineGroupGray[index]->SetActive(val);
 }
 
 void FightTowerPanel::SetStars(int objIndex, int star) {
@@ -224,7 +230,8 @@ REFLECT(FightTowerPanel, BasePanel) {
         .field("AddChallengCountBtn", &FightTowerPanel::AddChallengCountBtn, Content)
         .field("DiamondAddBtn", &FightTowerPanel::DiamondAddBtn, Content)
         .field("ShopBtn", &FightTowerPanel::ShopBtn, Content)
-        .field("ReturnBtn", &FightTowerPanel::ReturnBtn, Content);
+        .field("ReturnBtn", &FightTowerPanel::ReturnBtn, Content)
+        .field("LineGroupGray", &FightTowerPanel::LineGroupGray, Content);
 }
 
 }  // namespace helvon::DrovicGame

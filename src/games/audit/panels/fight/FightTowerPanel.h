@@ -21,10 +21,14 @@ public:
     // The stars of node `objIndex` (0 to 9) in its open and its cleared look, which share one row of stars.
     void SetChapterOpenStar(int objIndex, int star);
     void SetChapterPassStar(int objIndex, int star);
+    // The grey cover of the line from node `index` to the next, shown while that node is locked; the last node has
+    // no line.
+    void SetLineActive(int index, bool val);
 
     Ref<SceneObject> leftBtnPrefab;  // The chapter list's item.
     Ref<SceneObject> DiamondCount, reMainChallengCount;
     Ref<SceneObject> AddChallengCountBtn, DiamondAddBtn, ShopBtn, ReturnBtn;
+    std::vector<Ref<SceneObject>> LineGroupGray;  // Line k between nodes k and k + 1.
 
 private:
     void OnCreate() override;
