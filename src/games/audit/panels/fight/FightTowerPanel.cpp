@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/graphics/Image.h"
 #include "games/audit/panels/AuditMainPanel.h"
 #include "games/audit/panels/BuyCountPopPanel.h"
@@ -68,6 +69,7 @@ void FightTowerPanel::Show() {
 }
 
 void FightTowerPanel::OnShow() {
+    shownAt_ = Time::GameTime();
     Config_FightTower = &Store().Tables().FightTowerConfigList;
     topChapter = TowerRules(Store()).TopChapter();
     currentChapter = topChapter;
@@ -197,6 +199,7 @@ void FightTowerPanel::OnClickChapterIcon(int round) {
     const Ref<AuditTBFight> fight = AuditTBFight::Instance();
     const Ref<CommonFightPanel> overlay = Panels().commonFightPanel;
     if (!fight || !overlay || overlay->GetObject().IsActiveInHierarchy() || fight->IsFighting()) return;
+    if (Time::GameTime() - shownAt_ < kSettleAfterShow) return;
     const std::optional<RoundLook> look = TowerRules(Store()).Look(currentChapter, round);
     if (!look) return;
     if (*look == RoundLook::Cleared) return OnClickBtnAlreadyCleared();

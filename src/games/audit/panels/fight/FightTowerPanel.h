@@ -44,6 +44,12 @@ private:
     void OnClickBtnAlreadyCleared();
     void SetStars(int objIndex, int star);
 
+    // A round takes no tap for a moment after the tower shows, so that the second tap of a double tap on what opened
+    // it, the hub's door or a fight's result, which comes well after the game's click debounce, does not start the
+    // round that lies below it and use a try.
+    static constexpr float kSettleAfterShow = 0.4F;
+    float shownAt_ = -kSettleAfterShow;
+
     Ref<ZuLoopDrag> chapterList_;
     const std::vector<SingleGameFightTowerConf>* Config_FightTower = nullptr;
     int topChapter = 0;
