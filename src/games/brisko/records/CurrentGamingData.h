@@ -3,8 +3,6 @@
 // The game on the board as the player record holds it: score, what is left of this game's budgets, the game-over mark
 // and which score bands have rewarded in it.
 
-#include <array>
-
 #include "games/brisko/records/TConst.h"
 
 namespace helvon::brisko {
@@ -15,7 +13,15 @@ struct CurrentGamingData {
     bool isGameOver = false;
     int currentScore = 0;
     int IsBuyBackLifeInGaming = 0;
-    std::array<bool, kScoreBands> scoreGivePropertyReach{};
+    // Score band 1 to 8 has given its reward in this game.
+    bool scoreGivePropertyReach1 = false;
+    bool scoreGivePropertyReach2 = false;
+    bool scoreGivePropertyReach3 = false;
+    bool scoreGivePropertyReach4 = false;
+    bool scoreGivePropertyReach5 = false;
+    bool scoreGivePropertyReach6 = false;
+    bool scoreGivePropertyReach7 = false;
+    bool scoreGivePropertyReach8 = false;
     int nowPropertyUseNumberCurrentLevel = TConst::TotalPropertyUseNumberPerLevel;
     int nowBackLifeUseNumberCurrentLevel = TConst::TotalBackLifeUseNumberPerLevel;
 
@@ -23,6 +29,9 @@ struct CurrentGamingData {
     void TotalPropertyUseNumberPerLevelMinus1() {
         if (nowPropertyUseNumberCurrentLevel > 0) --nowPropertyUseNumberCurrentLevel;
     }
+    // The flag of score band 1 to 8.
+    bool& ScoreGivePropertyReach(int band);
+    void ClearScoreGivePropertyReach();
     // Adds points and gives the new score; it stops at the largest int.
     int AddScore(int points);
 };

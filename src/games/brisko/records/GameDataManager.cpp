@@ -57,7 +57,7 @@ void GameDataManager::InitGameDataForNewStart() {
 
 void GameDataManager::InitGameDataForResume(const CurrentGamingData& saved) {
     currentGamingData = saved;
-    currentGamingData.scoreGivePropertyReach = {};
+    currentGamingData.ClearScoreGivePropertyReach();
 }
 
 int GameDataManager::GetMonthlyCardDaysById(int id) const {

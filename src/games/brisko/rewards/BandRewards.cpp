@@ -119,10 +119,10 @@ std::vector<Grant> BandRewards::ForScore(int score, CurrentGamingData& game, con
     bool made = false;
     int counter = *Counter(today, *band, made);
     // A band rewards once a game; a day file made just now knows nothing of that.
-    if (!made && game.scoreGivePropertyReach[static_cast<size_t>(*band - 1)]) counter = kUsedUp;
+    if (!made && game.ScoreGivePropertyReach(*band)) counter = kUsedUp;
     if (counter >= bands_[static_cast<size_t>(*band - 1)].dailyCap) return {};
     Count(today, *band, counter + 1);
-    game.scoreGivePropertyReach[static_cast<size_t>(*band - 1)] = true;
+    game.ScoreGivePropertyReach(*band) = true;
     return Pick(*band);
 }
 
