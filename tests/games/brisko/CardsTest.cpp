@@ -31,6 +31,8 @@ TEST(DateService, TakesTheLocalDateOfTheAnswerOrTheDevicesWhenThereIsNone) {
 
 BriskoTables Caps() {
     BriskoTables tables;
+    tables.propertyMaxNumber = {
+        {PropertyType::backLife, 5}, {PropertyType::hammer, 5}, {PropertyType::refresh, 5}, {PropertyType::bomb, 5}};
     tables.propertyIdToMaxNumber = {0, 5, 5, 5, 5};
     tables.propertyIdToNameDic = {"", "Revive", "Hammer", "Refresh", "Bomb", "Gold", "Silver", "Copper", "Diamonds"};
     return tables;

@@ -10,7 +10,8 @@ using testing::IsEmpty;
 
 BriskoTables Caps() {
     BriskoTables tables;
-    tables.propertyIdToMaxNumber = {0, 9, 5, 5, 5};
+    tables.propertyMaxNumber = {
+        {PropertyType::backLife, 9}, {PropertyType::hammer, 5}, {PropertyType::refresh, 5}, {PropertyType::bomb, 5}};
     return tables;
 }
 
@@ -19,12 +20,12 @@ TEST(PropertyBuyModel, GrantsStopAtTheCapsAndSayWhich) {
     for (auto [owned, after, capped] : {std::tuple{3, 5, true}, {5, 5, true}, {0, 5, false}, {7, 7, true}}) {
         GameDataManager record = GameDataManager::Fresh();
         record.hammerPropertyNumber = owned;
-        const std::vector<int> tip = record.UpdateProperty({{2, 5}}, tables.propertyIdToMaxNumber);
+        const std::vector<int> tip = record.UpdateProperty({{2, 5}}, tables.propertyMaxNumber);
         EXPECT_EQ(record.hammerPropertyNumber, after) << owned;
         EXPECT_EQ(!tip.empty(), capped) << owned;
     }
     GameDataManager record = GameDataManager::Fresh();
-    EXPECT_THAT(record.UpdateProperty({{0, 3}, {5, 1}, {8, 10}}, tables.propertyIdToMaxNumber),
+    EXPECT_THAT(record.UpdateProperty({{0, 3}, {5, 1}, {8, 10}}, tables.propertyMaxNumber),
                 IsEmpty());  // Not props: nothing moves.
     EXPECT_EQ(record.diamondsNumber, 0);
 }

@@ -95,7 +95,7 @@ bool GameUIManager::Reward(const std::vector<Grant>& grants) {
     std::ranges::copy_if(grants, std::back_inserter(props), [](const Grant& grant) { return grant.id >= 2; });
     if (props.empty()) return false;
     GlobalManager* hub = GlobalManager::Instance();
-    const std::vector<int> capped = Record().UpdateProperty(props, hub->Tables().propertyIdToMaxNumber);
+    const std::vector<int> capped = Record().UpdateProperty(props, hub->Tables().propertyMaxNumber);
     // The reward is kept with the running game that won it, at the end of its chain: a close before then plays the
     // chain to its end and keeps both; a kill loses both, and the placement may win it again.
     if (TGameManager* board = TGameManager::Instance())

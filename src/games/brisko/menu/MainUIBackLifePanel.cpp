@@ -58,7 +58,8 @@ void MainUIBackLifePanel::UpdateNumberData() {
     GlobalManager* hub = GlobalManager::Instance();
     if (!hub) return;
     if (currentNumberText) currentNumberText->SetText(std::to_string(hub->Record().backLifePropertyNumber));
-    if (maxNumberText) maxNumberText->SetText(std::to_string(hub->Tables().propertyIdToMaxNumber[kRevive]));
+    if (maxNumberText)
+        maxNumberText->SetText(std::to_string(MaxNumberOf(hub->Tables().propertyMaxNumber, PropertyType::backLife)));
 }
 
 void MainUIBackLifePanel::OnOkButtonClick() {

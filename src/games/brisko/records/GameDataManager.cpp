@@ -30,12 +30,13 @@ std::vector<Grant> GameDataManager::GetPropertyList() const {
         {2, hammerPropertyNumber}, {3, refreshPropertyNumber}, {4, bombPropertyNumber}, {1, backLifePropertyNumber}};
 }
 
-std::vector<int> GameDataManager::UpdateProperty(const std::vector<Grant>& grants, const std::array<int, 5>& caps) {
+std::vector<int> GameDataManager::UpdateProperty(const std::vector<Grant>& grants,
+                                                 const PropertyMaxNumber& propertyMaxNumber) {
     std::vector<int> capped;
     for (const Grant& grant : grants) {
         int* owned = PropCount(grant.id);
         if (!owned || grant.number <= 0) continue;
-        const int cap = caps[static_cast<size_t>(grant.id)];
+        const int cap = MaxNumberOf(propertyMaxNumber, GetPropertyTypeById(grant.id));
         if (*owned >= cap) {
             capped.push_back(grant.id);
             continue;

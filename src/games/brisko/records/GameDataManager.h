@@ -2,7 +2,6 @@
 
 // What the player owns and has done, kept across games: diamonds, props, cards, welfare claims, the best score.
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -53,9 +52,9 @@ struct GameDataManager {
     int* PropCount(int itemId);
     // The four props owned: hammer, refresh, bomb, revive.
     std::vector<Grant> GetPropertyList() const;
-    // Adds props under their caps (by item id); what would pass a cap is lost. Gives the ids that reached a cap, for
+    // Adds props under the caps of their kinds; what would pass a cap is lost. Gives the ids that reached a cap, for
     // the tip.
-    std::vector<int> UpdateProperty(const std::vector<Grant>& grants, const std::array<int, 5>& caps);
+    std::vector<int> UpdateProperty(const std::vector<Grant>& grants, const PropertyMaxNumber& propertyMaxNumber);
     // A fresh running game with the whole budgets; a saved one taken up again, with no score band rewarded yet.
     void InitGameDataForNewStart();
     void InitGameDataForResume(const CurrentGamingData& saved);

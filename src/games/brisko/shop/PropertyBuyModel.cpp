@@ -13,7 +13,7 @@ std::vector<int> PropertyBuyModel::OnBuy(GameDataManager& record, const std::vec
         record.diamondsNumber = BoundedSum(record.diamondsNumber, diamonds);
         record.totalRechargeDiamondsNumber = BoundedSum(record.totalRechargeDiamondsNumber, diamonds);
     }
-    return record.UpdateProperty(grants, tables.propertyIdToMaxNumber);
+    return record.UpdateProperty(grants, tables.propertyMaxNumber);
 }
 
 int PropertyBuyModel::DiamondPrice(const PropertyInfomation& row, int count) {
@@ -23,7 +23,7 @@ int PropertyBuyModel::DiamondPrice(const PropertyInfomation& row, int count) {
 
 bool PropertyBuyModel::WithinCap(const GameDataManager& record, int itemId, int count, const BriskoTables& tables) {
     const int* owned = const_cast<GameDataManager&>(record).PropCount(itemId);
-    return owned && BoundedSum(*owned, count) <= tables.propertyIdToMaxNumber[static_cast<size_t>(itemId)];
+    return owned && BoundedSum(*owned, count) <= MaxNumberOf(tables.propertyMaxNumber, GetPropertyTypeById(itemId));
 }
 
 bool PropertyBuyModel::BuyWithDiamonds(GameDataManager& record, const PropertyInfomation& row, int count,
@@ -35,7 +35,7 @@ bool PropertyBuyModel::BuyWithDiamonds(GameDataManager& record, const PropertyIn
     // By the same amount, also below 0 where the diamonds spent were not recharged ones.
     record.totalRechargeDiamondsNumber = BoundedSum(record.totalRechargeDiamondsNumber, -price);
     capped =
-        record.UpdateProperty({{row.id, BoundedProduct(row.configureSoldNumber, count)}}, tables.propertyIdToMaxNumber);
+        record.UpdateProperty({{row.id, BoundedProduct(row.configureSoldNumber, count)}}, tables.propertyMaxNumber);
     return true;
 }
 

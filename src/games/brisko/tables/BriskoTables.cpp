@@ -5,10 +5,6 @@
 
 namespace helvon::brisko {
 
-PropertyType GetPropertyTypeById(int id) {
-    return id >= 1 && id <= 8 ? static_cast<PropertyType>(id - 1) : PropertyType::none;
-}
-
 namespace {
 
 std::vector<PropertyInfomation> ReadShop(const TextTable& table) {
@@ -55,6 +51,7 @@ BriskoTables BriskoTables::Read(const Source& source) {
     for (int id = 1; id <= 4; ++id) {
         const auto cap = ParseInteger(caps.GetDataByRowAndCol(1, id - 1));
         if (!cap) throw TableError(fmt::format("The table BriskoPropertyMaxNumber lacks the cap of item {}", id));
+        tables.propertyMaxNumber[GetPropertyTypeById(id)] = *cap;
         tables.propertyIdToMaxNumber[static_cast<size_t>(id)] = *cap;
     }
     tables.scoreGivePropertyManager = std::make_shared<ScoreGivePropertyManager>(

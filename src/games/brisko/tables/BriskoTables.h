@@ -17,21 +17,6 @@
 
 namespace helvon::brisko {
 
-// The kinds of item; an item's id is its kind plus 1.
-enum class PropertyType {
-    backLife,
-    hammer,
-    refresh,
-    bomb,
-    goldMonthlyCard,
-    silverMonthlyCard,
-    copperMonthlyCard,
-    diamonds,
-    none
-};
-// Ids 1 to 8 give their kind; any other none.
-PropertyType GetPropertyTypeById(int id);
-
 // How a shop row is sold: for money through the store, or for diamonds.
 enum class ConfigureRechargeOrPropertyType { Recharge, Property };
 
@@ -58,7 +43,8 @@ struct BriskoTables {
     ScoreTable scores;
     CreateRateTable rates;
     std::vector<PropertyInfomation> shop;  // Rows that sell something, in table order.
-    // The caps of the props by item id 1 (revive) to 4 (bomb); index 0 is not used.
+    // The caps of the props by kind, and the same by item id 1 (revive) to 4 (bomb), where index 0 is not used.
+    PropertyMaxNumber propertyMaxNumber;
     std::array<int, 5> propertyIdToMaxNumber{};
     std::array<std::string, 9> propertyIdToNameDic;  // Item names by id, the first of each in the shop table.
     std::shared_ptr<const ScoreGivePropertyManager> scoreGivePropertyManager;
