@@ -14,6 +14,9 @@
 namespace helvon::brisko {
 namespace {
 
+const KeepFileManager keepFileManager;
+const MonthlyCardManager monthlyCardManager;
+
 constexpr std::string_view kFileBreak = "\n--8<--\n";
 constexpr const char* kScores =
     "count,factor,base\n1,1,5\n2,2,5\n3,3,5\n4,4,5\n5,5,5\n6,6,5\n7,7,5\n8,8,5\n9,9,5\nb,2,10\n";
@@ -39,11 +42,11 @@ HELVON_FUZZ_TARGET(BriskoSave) {
     }
 
     GameDataManager record;
-    KeepFileManager::LoadGolbalGameData(record);
-    MonthlyCardManager::ComputeUpdateMonthlyCardStartComputeTimeToNowsDay(record, "2027-01-04");
+    keepFileManager.LoadGolbalGameData(record);
+    monthlyCardManager.ComputeUpdateMonthlyCardStartComputeTimeToNowsDay(record, "2027-01-04");
     CurrentGamingData game;
     BoardSnapshot saved;
-    if (!KeepFileManager::GetIsValidKeepForGamingData() || !KeepFileManager::LoadRunningGame(game, saved)) return;
+    if (!keepFileManager.GetIsValidKeepForGamingData() || !keepFileManager.LoadRunningGame(game, saved)) return;
 
     const ScoreTable scores = ScoreTable::Read(TextTable(kScores), "score");
     BoardEvents events;
@@ -57,10 +60,10 @@ HELVON_FUZZ_TARGET(BriskoSave) {
     }
 
     const BoardSnapshot played = board.Snapshot();
-    KeepFileManager::SaveCurrentGamingData(game, played);
+    keepFileManager.SaveCurrentGamingData(game, played);
     CurrentGamingData gameAgain;
     BoardSnapshot again;
-    if (!KeepFileManager::LoadRunningGame(gameAgain, again) || again.pieces.size() != played.pieces.size() ||
+    if (!keepFileManager.LoadRunningGame(gameAgain, again) || again.pieces.size() != played.pieces.size() ||
         again.queue != played.queue || gameAgain.currentScore != game.currentScore)
         FuzzFault("a running game does not read back as it was written");
 }

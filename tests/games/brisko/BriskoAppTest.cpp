@@ -14,6 +14,8 @@
 namespace helvon::brisko {
 namespace {
 
+const KeepFileManager keepFileManager;
+
 // Brisko in the test's process, at its menu.
 class BriskoAppTest : public AppTest {
 protected:
@@ -66,7 +68,7 @@ TEST_F(BriskoAppTest, FloatingScoresLastTheEffectTimeThatTheSceneSets) {
         return Vector3{static_cast<float>(q) + static_cast<float>(r) / 2, static_cast<float>(r) * std::sqrt(3.0F) / 2,
                        0};
     };
-    KeepFileManager::SaveCurrentGamingData(
+    keepFileManager.SaveCurrentGamingData(
         {}, {.pieces = {{0, 5, at(0, 0)}, {0, 2, at(1, 1)}, {0, 2, at(2, -1)}}, .frame = at(0, 0), .queue = {2, 1, 1}});
     Player::Tap("Menu/Play");
     ASSERT_TRUE(
@@ -101,7 +103,7 @@ TEST_F(BriskoAppTest, TheCardWelfareAndReviveButtonsClick) {
     GlobalManager::Instance()->Record().backLifePropertyNumber = 0;
     CurrentGamingData lost;
     lost.IsBuyBackLifeInGaming = 1;
-    KeepFileManager::SaveCurrentGamingData(lost, {.pieces = {{0, 1, {}}}});
+    keepFileManager.SaveCurrentGamingData(lost, {.pieces = {{0, 1, {}}}});
     Player::Tap("Menu/Play");
     ASSERT_TRUE(Player::WaitUntil([] { return Player::IsVisible("NewHand/Window/Go"); }, 10));
     Player::Tap("NewHand/Window/Go");  // The rules of a first game.

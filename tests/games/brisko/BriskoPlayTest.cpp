@@ -17,6 +17,8 @@ using brisko::GameDataManager;
 using brisko::KeepFileManager;
 using brisko::TConst;
 
+const KeepFileManager keepFileManager;
+
 class BriskoPlayTest : public DriveTest {
 protected:
     BriskoPlayTest() {
@@ -31,7 +33,7 @@ protected:
         record.hammerPropertyNumber = record.bombPropertyNumber = record.refreshPropertyNumber = each;
         record.backLifePropertyNumber = each;
         record.lastEverydayGetBackLifeTime = "2027-01-04";  // The day's free revive is taken.
-        KeepFileManager::SaveGolbalGameData(record);
+        keepFileManager.SaveGolbalGameData(record);
     }
 
     // That player, and a running game that the next start resumes. Pieces are {q, r, number} on the board's axial
@@ -42,7 +44,7 @@ protected:
         brisko::BoardSnapshot board{.queue = queue};
         for (const auto& [q, r, number] : pieces) board.pieces.push_back({0, number, At(q, r)});
         board.frame = board.pieces.front().position;
-        KeepFileManager::SaveCurrentGamingData(game, board);
+        keepFileManager.SaveCurrentGamingData(game, board);
     }
 
     static Vector3 At(int q, int r) {
@@ -51,7 +53,7 @@ protected:
 
     GameDataManager Player() const {
         GameDataManager record;
-        KeepFileManager::LoadGolbalGameData(record);
+        keepFileManager.LoadGolbalGameData(record);
         return record;
     }
 
@@ -139,7 +141,7 @@ TEST_F(BriskoPlayTest, DiamondsSpentLowerTheRechargedTotalByAsMuch) {
     GameDataManager record = Player();
     record.diamondsNumber = 100;
     record.totalRechargeDiamondsNumber = 10;
-    KeepFileManager::SaveGolbalGameData(record);
+    keepFileManager.SaveGolbalGameData(record);
     Drive("brisko_buy_hammer.lua", {"--game", "brisko"});
     EXPECT_EQ(Player().diamondsNumber, 70);
     EXPECT_EQ(Player().totalRechargeDiamondsNumber, -20);

@@ -12,6 +12,9 @@
 namespace helvon::brisko {
 namespace {
 
+const MonthlyCardManager monthlyCardManager;
+const WelfareManager welfareManager;
+
 using testing::ElementsAre;
 
 DateTime ShiftedBy(int64_t milliseconds, int hours) {
@@ -49,16 +52,16 @@ const CardRow& Gold() {
 
 TEST(MonthlyCards, DaysAreAddedAndUsedUpByTheCalendar) {
     GameDataManager record = GameDataManager::Fresh();
-    MonthlyCardManager::AddMonthlyCardDay(record, Gold(), "2027-01-04");
+    monthlyCardManager.AddMonthlyCardDay(record, Gold(), "2027-01-04");
     EXPECT_EQ(record.goldMonthlyCardDays, 30);
     EXPECT_EQ(record.goldMonthlyCardStartComputeTime, "2027-01-04");
     EXPECT_EQ(record.isGoldMonthlyCardClaimed, 0);
-    MonthlyCardManager::ComputeUpdateMonthlyCardStartComputeTimeToNowsDay(record, "2027-01-07");
+    monthlyCardManager.ComputeUpdateMonthlyCardStartComputeTimeToNowsDay(record, "2027-01-07");
     EXPECT_EQ(record.goldMonthlyCardDays, 27);
-    MonthlyCardManager::AddMonthlyCardDay(record, Gold(),
-                                          "2027-01-09");  // Days left: the start is moved by the count, not reset.
+    monthlyCardManager.AddMonthlyCardDay(record, Gold(),
+                                         "2027-01-09");  // Days left: the start is moved by the count, not reset.
     EXPECT_EQ(record.goldMonthlyCardDays, 27 + 30 - 2);
-    MonthlyCardManager::ComputeUpdateMonthlyCardStartComputeTimeToNowsDay(record, "2027-06-01");
+    monthlyCardManager.ComputeUpdateMonthlyCardStartComputeTimeToNowsDay(record, "2027-06-01");
     EXPECT_EQ(record.goldMonthlyCardDays, 0);
     EXPECT_EQ(record.isGoldMonthlyCardClaimed, 1);
 
@@ -66,11 +69,11 @@ TEST(MonthlyCards, DaysAreAddedAndUsedUpByTheCalendar) {
     constexpr int kMost = std::numeric_limits<int>::max();
     record.goldMonthlyCardDays = kMost;
     record.goldMonthlyCardStartComputeTime = "9999-12-31";
-    MonthlyCardManager::ComputeUpdateMonthlyCardStartComputeTimeToNowsDay(record, "2027-01-04");
+    monthlyCardManager.ComputeUpdateMonthlyCardStartComputeTimeToNowsDay(record, "2027-01-04");
     EXPECT_EQ(record.goldMonthlyCardDays, kMost);
     EXPECT_EQ(record.goldMonthlyCardStartComputeTime, "2027-01-04");
     record.goldMonthlyCardStartComputeTime = "0001-01-01";
-    MonthlyCardManager::ComputeUpdateMonthlyCardStartComputeTimeToNowsDay(record, "9999-12-31");
+    monthlyCardManager.ComputeUpdateMonthlyCardStartComputeTimeToNowsDay(record, "9999-12-31");
     EXPECT_EQ(record.goldMonthlyCardDays, kMost - *MonthlyCardManager::DaysBetween("0001-01-01", "9999-12-31"));
 }
 
@@ -78,20 +81,20 @@ TEST(MonthlyCards, AClaimIsOnceADayAndWholeOrNothing) {
     const BriskoTables tables = Caps();
     GameDataManager record = GameDataManager::Fresh();
     std::vector<int> overflowing;
-    EXPECT_EQ(MonthlyCardManager::ClaimMonthlyCardReward(record, Gold(), "2027-01-04", tables, overflowing),
+    EXPECT_EQ(monthlyCardManager.ClaimMonthlyCardReward(record, Gold(), "2027-01-04", tables, overflowing),
               ClaimResult::NoDays);
-    MonthlyCardManager::AddMonthlyCardDay(record, Gold(), "2027-01-04");
+    monthlyCardManager.AddMonthlyCardDay(record, Gold(), "2027-01-04");
     record.hammerPropertyNumber = 3;
-    EXPECT_EQ(MonthlyCardManager::ClaimMonthlyCardReward(record, Gold(), "2027-01-04", tables, overflowing),
+    EXPECT_EQ(monthlyCardManager.ClaimMonthlyCardReward(record, Gold(), "2027-01-04", tables, overflowing),
               ClaimResult::Claimed);  // Up to the cap.
     EXPECT_EQ(record.hammerPropertyNumber, 5);
     EXPECT_EQ(record.diamondsNumber, 50);
     EXPECT_EQ(record.totalRechargeDiamondsNumber, 0);
-    EXPECT_EQ(MonthlyCardManager::ClaimMonthlyCardReward(record, Gold(), "2027-01-04", tables, overflowing),
+    EXPECT_EQ(monthlyCardManager.ClaimMonthlyCardReward(record, Gold(), "2027-01-04", tables, overflowing),
               ClaimResult::AlreadyClaimed);
-    MonthlyCardManager::ComputeUpdateMonthlyCardStartComputeTimeToNowsDay(record, "2027-01-05");
+    monthlyCardManager.ComputeUpdateMonthlyCardStartComputeTimeToNowsDay(record, "2027-01-05");
     EXPECT_EQ(record.isGoldMonthlyCardClaimed, 0);
-    EXPECT_EQ(MonthlyCardManager::ClaimMonthlyCardReward(record, Gold(), "2027-01-05", tables, overflowing),
+    EXPECT_EQ(monthlyCardManager.ClaimMonthlyCardReward(record, Gold(), "2027-01-05", tables, overflowing),
               ClaimResult::Overflow);
     EXPECT_THAT(overflowing, ElementsAre(2));
     EXPECT_EQ(MonthlyCardManager::LimitTip(overflowing, tables), "Hammer,number reach the limit.");
@@ -111,28 +114,28 @@ TEST(Welfare, PackagesAreClaimedOnceACampaignWithEnoughRechargedDiamonds) {
 
     GameDataManager record = GameDataManager::Fresh();
     record.isWelfare1Claimed = 1;
-    EXPECT_TRUE(WelfareManager::JudgeWelfareIsChanged(record, campaign));
+    EXPECT_TRUE(welfareManager.JudgeWelfareIsChanged(record, campaign));
     EXPECT_EQ(record.isWelfare1Claimed, 0);
-    EXPECT_FALSE(WelfareManager::JudgeWelfareIsChanged(record, campaign));
+    EXPECT_FALSE(welfareManager.JudgeWelfareIsChanged(record, campaign));
 
     std::vector<int> overflowing;
     record.totalRechargeDiamondsNumber = 99;
-    EXPECT_EQ(WelfareManager::ClaimWelfare(record, campaign, 1, "2027-02-01", tables, overflowing),
+    EXPECT_EQ(welfareManager.ClaimWelfare(record, campaign, 1, "2027-02-01", tables, overflowing),
               WelfareClaim::TooFewDiamonds);
     record.totalRechargeDiamondsNumber = 100;
-    EXPECT_EQ(WelfareManager::ClaimWelfare(record, campaign, 1, "2031-02-01", tables, overflowing),
+    EXPECT_EQ(welfareManager.ClaimWelfare(record, campaign, 1, "2031-02-01", tables, overflowing),
               WelfareClaim::Closed);
-    EXPECT_EQ(WelfareManager::ClaimWelfare(record, campaign, 1, "2027-02-01", tables, overflowing),
+    EXPECT_EQ(welfareManager.ClaimWelfare(record, campaign, 1, "2027-02-01", tables, overflowing),
               WelfareClaim::Claimed);
     EXPECT_EQ(record.hammerPropertyNumber, 1);
     EXPECT_EQ(record.refreshPropertyNumber, 1);
-    EXPECT_EQ(WelfareManager::ClaimWelfare(record, campaign, 1, "2027-02-01", tables, overflowing),
+    EXPECT_EQ(welfareManager.ClaimWelfare(record, campaign, 1, "2027-02-01", tables, overflowing),
               WelfareClaim::AlreadyClaimed);
     EXPECT_EQ(record.hammerPropertyNumber, 1);
-    EXPECT_EQ(WelfareManager::ClaimWelfare(record, campaign, 9, "2027-02-01", tables, overflowing),
+    EXPECT_EQ(welfareManager.ClaimWelfare(record, campaign, 9, "2027-02-01", tables, overflowing),
               WelfareClaim::NotClaimable);
     record.totalRechargeDiamondsNumber = 300;
-    EXPECT_EQ(WelfareManager::ClaimWelfare(record, campaign, 2, "2027-02-01", tables, overflowing),
+    EXPECT_EQ(welfareManager.ClaimWelfare(record, campaign, 2, "2027-02-01", tables, overflowing),
               WelfareClaim::Claimed);
     EXPECT_EQ(record.bombPropertyNumber, 2);
     EXPECT_EQ(record.diamondsNumber, 0);  // Diamonds in a package are shown, not given.

@@ -11,6 +11,8 @@
 namespace helvon::brisko {
 namespace {
 
+const KeepFileManager keepFileManager;
+
 class KeepFileManagerTest : public WorldTest {
 protected:
     KeepFileManagerTest() { Settings::Install(TestSettings(home.Path())); }
@@ -21,14 +23,14 @@ protected:
 TEST_F(KeepFileManagerTest, AFirstLaunchHasNothingAndDatesNotYetReached) {
     GameDataManager record;
     record.diamondsNumber = 9;
-    KeepFileManager::LoadGolbalGameData(record);
+    keepFileManager.LoadGolbalGameData(record);
     EXPECT_EQ(record.diamondsNumber, 0);
     EXPECT_EQ(record.backLifePropertyNumber, 0);
     EXPECT_EQ(record.goldMonthlyCardStartComputeTime, "3000-12-31");
     EXPECT_EQ(record.lastEverydayGetBackLifeTime, "3000-12-31");
     EXPECT_EQ(record.currentWelfareEndTime, "");
     EXPECT_EQ(record.isFirstGame, 1);
-    EXPECT_FALSE(KeepFileManager::GetIsValidKeepForGamingData());
+    EXPECT_FALSE(keepFileManager.GetIsValidKeepForGamingData());
 }
 
 TEST_F(KeepFileManagerTest, ThePlayerRecordComesBackWhole) {
@@ -50,10 +52,10 @@ TEST_F(KeepFileManagerTest, ThePlayerRecordComesBackWhole) {
     saved.copperMonthlyCardClaimTime = "2026-02-03";
     saved.currentWelfareEndTime = "2030-12-31";
     saved.lastEverydayGetBackLifeTime = "2026-03-01";
-    KeepFileManager::SaveGolbalGameData(saved);
+    keepFileManager.SaveGolbalGameData(saved);
 
     GameDataManager loaded;
-    KeepFileManager::LoadGolbalGameData(loaded);
+    keepFileManager.LoadGolbalGameData(loaded);
     const auto fields = [](const GameDataManager& r) {
         return std::tuple(r.palyerAccount, r.diamondsNumber, r.totalRechargeDiamondsNumber, r.historyMostHighScore,
                           r.bombPropertyNumber, r.hammerPropertyNumber, r.refreshPropertyNumber,
@@ -79,12 +81,12 @@ TEST_F(KeepFileManagerTest, TheRunningGameIsWrittenThenMarkedAndComesBack) {
     game.IsBuyBackLifeInGaming = 1;
     game.isGameOver = true;
     const BoardSnapshot board{{{0, 3, {1, 0, 0}}, {0, 8, {0.5F, 0.8660254F, 0}}}, {1, 0, 0}, {2, 5, 6}};
-    KeepFileManager::SaveCurrentGamingData(game, board);
-    EXPECT_TRUE(KeepFileManager::GetIsValidKeepForGamingData());
+    keepFileManager.SaveCurrentGamingData(game, board);
+    EXPECT_TRUE(keepFileManager.GetIsValidKeepForGamingData());
 
     CurrentGamingData loaded;
     BoardSnapshot restored;
-    ASSERT_TRUE(KeepFileManager::LoadRunningGame(loaded, restored));
+    ASSERT_TRUE(keepFileManager.LoadRunningGame(loaded, restored));
     EXPECT_EQ(loaded.currentScore, 120);
     EXPECT_EQ(loaded.nowPropertyUseNumberCurrentLevel, 7);
     EXPECT_EQ(loaded.nowBackLifeUseNumberCurrentLevel, 1);
@@ -96,17 +98,17 @@ TEST_F(KeepFileManagerTest, TheRunningGameIsWrittenThenMarkedAndComesBack) {
     EXPECT_EQ(restored.frame, board.frame);
     EXPECT_EQ(restored.queue, board.queue);
 
-    KeepFileManager::SaveIsValidKeepForGamingData(false);
-    EXPECT_FALSE(KeepFileManager::GetIsValidKeepForGamingData());
-    KeepFileManager::SaveCurrentGamingData(CurrentGamingData{},
-                                           BoardSnapshot{});  // An empty board still keeps frame and queue.
-    ASSERT_TRUE(KeepFileManager::LoadRunningGame(loaded, restored));
+    keepFileManager.SaveIsValidKeepForGamingData(false);
+    EXPECT_FALSE(keepFileManager.GetIsValidKeepForGamingData());
+    keepFileManager.SaveCurrentGamingData(CurrentGamingData{},
+                                          BoardSnapshot{});  // An empty board still keeps frame and queue.
+    ASSERT_TRUE(keepFileManager.LoadRunningGame(loaded, restored));
     EXPECT_TRUE(restored.pieces.empty());
     EXPECT_EQ(restored.queue, (std::array{1, 1, 1}));
 
     // A damaged queue holds no number that a piece cannot have.
-    KeepFileManager::SaveCurrentGamingData(CurrentGamingData{}, BoardSnapshot{.queue = {0, 9, 4}});
-    ASSERT_TRUE(KeepFileManager::LoadRunningGame(loaded, restored));
+    keepFileManager.SaveCurrentGamingData(CurrentGamingData{}, BoardSnapshot{.queue = {0, 9, 4}});
+    ASSERT_TRUE(keepFileManager.LoadRunningGame(loaded, restored));
     EXPECT_EQ(restored.queue, (std::array{1, 1, 4}));
     EXPECT_EQ(log.Take(LogType::Error, "queue holds"), 2);
 
@@ -114,7 +116,7 @@ TEST_F(KeepFileManagerTest, TheRunningGameIsWrittenThenMarkedAndComesBack) {
     SaveDataFile damaged = SaveDataFile::Open(TConst::CurrentGamingDataFile);
     damaged.Set("fiveCornersCountTag", std::numeric_limits<int>::max());
     damaged.Save();
-    ASSERT_TRUE(KeepFileManager::LoadRunningGame(loaded, restored));
+    ASSERT_TRUE(keepFileManager.LoadRunningGame(loaded, restored));
     EXPECT_TRUE(restored.pieces.empty());
     EXPECT_LE(log.Take(LogType::Error, "lacks piece"), 20);
 }

@@ -18,7 +18,11 @@ void MainUIMonthlyCardPanel::OnCreate() {
 
 void MainUIMonthlyCardPanel::OnStart() {
     if (monthlyCard) monthlyCard->SetActive(false);
-    InitMonthlyCardData(TimeManager::DeviceDate());
+    Refresh();
+}
+
+void MainUIMonthlyCardPanel::Refresh() {
+    InitMonthlyCardData(GlobalManager::Instance()->timeManager.DeviceDate());
 }
 
 void MainUIMonthlyCardPanel::ShowOrHideMonthlyCard(bool show) {
@@ -28,9 +32,9 @@ void MainUIMonthlyCardPanel::ShowOrHideMonthlyCard(bool show) {
 
 Task MainUIMonthlyCardPanel::UpdateMonthlyCardDay() {
     std::string today;
-    co_await TimeManager::GetCurrentTime([&today](const std::string& date) { today = date; });
+    co_await GlobalManager::Instance()->timeManager.GetCurrentTime([&today](const std::string& date) { today = date; });
     GlobalManager* hub = GlobalManager::Instance();
-    MonthlyCardManager::ComputeUpdateMonthlyCardStartComputeTimeToNowsDay(hub->Record(), today);
+    hub->monthlyCardManager.ComputeUpdateMonthlyCardStartComputeTimeToNowsDay(hub->Record(), today);
     hub->SaveRecord();
     InitMonthlyCardData(today);
 }
@@ -48,7 +52,7 @@ void MainUIMonthlyCardPanel::ClaimSoon(int cardId) {
 
 Task MainUIMonthlyCardPanel::Claim(int cardId) {
     std::string today;
-    co_await TimeManager::GetCurrentTime([&today](const std::string& date) { today = date; });
+    co_await GlobalManager::Instance()->timeManager.GetCurrentTime([&today](const std::string& date) { today = date; });
     UpdateAfterClaim(cardId, today);
 }
 
@@ -57,7 +61,7 @@ void MainUIMonthlyCardPanel::UpdateAfterClaim(int cardId, const std::string& tod
     const CardRow* card = hub->Tables().Card(cardId);
     if (!card) return;
     std::vector<int> overflowing;
-    switch (MonthlyCardManager::ClaimMonthlyCardReward(hub->Record(), *card, today, hub->Tables(), overflowing)) {
+    switch (hub->monthlyCardManager.ClaimMonthlyCardReward(hub->Record(), *card, today, hub->Tables(), overflowing)) {
         case ClaimResult::Claimed:
             hub->SaveRecord();
             if (MainUIManager* menu = MainUIManager::Instance()) menu->UpdateAllUINumber();

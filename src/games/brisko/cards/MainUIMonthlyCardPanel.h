@@ -18,7 +18,7 @@ class MainUIMonthlyCardPanel : public Component {
 public:
     void ShowOrHideMonthlyCard(bool show);
     // After a purchase: shows the record as it now is.
-    void Refresh() { InitMonthlyCardData(TimeManager::DeviceDate()); }
+    void Refresh();
     // A card's claim button: the claim waits for the date service's day.
     void ClaimSoon(int cardId);
 

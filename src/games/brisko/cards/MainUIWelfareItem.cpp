@@ -51,7 +51,8 @@ void MainUIWelfareItem::OnOkButtonClickCallBack(const std::string& today) {
     GlobalManager* hub = GlobalManager::Instance();
     const WelfareCampaign& campaign = hub->Tables().welfare;
     std::vector<int> overflowing;
-    switch (WelfareManager::ClaimWelfare(hub->Record(), campaign, giftPackageId_, today, hub->Tables(), overflowing)) {
+    switch (
+        hub->welfareManager.ClaimWelfare(hub->Record(), campaign, giftPackageId_, today, hub->Tables(), overflowing)) {
         case WelfareClaim::Claimed:
             hub->SaveRecord();
             if (MainUIManager* menu = MainUIManager::Instance()) menu->UpdateAllUINumber();

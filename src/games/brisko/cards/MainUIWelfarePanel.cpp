@@ -34,10 +34,10 @@ void MainUIWelfarePanel::OnStart() {
 }
 
 void MainUIWelfarePanel::JudgeIsCurrentTimeOutOfWelfareTimeForHideOnInit() {
-    isCurrentTimeOutOfWelfareTime = !Campaign().IsOpen(TimeManager::DeviceDate());
-    if (isCurrentTimeOutOfWelfareTime) return;
     GlobalManager* hub = GlobalManager::Instance();
-    if (WelfareManager::JudgeWelfareIsChanged(hub->Record(), Campaign())) hub->SaveRecord();
+    isCurrentTimeOutOfWelfareTime = !Campaign().IsOpen(hub->timeManager.DeviceDate());
+    if (isCurrentTimeOutOfWelfareTime) return;
+    if (hub->welfareManager.JudgeWelfareIsChanged(hub->Record(), Campaign())) hub->SaveRecord();
     InitWelfarePanel();
 }
 
@@ -75,7 +75,7 @@ void MainUIWelfarePanel::ShowOrHideWelfare(bool show) {
 
 Task MainUIWelfarePanel::AskTheDateToClaim(int packageId) {
     std::string today;
-    co_await TimeManager::GetCurrentTime([&today](const std::string& date) { today = date; });
+    co_await GlobalManager::Instance()->timeManager.GetCurrentTime([&today](const std::string& date) { today = date; });
     JudgeIsCurrentTimeOutOfWelfareTimeYield(packageId, today);
 }
 

@@ -83,16 +83,17 @@ std::optional<int> MonthlyCardManager::DaysBetween(const std::string& from, cons
     return static_cast<int>((b->ToSeconds() - a->ToSeconds()) / DateTime::kSecondsPerDay);
 }
 
-void MonthlyCardManager::AddMonthlyCardDay(GameDataManager& record, const CardRow& card, const std::string& today) {
+void MonthlyCardManager::AddMonthlyCardDay(GameDataManager& record, const CardRow& card,
+                                           const std::string& today) const {
     const std::optional<CardState> state = MonthlyCardManager::CardOf(record, card.id);
     if (!state) return;
     if (state->days == 0) state->startDate = today;
     state->days = BoundedSum(state->days, card.days);
-    MonthlyCardManager::ComputeUpdateMonthlyCardStartComputeTimeToNowsDay(record, today);
+    ComputeUpdateMonthlyCardStartComputeTimeToNowsDay(record, today);
 }
 
 void MonthlyCardManager::ComputeUpdateMonthlyCardStartComputeTimeToNowsDay(GameDataManager& record,
-                                                                           const std::string& today) {
+                                                                           const std::string& today) const {
     for (int id = 5; id <= 7; ++id) {
         const CardState state = *MonthlyCardManager::CardOf(record, id);
         if (state.days <= 0) continue;
@@ -107,7 +108,7 @@ void MonthlyCardManager::ComputeUpdateMonthlyCardStartComputeTimeToNowsDay(GameD
 
 ClaimResult MonthlyCardManager::ClaimMonthlyCardReward(GameDataManager& record, const CardRow& card,
                                                        const std::string& today, const BriskoTables& tables,
-                                                       std::vector<int>& overflowing) {
+                                                       std::vector<int>& overflowing) const {
     const std::optional<CardState> state = MonthlyCardManager::CardOf(record, card.id);
     if (!state || state->days <= 0) return ClaimResult::NoDays;
     // A second answer for a claim already made today grants nothing again.

@@ -48,13 +48,13 @@ public:
     // Whole days from one "yyyy-MM-dd" to another; nothing when either is not a date.
     static std::optional<int> DaysBetween(const std::string& from, const std::string& to);
     // A confirmed purchase: a card without days starts today.
-    static void AddMonthlyCardDay(GameDataManager& record, const CardRow& card, const std::string& today);
+    void AddMonthlyCardDay(GameDataManager& record, const CardRow& card, const std::string& today) const;
     // Moves every card with days to today, using up the days between; the claimed flag follows.
-    static void ComputeUpdateMonthlyCardStartComputeTimeToNowsDay(GameDataManager& record, const std::string& today);
+    void ComputeUpdateMonthlyCardStartComputeTimeToNowsDay(GameDataManager& record, const std::string& today) const;
     // The day's rewards of a card, all or nothing: a reward that would pass a prop's cap blocks the claim, and so does
     // an earlier claim today. `overflowing` gets the item ids that would pass their cap.
-    static ClaimResult ClaimMonthlyCardReward(GameDataManager& record, const CardRow& card, const std::string& today,
-                                              const BriskoTables& tables, std::vector<int>& overflowing);
+    ClaimResult ClaimMonthlyCardReward(GameDataManager& record, const CardRow& card, const std::string& today,
+                                       const BriskoTables& tables, std::vector<int>& overflowing) const;
     // The tip for rewards that would pass their caps: each name and a comma, then "number reach the limit.".
     static std::string LimitTip(const std::vector<int>& ids, const BriskoTables& tables);
 };

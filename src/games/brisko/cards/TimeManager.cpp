@@ -28,17 +28,17 @@ std::string DateFromAnswer(const std::string& body, const std::function<DateTime
     return localTime(static_cast<int64_t>(milliseconds)).Format(kDateFormat);
 }
 
-std::string TimeManager::DeviceDate() {
+std::string TimeManager::DeviceDate() const {
     return Time::Now().Format(kDateFormat);
 }
 
-Task TimeManager::GetCurrentTime(Callback callback) {
+Task TimeManager::GetCurrentTime(Callback callback) const {
     const std::shared_ptr<WebRequest> request = WebRequest::Get(Settings::Current().timeService + kServicePath);
     co_await Until([request] { return request->IsDone(); });
     callback(DateFromAnswer(Trim(request->Text()).empty() ? "" : request->Text(), &Time::LocalTime, Time::Now()));
 }
 
-void TimeManager::GetCurrentTimeInSystem(const Callback& callback) {
+void TimeManager::GetCurrentTimeInSystem(const Callback& callback) const {
     callback(DeviceDate());
 }
 

@@ -21,9 +21,9 @@ public:
     using Callback = std::function<void(const std::string& date)>;
 
     // A sequence for the caller to start on its own component; the callback comes in a later frame.
-    static Task GetCurrentTime(Callback callback);
-    static void GetCurrentTimeInSystem(const Callback& callback);
-    static std::string DeviceDate();
+    Task GetCurrentTime(Callback callback) const;
+    void GetCurrentTimeInSystem(const Callback& callback) const;
+    std::string DeviceDate() const;
 };
 
 }  // namespace helvon::brisko

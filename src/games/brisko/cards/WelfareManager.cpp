@@ -59,7 +59,7 @@ WelfareCampaign WelfareManager::ReadWelfareTable(const TextTable& table) {
     return campaign;
 }
 
-bool WelfareManager::JudgeWelfareIsChanged(GameDataManager& record, const WelfareCampaign& campaign) {
+bool WelfareManager::JudgeWelfareIsChanged(GameDataManager& record, const WelfareCampaign& campaign) const {
     if (campaign.activityEndTime == record.currentWelfareEndTime) return false;
     for (int id = 1; id <= 4; ++id) *WelfareManager::WelfareClaimedFlag(record, id) = 0;
     record.currentWelfareEndTime = campaign.activityEndTime;
@@ -78,7 +78,7 @@ int* WelfareManager::WelfareClaimedFlag(GameDataManager& record, int packageId) 
 
 WelfareClaim WelfareManager::ClaimWelfare(GameDataManager& record, const WelfareCampaign& campaign, int packageId,
                                           const std::string& today, const BriskoTables& tables,
-                                          std::vector<int>& overflowing) {
+                                          std::vector<int>& overflowing) const {
     int* claimed = WelfareManager::WelfareClaimedFlag(record, packageId);
     const WelfarePackage* package = campaign.Package(packageId);
     if (!claimed || !package) return WelfareClaim::NotClaimable;

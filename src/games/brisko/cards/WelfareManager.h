@@ -40,11 +40,11 @@ public:
     // Rows 0 to 2 hold the dates and the rules; packages follow from row 4.
     static WelfareCampaign ReadWelfareTable(const TextTable& table);
     // Clears the claims when the campaign's end date is not the recorded one; says whether it did.
-    static bool JudgeWelfareIsChanged(GameDataManager& record, const WelfareCampaign& campaign);
+    bool JudgeWelfareIsChanged(GameDataManager& record, const WelfareCampaign& campaign) const;
     static int* WelfareClaimedFlag(GameDataManager& record, int packageId);
-    static WelfareClaim ClaimWelfare(GameDataManager& record, const WelfareCampaign& campaign, int packageId,
-                                     const std::string& today, const BriskoTables& tables,
-                                     std::vector<int>& overflowing);
+    WelfareClaim ClaimWelfare(GameDataManager& record, const WelfareCampaign& campaign, int packageId,
+                              const std::string& today, const BriskoTables& tables,
+                              std::vector<int>& overflowing) const;
 };
 
 }  // namespace helvon::brisko

@@ -216,7 +216,7 @@ void GameUIManager::LeaveFor(const char* scene, bool finished) {
     TGameManager* board = TGameManager::Instance();
     hub->SaveRecord();
     if (finished) {
-        KeepFileManager::SaveIsValidKeepForGamingData(false);
+        hub->keepFileManager.SaveIsValidKeepForGamingData(false);
         hub->InitGameDataForNewStart();
     } else if (board) {
         board->SaveBeforeLeaving();

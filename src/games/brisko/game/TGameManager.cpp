@@ -68,7 +68,7 @@ void TGameManager::OnStart() {
     InitThis();
 
     // The restore comes before the queue's first display, so that the queue shows the saved numbers.
-    if (!KeepFileManager::GetIsValidKeepForGamingData() || !ReadKeepFileMethodForValid1())
+    if (!GlobalManager::Instance()->keepFileManager.GetIsValidKeepForGamingData() || !ReadKeepFileMethodForValid1())
         ReadKeepFileMethodForValid0();
     placedFrame->GetTransform().SetAnchoredPosition(Pixels(board_->FrameTarget()));
     PreviewChanged();
@@ -88,8 +88,9 @@ void TGameManager::InitThis() {
 bool TGameManager::ReadKeepFileMethodForValid1() {
     CurrentGamingData game;
     BoardSnapshot saved;
-    if (!KeepFileManager::LoadRunningGame(game, saved)) return false;
-    GlobalManager::Instance()->InitGameDataForResume(game);
+    GlobalManager* hub = GlobalManager::Instance();
+    if (!hub->keepFileManager.LoadRunningGame(game, saved)) return false;
+    hub->InitGameDataForResume(game);
     board_->Restore(saved);
     return true;
 }
@@ -322,9 +323,9 @@ void TGameManager::SaveGameDataInGaming() {
     // ended and is not resumed.
     const CurrentGamingData& game = hub->Record().currentGamingData;
     if (game.isGameOver && game.IsBuyBackLifeInGaming != 1 && game.nowBackLifeUseNumberCurrentLevel == 0)
-        KeepFileManager::SaveIsValidKeepForGamingData(false);
+        hub->keepFileManager.SaveIsValidKeepForGamingData(false);
     else
-        KeepFileManager::SaveCurrentGamingData(game, board_->Snapshot());
+        hub->keepFileManager.SaveCurrentGamingData(game, board_->Snapshot());
 }
 
 REFLECT(TGameManager, Component) {

@@ -94,7 +94,7 @@ void GlobalManager::OnStart() {
         if (messageText) messageText->SetText(error.what());
         return;
     }
-    KeepFileManager::LoadGolbalGameData(gameDataManager);
+    keepFileManager.LoadGolbalGameData(gameDataManager);
     account = StoreConnector::AccountOr("10000");
     gameDataManager.palyerAccount = account;
     LoadScene(TConst::Main);
@@ -106,7 +106,7 @@ void GlobalManager::OnApplicationQuit() {
 }
 
 void GlobalManager::SaveRecord() const {
-    KeepFileManager::SaveGolbalGameData(gameDataManager);
+    keepFileManager.SaveGolbalGameData(gameDataManager);
 }
 
 void GlobalManager::InitGameDataForNewStart() {
@@ -138,7 +138,7 @@ void GlobalManager::ReceiveMsgFromSDK(const std::string& stMsg) {
     StoreConnector::Receive(stMsg, {.onPurchase =
                                         [this](bool succeeded) {
                                             if (const auto row = waiting_.Answer(succeeded))
-                                                InterfaceWithOut::OnRechargeComplete(*row);
+                                                interfaceWithOut.OnRechargeComplete(*row);
                                         },
                                     .onLogin =
                                         [this](const std::string& login) {
@@ -154,11 +154,11 @@ void GlobalManager::CorrectCardStartSoon(int cardId, const std::string& deviceDa
 
 Task GlobalManager::CorrectCardStart(int cardId, std::string deviceDate) {
     std::string today;
-    co_await TimeManager::GetCurrentTime([&today](const std::string& date) { today = date; });
+    co_await timeManager.GetCurrentTime([&today](const std::string& date) { today = date; });
     const std::optional<CardState> card = MonthlyCardManager::CardOf(gameDataManager, cardId);
     if (!card || today == deviceDate) co_return;
     if (card->startDate == deviceDate) card->startDate = today;
-    MonthlyCardManager::ComputeUpdateMonthlyCardStartComputeTimeToNowsDay(gameDataManager, today);
+    monthlyCardManager.ComputeUpdateMonthlyCardStartComputeTimeToNowsDay(gameDataManager, today);
     SaveRecord();
 }
 

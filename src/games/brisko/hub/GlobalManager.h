@@ -8,7 +8,10 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "games/brisko/cards/TimeManager.h"
+#include "games/brisko/hub/InterfaceWithOut.h"
 #include "games/brisko/records/GameDataManager.h"
+#include "games/brisko/records/KeepFileManager.h"
 #include "games/brisko/tables/BriskoTables.h"
 #include "games/common/StoreConnector.h"
 
@@ -101,6 +104,13 @@ public:
     Ref<ReadMonthlyCardTextAsset> readMonthlyCardTextAsset;
     Ref<ReadWelfareTextAsset> readWelfareTextAsset;
     Ref<ReadPropertyMaxNumberTextAsset> readPropertyMaxNumberTextAsset;
+    // The save files, the cards, the date service, the welfare event and the end of a confirmed purchase: the hub's
+    // own, for every scene.
+    KeepFileManager keepFileManager;
+    MonthlyCardManager monthlyCardManager;
+    TimeManager timeManager;
+    WelfareManager welfareManager;
+    InterfaceWithOut interfaceWithOut;
 
 private:
     Task CorrectCardStart(int cardId, std::string deviceDate);

@@ -12,15 +12,15 @@
 
 namespace helvon::brisko {
 
-void InterfaceWithOut::OnRechargeComplete(const PropertyInfomation& row) {
+void InterfaceWithOut::OnRechargeComplete(const PropertyInfomation& row) const {
     GlobalManager* hub = GlobalManager::Instance();
     if (!hub) return;
     GameDataManager& record = hub->Record();
     // A card starts on the device's date until the date service says otherwise.
     std::vector<int> capped;
     if (const CardRow* card = row.id >= 5 && row.id <= 7 ? hub->Tables().Card(row.id) : nullptr) {
-        const std::string device = TimeManager::DeviceDate();
-        MonthlyCardManager::AddMonthlyCardDay(record, *card, device);
+        const std::string device = hub->timeManager.DeviceDate();
+        hub->monthlyCardManager.AddMonthlyCardDay(record, *card, device);
         hub->CorrectCardStartSoon(row.id, device);
     } else {
         PropertyBuyModel::CreditPurchase(record, row, hub->Tables(), capped);

@@ -10,7 +10,7 @@ namespace helvon::brisko {
 class InterfaceWithOut {
 public:
     // Nothing before the hub has started.
-    static void OnRechargeComplete(const PropertyInfomation& row);
+    void OnRechargeComplete(const PropertyInfomation& row) const;
 };
 
 }  // namespace helvon::brisko

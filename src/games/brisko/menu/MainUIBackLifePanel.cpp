@@ -30,7 +30,7 @@ void MainUIBackLifePanel::OnStart() {
 Task MainUIBackLifePanel::AskForTheDay() {
     for (int frame = 0; frame < kFramesBeforeTheGift; ++frame) co_await EndOfFrame();
     std::string today;
-    co_await TimeManager::GetCurrentTime([&today](const std::string& date) { today = date; });
+    co_await GlobalManager::Instance()->timeManager.GetCurrentTime([&today](const std::string& date) { today = date; });
     EverydayGetBackLife(today);
 }
 

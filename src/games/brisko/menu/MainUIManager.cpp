@@ -38,7 +38,8 @@ void MainUIManager::OnDestroy() {
 
 void MainUIManager::OnStart() {
     // The board takes up a saved game by itself; the button only says so.
-    SetText(startButtonText, KeepFileManager::GetIsValidKeepForGamingData() ? "Continue" : "Play");
+    const GlobalManager* hub = GlobalManager::Instance();
+    SetText(startButtonText, hub && hub->keepFileManager.GetIsValidKeepForGamingData() ? "Continue" : "Play");
     StartTask(ShowCountersSoon());
 }
 

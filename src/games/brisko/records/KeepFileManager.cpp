@@ -72,13 +72,13 @@ bool SaveLogged(const SaveDataFile& file, const char* name) {
 
 }  // namespace
 
-void KeepFileManager::SaveGolbalGameData(const GameDataManager& record) {
+void KeepFileManager::SaveGolbalGameData(const GameDataManager& record) const {
     SaveDataFile file = SaveDataFile::Blank(TConst::GlobalGameDataFile);
     for (const Key& key : kPlayerKeys) std::visit([&](const auto& k) { file.Set(k.key, record.*k.field); }, key);
     SaveLogged(file, TConst::GlobalGameDataFile);
 }
 
-void KeepFileManager::LoadGolbalGameData(GameDataManager& record) {
+void KeepFileManager::LoadGolbalGameData(GameDataManager& record) const {
     const SaveDataFile file = SaveDataFile::Open(TConst::GlobalGameDataFile);
     for (const Key& key : kPlayerKeys) {
         if (const auto* k = std::get_if<IntKey>(&key)) record.*k->field = file.GetInt(k->key, k->fallback);
@@ -86,7 +86,7 @@ void KeepFileManager::LoadGolbalGameData(GameDataManager& record) {
     }
 }
 
-void KeepFileManager::SaveCurrentGamingData(const CurrentGamingData& game, const BoardSnapshot& board) {
+void KeepFileManager::SaveCurrentGamingData(const CurrentGamingData& game, const BoardSnapshot& board) const {
     // Written from nothing: keys left from a larger board are dropped.
     SaveDataFile file = SaveDataFile::Blank(TConst::CurrentGamingDataFile);
     file.Set("currentScoreTag", game.currentScore);
@@ -95,7 +95,7 @@ void KeepFileManager::SaveCurrentGamingData(const CurrentGamingData& game, const
     file.Set("fiveCornersCountTag", static_cast<int>(board.pieces.size()));
     for (size_t index = 0; index < board.pieces.size(); ++index) {
         file.Set(std::to_string(index), Placement{.position = board.pieces[index].position});
-        file.Set(std::to_string(index) + "number", board.pieces[index].number);
+        file.Set(std::to_string(index) + number, board.pieces[index].number);
     }
     file.Set("placedFrameTag", Placement{.position = board.frame});
     file.Set("currentFirstNumberTag", board.queue[0]);
@@ -108,7 +108,7 @@ void KeepFileManager::SaveCurrentGamingData(const CurrentGamingData& game, const
     if (SaveLogged(file, TConst::CurrentGamingDataFile)) SaveIsValidKeepForGamingData(true);
 }
 
-bool KeepFileManager::LoadRunningGame(CurrentGamingData& game, BoardSnapshot& board) {
+bool KeepFileManager::LoadRunningGame(CurrentGamingData& game, BoardSnapshot& board) const {
     const SaveDataFile file = SaveDataFile::Open(TConst::CurrentGamingDataFile);
     if (!file.Existed()) return false;
     game.currentScore = file.GetInt("currentScoreTag");
@@ -121,12 +121,12 @@ bool KeepFileManager::LoadRunningGame(CurrentGamingData& game, BoardSnapshot& bo
     const int count = std::min(file.GetInt("fiveCornersCountTag"), static_cast<int>(file.KeyCount()));
     for (int index = 0; index < count; ++index) {
         const auto place = file.GetPlacement(std::to_string(index));
-        const int number = file.GetInt(std::to_string(index) + "number");
-        if (!place || !IsPieceNumber(number)) {
+        const int value = file.GetInt(std::to_string(index) + number);
+        if (!place || !IsPieceNumber(value)) {
             Log::Error("The saved game lacks piece {}; it is left out", index);
             continue;
         }
-        board.pieces.push_back({0, number, place->position});
+        board.pieces.push_back({0, value, place->position});
     }
     if (const auto frame = file.GetPlacement("placedFrameTag")) board.frame = frame->position;
     // A number that no piece can have, as a damaged file may hold, would go onto the board with the next placement.
@@ -142,13 +142,13 @@ bool KeepFileManager::LoadRunningGame(CurrentGamingData& game, BoardSnapshot& bo
     return true;
 }
 
-void KeepFileManager::SaveIsValidKeepForGamingData(bool resumable) {
+void KeepFileManager::SaveIsValidKeepForGamingData(bool resumable) const {
     SaveDataFile file = SaveDataFile::Blank(TConst::IsValidKeepForGamingDataFile);
     file.Set(kMarkerKey, resumable ? 1 : 0);
     SaveLogged(file, TConst::IsValidKeepForGamingDataFile);
 }
 
-bool KeepFileManager::GetIsValidKeepForGamingData() {
+bool KeepFileManager::GetIsValidKeepForGamingData() const {
     return SaveDataFile::Open(TConst::IsValidKeepForGamingDataFile).GetInt(kMarkerKey) != 0;
 }
 

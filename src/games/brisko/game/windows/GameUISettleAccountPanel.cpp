@@ -25,7 +25,7 @@ void GameUISettleAccountPanel::ShowOrHideSettleAccount(bool show) {
     const int score = record.currentGamingData.currentScore;
     const bool best = score > 0 && score >= record.historyMostHighScore;
     GameUIManager::Instance()->UpdateScore();
-    KeepFileManager::SaveIsValidKeepForGamingData(false);
+    hub->keepFileManager.SaveIsValidKeepForGamingData(false);
     hub->SaveRecord();
     if (nowScoreText) nowScoreText->SetText(std::to_string(score));
     if (historyMostScoreText) historyMostScoreText->SetText("Best " + std::to_string(record.historyMostHighScore));
