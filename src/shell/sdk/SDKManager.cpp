@@ -37,7 +37,8 @@ Answer ParseAnswer(const std::string& json) {
 // Whether the answer names the sign-in, however little else of it can be read.
 bool IsSignIn(const std::string& json) {
     try {
-        const Value& operation = ParseJson(json)["enSDKOperateType"];
+        const Value answer = ParseJson(json);
+        const Value& operation = answer["enSDKOperateType"];
         const std::string code = operation.GetTag() == Value::Tag::String ? operation.AsString() : WriteJson(operation);
         return ParseInt(code) == static_cast<int>(OperateType::enOperateType_QV_Login);
     } catch (const Error&) {
