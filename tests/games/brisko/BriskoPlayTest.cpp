@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <csignal>
 
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
@@ -182,10 +183,14 @@ TEST_F(BriskoPlayTest, AGameLeftInTheMiddleOfAChainComesBackAtTheChainsEndOrBefo
     for (const char* at : {"0.3", "0.9", "1.5", "2.1", "3.0"}) {
         SCOPED_TRACE(at);
         setenv("CHAIN_AT", at, 1);
-        for (const char* script : {"brisko_chain_home.lua", "brisko_chain_closed.lua", "brisko_chain_killed.lua"}) {
+        for (const char* script : {"brisko_chain_home.lua", "brisko_chain_closed.lua"}) {
             Resume(board, {2, 1, 1});
             Drive(script, {"--game", "brisko"});
         }
+        Resume(board, {2, 1, 1});
+        EXPECT_EQ(
+            Interrupt("brisko_chain_killed.lua", "BRISKO left in the chain", SIGKILL, {"--game", "brisko"}).status,
+            128 + SIGKILL);
         if (std::string(at) == "3.0") setenv("CHAIN_ENDED", "1", 1);
         Drive("brisko_chain_back.lua", {"--game", "brisko"});
         unsetenv("CHAIN_ENDED");
