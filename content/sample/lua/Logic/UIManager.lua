@@ -7,9 +7,16 @@ UIManager.FULL, UIManager.POPUP = 1, 2
 
 local open = {}
 
+-- The open panel of that name. One destroyed by other means, such as its own close button, is forgotten, so that it
+-- opens again and the back key passes over it.
+local function opened(name)
+  if open[name] and IsDestroyed(open[name]) then open[name] = nil end
+  return open[name]
+end
+
 -- Shows the panel, or brings the open one to the front, and hands it to `ready`.
 function UIManager.Open(name, kind, ready)
-  if open[name] then
+  if opened(name) then
     open[name].transform:SetAsLastSibling()
     if ready then ready(open[name]) end
     return
@@ -21,11 +28,11 @@ function UIManager.Open(name, kind, ready)
 end
 
 function UIManager.Get(name)
-  return open[name]
+  return opened(name)
 end
 
 function UIManager.Close(name)
-  if not open[name] then return end
+  if not opened(name) then return end
   SceneObject.Destroy(open[name])
   open[name] = nil
 end
