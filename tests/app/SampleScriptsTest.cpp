@@ -31,5 +31,15 @@ TEST_F(SampleScripts, APanelDestroyedByItselfIsForgottenAndOpensAgain) {
     )lua"));
 }
 
+// A key that Texts does not hold names itself and the caller's line, not a line of Texts.lua.
+TEST_F(SampleScripts, AWrongTextKeyNamesTheCaller) {
+    ASSERT_TRUE(Runs(ReadFile(SourceFolder() + "/content/sample/lua/Common/Texts.lua")));
+    EXPECT_TRUE(Runs(R"lua(
+        assert(Texts.Get("title") == "The camp")
+        local ok, message = pcall(loadstring("\nlocal text = Texts.Get('note_title') return text", "@View/NotesPanel.lua"))
+        assert(not ok and message:find('^View/NotesPanel.lua:2: there is no text "note_title"'), message)
+    )lua"));
+}
+
 }  // namespace
 }  // namespace helvon

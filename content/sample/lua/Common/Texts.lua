@@ -75,7 +75,9 @@ local WORDS = {
 Texts.NEWS = 3
 
 function Texts.Get(key, ...)
-  local word = WORDS[key][AppConst.Language == CHINESE and 2 or 1]
+  -- A wrong key is the caller's mistake, and the error names the caller's line.
+  local entry = WORDS[key] or error(("there is no text %q in Common/Texts.lua"):format(tostring(key)), 2)
+  local word = entry[AppConst.Language == CHINESE and 2 or 1]
   if select("#", ...) > 0 then return string.format(word, ...) end
   return word
 end
