@@ -135,7 +135,12 @@ TEST_F(ShellText, InputIsCutToItsWidthBetweenCharacters) {
     ASSERT_TRUE(LuaPasses(R"(
         SceneObject.Find("Field"):GetComponent("ZuStringLimit"):AddLimitFunc(function() error("bad measure") end))"));
     EXPECT_EQ(afterAFrame("一二三四五六"), "一二三四五") << "the default measure";
-    EXPECT_EQ(log.Take(LogType::Exception, "bad measure"), 1);
+    StepSeconds(2);
+    EXPECT_EQ(log.Take(LogType::Exception, "bad measure"), 1) << "once, not at every frame";
+    ASSERT_TRUE(LuaPasses(R"(
+        SceneObject.Find("Field"):GetComponent("ZuStringLimit"):AddLimitFunc(function() error("worse measure") end))"));
+    Step();
+    EXPECT_EQ(log.Take(LogType::Exception, "worse measure"), 1) << "a new measure is heard again";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "shell/text/ZuStringLimit.h"
 
-#include "engine/core/Guard.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/controls/InputField.h"
@@ -29,7 +29,12 @@ void ZuStringLimit::OnLateUpdate() {
 void ZuStringLimit::GetTextLength(const std::string& text, int& textLength, int& needCut) const {
     // A measure that raises is logged and stands aside for the default one.
     Value::List results;
-    Guard([&] { results = mLuaF.CallWith(BoxAll(text, characterLimit)); }, [this] { return Path(); });
+    try {
+        results = mLuaF.CallWith(BoxAll(text, characterLimit));
+    } catch (const std::exception& error) {
+        if (!mMeasureRaised) Log::Exception(error, Path());
+        mMeasureRaised = true;
+    }
     if (results.size() == 2) {
         const std::optional<int> length = ParseInt(ToText(results[0]));
         const std::optional<int> cut = ParseInt(ToText(results[1]));

@@ -13,7 +13,10 @@ class InputField;
 class ZuStringLimit : public Component {
 public:
     // The function takes the text and the limit, and gives the two results of GetTextLength.
-    void AddLimitFunc(LuaFunction measure) { mLuaF = std::move(measure); }
+    void AddLimitFunc(LuaFunction measure) {
+        mLuaF = std::move(measure);
+        mMeasureRaised = false;
+    }
 
     // `needCut` is the number of leading UTF-16 code units that fit.
     void GetTextLength(const std::string& text, int& textLength, int& needCut) const;
@@ -29,6 +32,8 @@ private:
     void OnLateUpdate() override;
 
     LuaFunction mLuaF;
+    // The measure runs at every frame: one that raises is logged once, not at each.
+    mutable bool mMeasureRaised = false;
 };
 
 }  // namespace helvon
