@@ -155,7 +155,7 @@ tale_scene("CampfireTale", 1, {
     Scale = { { 1, 1, 1 }, { 1, 1, 1 }, { 1, 1, 1 }, { 1, 1, 1 } },
     Ani = { "keeper_idle", "traveller_walk", "", "" },
     ShowFalg = { SHOW, HIDE, HIDE, SHOW },
-    Dialogue = { "21001", "21002", "21003", "21004", "21005" },
+    Dialogue = { text_id "21001", text_id "21002", text_id "21003", text_id "21004", text_id "21005" },
     m_CenterContent = { "The keeper's fire\n守火人" },
   },
 })
@@ -186,7 +186,7 @@ tale_scene("CampfireDawn", 2, {
     Scale = { { 1, 1, 1 }, { 1, 1, 1 } },
     Ani = { "keeper_idle", "traveller_idle" },
     ShowFalg = { SHOW, SHOW },
-    Dialogue = { "21006", "21007" },
+    Dialogue = { text_id "21006", text_id "21007" },
     m_CenterContent = { "Morning\n清晨" },
   },
 })

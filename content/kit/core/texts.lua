@@ -31,9 +31,10 @@ local function entry_of(id)
   return entries[id] or fail("there is no text %s", id)
 end
 
--- The id itself, once it is known to exist.
+-- The id itself, once it is known to exist; a string of digits stays a string, for a field that holds its ids so.
 function texts.id(id)
-  return values.later(function() return entry_of(id) and id end)
+  local number = type(id) == "string" and id:match("^%d+$") and tonumber(id) or id
+  return values.later(function() return entry_of(number) and id end)
 end
 
 function texts.english(id)

@@ -26,12 +26,14 @@ struct Mask : Component {
     int textId = 0;
     Ref<Text> label;
     std::vector<Ref<SceneObject>> objects;
+    std::vector<std::string> lines;  // Text ids, as a cut-scene keeps its lines.
 };
 
 REFLECT(Mask, Component) {
     type.field("textId", &Mask::textId, Content)
         .field("label", &Mask::label, Content)
-        .field("objects", &Mask::objects, Content);
+        .field("objects", &Mask::objects, Content)
+        .field("lines", &Mask::lines, Content);
 }
 
 }  // namespace packtest
@@ -88,6 +90,7 @@ TEST_F(PackTest, WrongContentNamesFileAndLineAndLeavesTheOutput) {
         {"scene 'S' { ui.canvas 'A' { camera = ref '.' } }", "A has no Camera"},
         {"scene 'S' { ui.icon 'A' { sprite = 'coin' } }", "no sprite \"coin\""},
         {"scene 'S' { object 'A' { with = { Camera = { cullingMask = text_id(7) } } } }", "no text 7"},
+        {"scene 'S' { object 'A' { with = { XUMU_AniEvent = { Dialogue = { text_id '7' } } } } }", "no text 7"},
         {"scene 'S' {} scene 'S' {}", "already declared"},
         {"texts { [1] = { 'a', 'b' } } texts { [1] = { 'c', 'd' } }", "already declared"},
         {"texts { [1] = { 'a' } }", "missing"},
@@ -255,7 +258,7 @@ TEST_F(PackTest, KitNamesPlacesAndWiresObjects) {
                   R"(return ui.card "Row" { with = { Mask = { label = ref "Name" } }, ui.label "Name" })");
     PackAndOpen(R"(
         texts { [5] = { "Five", "五" } }
-        scene "Main" { ui.group "Screen" { w = 700, h = 1000, with = { Mask = { objects = { ref "B/Row", false, ref "." } } },
+        scene "Main" { ui.group "Screen" { w = 700, h = 1000, with = { Mask = { objects = { ref "B/Row", false, ref "." }, lines = { text_id "5" } } },
           ui.group "A" { use "row" }, ui.group "B" { left = 100, right = 200, top = 50, h = 300, use "row" },
           ui.row "Line" { w = 500, spacing = 10, ui.button "Fixed" { w = 100 }, ui.button "Rest" { flex = 1 } },
           ui.popup "Popup" { flat = true, dimmer = false, window = "bg", title = 5, ribbon = { name = "top", label = "txt" },
@@ -267,6 +270,7 @@ TEST_F(PackTest, KitNamesPlacesAndWiresObjects) {
     const SceneObject& screen = *SceneObject::Find("Screen");
     EXPECT_THAT(screen.RequireComponent<packtest::Mask>().objects,
                 ElementsAre(screen.FindChild("B/Row"), Ref<SceneObject>(), SceneObject::Find("Screen")));
+    EXPECT_THAT(screen.RequireComponent<packtest::Mask>().lines, ElementsAre("5"));
     for (const std::string row : {"A/Row", "B/Row"}) {
         EXPECT_EQ(screen.Child<packtest::Mask>(row).label->Path(), "Screen/" + row + "/Name");
     }
