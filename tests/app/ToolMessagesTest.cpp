@@ -55,5 +55,11 @@ TEST(ToolMessages, TheDriveListsTheLanguagesAndRefusesAnotherByName) {
     EXPECT_THAT(chinese.Output(), HasSubstr("zh"));
 }
 
+TEST(ToolMessages, RunRefusesAnOptionBesidePrepareByName) {
+    Process prepare({SourceFolder() + "/run", "--prepare", "--headless"});
+    EXPECT_EQ(prepare.Wait(60), 2);
+    EXPECT_THAT(prepare.Output(), AllOf(HasSubstr("plays nothing"), HasSubstr("--headless")));
+}
+
 }  // namespace
 }  // namespace helvon
