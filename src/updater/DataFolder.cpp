@@ -2,6 +2,7 @@
 
 #include "engine/core/Digest.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Operation.h"
 #include "shell/util/Util.h"
 #include "updater/UpdatePoint.h"
@@ -10,6 +11,20 @@ namespace helvon {
 
 std::string DataFolder::PartFolder() {
     return Util::DataPath() + kPartFolder + "/";
+}
+
+void DataFolder::ClearTheWay(const std::string& folder, const std::string& path) {
+    if (!path.starts_with(folder)) return;
+    for (size_t slash = path.find('/', folder.size() + 1); slash != std::string::npos;
+         slash = path.find('/', slash + 1)) {
+        const std::string step = path.substr(0, slash);
+        if (!FileExists(step)) continue;
+        Log::Warning("{} is in the way of {}: it is removed", step, path);
+        RemoveFile(step);
+    }
+    if (path.ends_with('/') || !FolderExists(path)) return;
+    Log::Warning("{} is in the way of a file: it is removed", path);
+    RemoveFolder(path);
 }
 
 void DataFolder::ReadFiles() {

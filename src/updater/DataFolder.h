@@ -23,6 +23,9 @@ public:
 
     static DataFolder& Current() { return World::Current().Get<DataFolder>(); }
     static std::string PartFolder();
+    // Makes way below `folder` for a file at `path`, or a folder where it ends in "/": a folder that stands at its
+    // place, or a file where one of its folders belongs, is removed.
+    static void ClearTheWay(const std::string& folder, const std::string& path);
 
     // Opens the local manifest, in place of one that is open.
     void ReadFiles();

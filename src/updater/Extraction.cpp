@@ -39,6 +39,7 @@ void RemoveFilesThatDiffer(const std::string& folder, const ServerManifest& pack
 }
 
 void Put(const std::string& name, std::string_view bytes) {
+    DataFolder::ClearTheWay(Util::DataPath(), Util::DataPath() + name);
     ReplaceFile(Util::DataPath() + name, bytes);
     DataFolder::Current().extracted.push_back(name);
 }

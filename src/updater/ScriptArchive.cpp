@@ -10,6 +10,7 @@
 #include "engine/core/Strings.h"
 #include "shell/config/AppConst.h"
 #include "shell/util/Util.h"
+#include "updater/DataFolder.h"
 #include "updater/UpdateScreens.h"
 
 namespace helvon {
@@ -55,6 +56,7 @@ Unpacking UnzipFile(const ZipReader& reader, const ZipReader::Entry& entry, cons
     try {
         const std::string bytes = reader.Read(entry);
         ifItFails = Unpacking::NotWritten;
+        DataFolder::ClearTheWay(dirPath, *path);
         if (path->ends_with('/')) {
             MakeFolders(*path);
         } else {

@@ -35,6 +35,12 @@ std::string VersionPath() {
     return Util::DataPath() + AppConst::ResVersionFileName;
 }
 
+// Also where a folder stands in the way of the file.
+void Replace(const std::string& path, std::string_view bytes) {
+    DataFolder::ClearTheWay(Util::DataPath(), path);
+    ReplaceFile(path, bytes);
+}
+
 // No download resumes, so whatever lies there is of no use: that of a killed run could stand where this run's part
 // files must go, a file where a folder has to be.
 void RemovePartFiles() {
@@ -135,6 +141,7 @@ bool UpdateCheck::IsDownloadedSetWhole() {
 Task UpdateCheck::GoBackToThePackage() {
     Log::Warning("the downloaded content is not whole and no update can repair it: the packaged content is taken");
     co_await Extract();
+    DataFolder::ClearTheWay(Util::DataPath(), ArchivePath());
     RemoveFile(ArchivePath());
     RemoveFolder(Util::DataPath() + "lua");
     Preferences::DeleteKey(kUnfinishedKey);
@@ -150,7 +157,7 @@ bool UpdateCheck::CopyPackagedArchiveAgain() {
         if (!record || record->MD5 != Util::md5(packaged)) return false;
         if (FileExists(ArchivePath()) && Md5::OfFile(ArchivePath()) == record->MD5) return false;
         Log::Warning("{} cannot be read: the packaged one is copied again", AppConst::ZipLuaName);
-        ReplaceFile(ArchivePath(), packaged);
+        Replace(ArchivePath(), packaged);
         return true;
     } catch (const Error& error) {
         Log::Error("拷贝{}错误{}", AppConst::ZipLuaName, error.what());
@@ -167,7 +174,7 @@ Task UpdateCheck::CopyPackagedArchive() {
         // The record may be that of a newer archive, which has been lost.
         const LocalResourceData* record = LocalManifest().GetLocalData(AppConst::ZipLuaName);
         if (record && record->MD5 != Util::md5(bytes)) LocalManifest().Invalidate(AppConst::ZipLuaName);
-        ReplaceFile(ArchivePath(), bytes);
+        Replace(ArchivePath(), bytes);
     } catch (const Error& error) {
         // An update may still bring the archive.
         Log::Error("拷贝{}错误{}", AppConst::ZipLuaName, error.what());
@@ -239,7 +246,7 @@ Task UpdateCheck::Finish() {
     DataFolder::Current().SaveFiles();
     co_await DataFolder::Current().Sync();
     try {
-        ReplaceFile(VersionPath(), AppConst::Current().ResVersion);
+        Replace(VersionPath(), AppConst::Current().ResVersion);
         Preferences::DeleteKey(kUnfinishedKey);
     } catch (const Error& error) {
         // The content is whole; the next start will only compare it again.

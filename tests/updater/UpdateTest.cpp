@@ -400,13 +400,15 @@ TEST_F(UpdateTest, TwoFilesThatReachOneAddressThroughNestedBasesTakeTurns) {
 }
 
 TEST_F(UpdateTest, AFileThatCannotBeWrittenHoldsTheGameBack) {
-    MakeFolders(Data("data/4/in the way"));
+    // The updater leaves links alone, and no folder can be made at one.
+    MakeFolders(Data(""));
+    std::filesystem::create_symlink(home / "nowhere", Data("data"));
     Start();
     ASSERT_EQ(Outcome(), "retry?");
     EXPECT_EQ(ReadFile(Data("Res.txt")), "1");
 
     // The server goes back to the version that "Res.txt" still names, while newer files lie in the folder.
-    RemoveFolder(Data("data/4"));
+    RemoveFile(Data("data"));
     ContentSet::Numbered("1", 3).Publish(content / "cdn");
     Start();
     EXPECT_EQ(Outcome(), "game 1 is whole");
@@ -441,13 +443,14 @@ TEST_F(UpdateTest, AnArchiveThatFailsIsNotTakenForDone) {
     EXPECT_FALSE(FileExists(Data("lua.zip")));
 
     ContentSet::Numbered("2", 4).Publish(content / "cdn");
-    MakeFolders(Data("lua/Main.lua"));
+    RemoveFolder(Data("lua"));
+    std::filesystem::create_symlink(home / "nowhere", Data("lua"));
     Start();
     EXPECT_EQ(Outcome(), "quit?");
     EXPECT_EQ(Preferences::GetInt("ZIP_LUA_KEY"), 1);
     EXPECT_EQ(log.Take(LogType::Log, "解压完成"), 0);
 
-    RemoveFolder(Data("lua/Main.lua"));
+    RemoveFile(Data("lua"));
     Start();
     EXPECT_EQ(Outcome(), "game 2 is whole");
     EXPECT_THAT(Points(), ElementsAre(10, 1005, 1015, 1016, 1017, 1018, 11));
@@ -575,6 +578,11 @@ TEST_P(DamageTrial, EveryDamageToTheDataFolderEndsInAWholeGameOrAPopUp) {
                  bytes[i] = static_cast<char>(bytes[i] * 7 + 1);
              WriteFile(path, bytes);
          }},
+        {"made a folder",
+         [](const std::string& path) {
+             RemoveFile(path);
+             WriteFile(path + "/inner/file", "in the way");
+         }},
     };
     const std::vector<std::pair<const char*, Damage>> toFolders = {
         {"removed", [](const std::string& path) { RemoveFolder(path); }},
@@ -583,11 +591,18 @@ TEST_P(DamageTrial, EveryDamageToTheDataFolderEndsInAWholeGameOrAPopUp) {
              RemoveFolder(path);
              MakeFolders(path);
          }},
+        {"made a file",
+         [](const std::string& path) {
+             RemoveFolder(path);
+             WriteFile(path.substr(0, path.size() - 1), "in the way");
+         }},
     };
     std::vector<std::string> popUps;
     for (const bool isUpdating : {true, false}) {
         for (const std::string& target : targets) {
             for (const auto& [how, damage] : target.empty() || target.ends_with('/') ? toFolders : toFiles) {
+                // The app refuses to open then, and says why.
+                if (target.empty() && how == std::string_view("made a file")) continue;
                 const std::string what = fmt::format("{} {}, updates {}", target.empty() ? "the data folder" : target,
                                                      how, isUpdating ? "on" : "off");
                 app.reset();

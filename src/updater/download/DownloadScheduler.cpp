@@ -7,6 +7,7 @@
 #include "engine/reflect/Reflect.h"
 #include "shell/config/AppConst.h"
 #include "shell/lua/LuaHelper.h"
+#include "shell/util/Util.h"
 #include "updater/DataFolder.h"
 #include "updater/GameManager.h"
 #include "updater/UpdatePoint.h"
@@ -21,6 +22,7 @@ constexpr float kSaveSeconds = 1;
 // Gives why the file could not take its name, or nothing.
 std::string Install(const ZuDownLoadFile& file) {
     try {
+        DataFolder::ClearTheWay(Util::DataPath(), file.file);
         RenameFile(file.partFile, file.file);
         DataFolder::Current().manifest.value().SetLocalData(file.data);
         return "";
