@@ -33,15 +33,15 @@ function project.locate(path)
   return path:find("^/") and path or project.folder.path .. "/" .. path
 end
 
--- The client keeps these for itself in its data folder, beside what it downloads.
-local KEPT_NAMES = tables.set "Res.txt files.txt files.txt.bak lua.zip StreamingAssets"
-local PART_FOLDER = ".download"
+-- The client keeps these for itself in its data folder, beside what it downloads, and unpacks its scripts into "lua"
+-- over whatever lies there.
+local KEPT_NAMES = tables.set "Res.txt files.txt files.txt.bak lua.zip StreamingAssets .download lua"
 -- Room in the client's record of a file for its name, beside the checksum, a size of up to ten digits and the rest.
 local LONGEST_NAME = 150 - #"|0123456789abcdef0123456789abcdef|1234567890|1|123456&"
 
 -- A name of a file that the client downloads: it must be its own, and fit the client's record of it.
 function project.check_download_name(name, what)
-  if KEPT_NAMES[name] or name == PART_FOLDER or name:sub(1, #PART_FOLDER + 1) == PART_FOLDER .. "/" then
+  if KEPT_NAMES[name:match("^[^/]*")] then
     fail('"%s" cannot name a %s: the client keeps that name in its data folder for itself', name, what)
   end
   if #name > LONGEST_NAME then

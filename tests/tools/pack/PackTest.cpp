@@ -234,6 +234,10 @@ TEST_F(PackTest, RefusesWhatNoClientCouldFinishDownloadingOrLoad) {
         {"plain_file 'files.txt.bak' { text = '1' }", "keeps that name in its data folder"},
         {"plain_file '.download/a' { text = '1' }", "keeps that name in its data folder"},
         {"plain_file 'lua.zip' { text = '1' }", "keeps that name in its data folder"},
+        {"plain_file 'lua.zip/a' { text = '1' }", "keeps that name in its data folder"},
+        // The scripts are unpacked there, over the download, and it over them at the next start.
+        {"plain_file 'lua/Main.lua' { text = '1' }", "keeps that name in its data folder"},
+        {"bundle 'Lua/Lua_Logic' template(object 'A' {})", "keeps that name in its data folder"},
         {"plain_file '" + longest + "x' { text = '1' }", "names of up to 96 bytes, and it has 97"},
         {"bundle '" + longest + "' template(object 'A' {})", "names of up to 96 bytes, and it has 104"},
     };
