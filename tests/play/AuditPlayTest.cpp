@@ -3,6 +3,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
+#include "support/ContentSet.h"
 #include "support/DriveTest.h"
 #include "support/Process.h"
 
@@ -20,8 +21,7 @@ protected:
 // Each run is a restart on the same home folder; the last comes a day later.
 TEST_P(AuditPlay, ANewPlayersFirstDaySurvivesARestartAndTheNextDay) {
     // The game shows the language chosen in the launcher, which audit mode does not open.
-    const std::string language = std::string(GetParam()) == "cn" ? "2" : "1";
-    WriteFile(home / "prefs.json", R"({"HAS_CHOOSE_LANGUAGE": "true", "ChooseLanguage": ")" + language + R"("})");
+    ChooseLanguageIn(home.Path(), GetParam());
     for (const char* script : {"audit_first_day.lua", "audit_again.lua"}) {
         const std::string log = Play(script);
         for (const char* fault : {"获取翻译失败", "FindChild is nil", "不存在", "获取贴图失败"}) {
@@ -34,8 +34,7 @@ TEST_P(AuditPlay, ANewPlayersFirstDaySurvivesARestartAndTheNextDay) {
 }
 
 TEST_P(AuditPlay, TheHubsPopUpsAndTipsOfANewRole) {
-    const std::string language = std::string(GetParam()) == "cn" ? "2" : "1";
-    WriteFile(home / "prefs.json", R"({"HAS_CHOOSE_LANGUAGE": "true", "ChooseLanguage": ")" + language + R"("})");
+    ChooseLanguageIn(home.Path(), GetParam());
     const std::string log = Play("audit_pop_ups.lua");
     for (const char* fault : {"获取翻译失败", "FindChild is nil", "不存在", "获取贴图失败"}) {
         EXPECT_THAT(log, testing::Not(testing::HasSubstr(fault)));
@@ -43,35 +42,30 @@ TEST_P(AuditPlay, TheHubsPopUpsAndTipsOfANewRole) {
 }
 
 TEST_P(AuditPlay, WhatStandsOverTheHubsSceneTakesItsTapsAndEmptyListsSaySo) {
-    const std::string language = std::string(GetParam()) == "cn" ? "2" : "1";
-    WriteFile(home / "prefs.json", R"({"HAS_CHOOSE_LANGUAGE": "true", "ChooseLanguage": ")" + language + R"("})");
+    ChooseLanguageIn(home.Path(), GetParam());
     Play("audit_taps.lua");
 }
 
 TEST_P(AuditPlay, EveryRowTappedIsSentAndASuccessCreditsTheLastOnce) {
-    const std::string language = std::string(GetParam()) == "cn" ? "2" : "1";
-    WriteFile(home / "prefs.json", R"({"HAS_CHOOSE_LANGUAGE": "true", "ChooseLanguage": ")" + language + R"("})");
+    ChooseLanguageIn(home.Path(), GetParam());
     settings.sdk.purchase = SdkReply::Ignore;
     Play("audit_answers.lua");
 }
 
 TEST_P(AuditPlay, EachDoorOfTheHubOpensAPopUpThatDimmerTapsAndDoubledTapsLeaveSound) {
-    const std::string language = std::string(GetParam()) == "cn" ? "2" : "1";
-    WriteFile(home / "prefs.json", R"({"HAS_CHOOSE_LANGUAGE": "true", "ChooseLanguage": ")" + language + R"("})");
+    ChooseLanguageIn(home.Path(), GetParam());
     Play("audit_panels.lua");
 }
 
 TEST_P(AuditPlay, AWeekOfSigningInMarksEveryDayClaimedAndALaterDayStartsAgain) {
-    const std::string language = std::string(GetParam()) == "cn" ? "2" : "1";
-    WriteFile(home / "prefs.json", R"({"HAS_CHOOSE_LANGUAGE": "true", "ChooseLanguage": ")" + language + R"("})");
+    ChooseLanguageIn(home.Path(), GetParam());
     Play("audit_sign_week.lua");
 }
 
 // Killed on each screen, on the first start before a role and on later ones, the app starts again with the record
 // as it was last saved whole.
 TEST_P(AuditPlay, KilledOnAnyScreenItStartsAgainWithItsRecord) {
-    const std::string language = std::string(GetParam()) == "cn" ? "2" : "1";
-    WriteFile(home / "prefs.json", R"({"HAS_CHOOSE_LANGUAGE": "true", "ChooseLanguage": ")" + language + R"("})");
+    ChooseLanguageIn(home.Path(), GetParam());
     const TemporaryFolder folder;
     WriteSettings(folder / "settings.json", settings);
     for (const char* screen : {"create", "hub", "shop", "purchase", "mail", "sign", "lineup", "bag", "cards", "tries",
@@ -89,8 +83,7 @@ TEST_P(AuditPlay, KilledOnAnyScreenItStartsAgainWithItsRecord) {
 // Killed while a fight's result shows, the app starts again with the fight booked; the result then closes on a tap
 // anywhere, and shows the lost part alone.
 TEST_P(AuditPlay, AFightsResultClosesOnATapAnywhereAndAKillOnItKeepsTheFightBooked) {
-    const std::string language = std::string(GetParam()) == "cn" ? "2" : "1";
-    WriteFile(home / "prefs.json", R"({"HAS_CHOOSE_LANGUAGE": "true", "ChooseLanguage": ")" + language + R"("})");
+    ChooseLanguageIn(home.Path(), GetParam());
     const TemporaryFolder folder;
     WriteSettings(folder / "settings.json", settings);
     Process drive({BuildFolder() + "/helvon-drive", SourceFolder() + "/tests/play/audit_result.lua", "--settings",

@@ -2,7 +2,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/core/Files.h"
+#include "support/ContentSet.h"
 #include "support/DriveTest.h"
 
 namespace helvon {
@@ -29,8 +29,7 @@ TEST_P(GameScreensPlay, ShowEveryTextWholeAndClearOfTheNotch) {
     UseScreen(shape);
     settings.sdk.purchase = game.purchase;
     const std::string language = game.hasChinese ? shape.language : "en";
-    WriteFile(home / "prefs.json", fmt::format(R"({{"HAS_CHOOSE_LANGUAGE": "true", "ChooseLanguage": "{}"}})",
-                                               language == "cn" ? "2" : "1"));
+    ChooseLanguageIn(home.Path(), language);
     std::vector<std::string> options{"--game", game.name, "--language", language};
     options.insert(options.end(), game.options.begin(), game.options.end());
     for (const char* script : game.scripts) Drive(script, options);

@@ -78,8 +78,10 @@ void ContentSet::Package(const std::string& folder) const {
     }
 }
 
-void ChooseLanguageIn(const std::string& home) {
-    WriteFile(home + "/prefs.json", R"({"HAS_CHOOSE_LANGUAGE": "true", "ChooseLanguage": "1"})");
+void ChooseLanguageIn(const std::string& home, const std::string& code) {
+    const char* choice = code == "cn" ? "2" : "1";
+    WriteFile(home + "/prefs.json",
+              R"({"HAS_CHOOSE_LANGUAGE": "true", "ChooseLanguage": ")" + std::string(choice) + R"("})");
 }
 
 }  // namespace helvon

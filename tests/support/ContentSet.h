@@ -23,7 +23,7 @@ struct ContentSet {
     std::string onStart;  // Lua that runs after the check.
 };
 
-// Chooses English, so that the launcher does not ask.
-void ChooseLanguageIn(const std::string& home);
+// Chooses the language of that code, "en" or "cn", so that the launcher does not ask.
+void ChooseLanguageIn(const std::string& home, const std::string& code = "en");
 
 }  // namespace helvon
