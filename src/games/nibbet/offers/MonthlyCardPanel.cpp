@@ -4,21 +4,14 @@
 #include "engine/ui/controls/Button.h"
 #include "games/nibbet/board/GameConfig.h"
 #include "games/nibbet/offers/MonthlyCardItem.h"
-#include "games/nibbet/record/PlayerManager.h"
 
 namespace helvon::nibbet {
-
-void MonthlyCardPanel::OnEnable() {
-    if (const Ref<PlayerManager> players = PlayerManager::Instance())
-        purchases_ = players->OnPurchaseSuccessEvents.Subscribe([this] { Refresh(); });
-    NibbetPanel::OnEnable();
-}
 
 void MonthlyCardPanel::Refresh() {
     FillPlacedRows(_cardItemList, GameConfig::MonthCardList());
 }
 
-REFLECT(MonthlyCardPanel, NibbetPanel) {
+REFLECT(MonthlyCardPanel, OfferPanel) {
     type.field("_closeBtn", &MonthlyCardPanel::_closeBtn, Content)
         .field("_cardItemList", &MonthlyCardPanel::_cardItemList, Content);
 }

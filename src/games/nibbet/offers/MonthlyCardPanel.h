@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/core/Event.h"
-#include "games/nibbet/panels/NibbetPanel.h"
+#include "games/nibbet/offers/OfferPanel.h"
 
 namespace helvon::nibbet {
 
@@ -9,7 +8,7 @@ class MonthlyCardItem;
 
 // The two month cards, in rows placed in the scene, shown afresh at each opening and when a purchase is credited
 // while the pop-up shows.
-class MonthlyCardPanel : public NibbetPanel {
+class MonthlyCardPanel : public OfferPanel {
 public:
     Ref<Button> _closeBtn;
     std::vector<Ref<MonthlyCardItem>> _cardItemList;
@@ -17,10 +16,6 @@ public:
 private:
     void Wire() override { CloseWith(_closeBtn); }
     void Refresh() override;
-    void OnEnable() override;
-    void OnDisable() override { purchases_.Cancel(); }
-
-    Subscription purchases_;
 };
 
 }  // namespace helvon::nibbet
